@@ -1,0 +1,73 @@
+#include "app/DisplayCheck.h"
+#include "desktop/QtDesktopServices.h"
+#include "editor/AppFolder.h"
+#include "editor/JSRoll.h"
+#include "generator/GenerateCommand.h"
+
+#include "BuildSettings.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+const char Usage[] = "Usage: zelkor [SCHEME.zlk]\n"
+                     "       zelkor generate [--frames X|2|3|4] [--dir DIR] [--force] SCHEME.zlk\n"
+                     "\n"
+                     "Builds image rollover menus for web pages. Without a command it opens the editor,\n"
+                     "with the scheme loaded when one is named. 'zelkor generate --help' tells more.\n";
+
+int runCommandLine(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString first = arguments.value(1);
+    if (first == QLatin1String("generate"))
+        return runGenerateCommand(arguments, out, err);
+    if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
+        out << "zelkor " << BuildSettings::Version << "\n";
+        return 0;
+    }
+    out << Usage;
+    return 0;
+}
+
+bool isCommandLine(int argc, char *argv[])
+{
+    if (argc < 2)
+        return false;
+    const QByteArray first = argv[1];
+    return first == "generate" || first == "--version" || first == "-v" || first == "--help" || first == "-h";
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (isCommandLine(argc, argv))
+        return runCommandLine(argc, argv);
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    if (!DisplayCheck::available()) {
+        DisplayCheck::reportMissing();
+        return 1;
+    }
+    DisplayCheck::exitCleanlyWhenUnavailable();
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zelkor"));
+    QApplication::setApplicationVersion(QString::fromUtf8(BuildSettings::Version));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Zelkor"));
+
+    QtDesktopServices services;
+    JSRoll window(services, AppFolder::current());
+    window.show();
+    if (argc == 2)
+        window.loadSchemeFile(QString::fromLocal8Bit(argv[1]));
+    return app.exec();
+}

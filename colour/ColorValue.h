@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtGlobal>
+
+// A colour as the toolkit of the old design stored it: red in the low byte, &H00BBGGRR.
+using ColorValue = qint32;
+
+constexpr ColorValue colorValue(int red, int green, int blue)
+{
+    return red + 256 * green + 65536 * blue;
+}
+constexpr int redOf(ColorValue colour) { return colour & 0xFF; }
+constexpr int greenOf(ColorValue colour) { return (colour >> 8) & 0xFF; }
+constexpr int blueOf(ColorValue colour) { return (colour >> 16) & 0xFF; }

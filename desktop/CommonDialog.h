@@ -1,0 +1,41 @@
+#pragma once
+
+#include "desktop/DesktopServices.h"
+
+#include <QString>
+
+class QWidget;
+
+// A window's one dialog object. Settings stay from call to call, as on the old control, so a
+// dialog opens with the file name that the previous one left. OK moves the current directory
+// to the chosen file's folder.
+class CommonDialog
+{
+public:
+    static constexpr int FlagHideReadOnly = 4;
+    static constexpr int FlagColourFull = 3;
+
+    CommonDialog(DesktopServices &services, QWidget *owner);
+
+    QString DialogTitle;
+    QString Filter;
+    int FilterIndex = 1;
+    int Flags = 0;
+    QString InitDir;
+    QString DefaultExt;
+    QString FileName;   // in: preset name; out: full path of the choice
+    QString FileTitle;  // out: the choice without its folder
+    ColorValue Color = 0;
+
+    // False on Cancel; FileName and FileTitle keep what they held.
+    bool ShowOpen();
+    bool ShowSave();
+    bool ShowColor();
+
+private:
+    bool accept(const std::optional<QString> &chosen);
+    FileDialogSettings settings() const;
+
+    DesktopServices &m_services;
+    QWidget *m_owner;
+};

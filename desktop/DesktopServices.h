@@ -1,0 +1,46 @@
+#pragma once
+
+#include "colour/ColorValue.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// What a file dialog is asked with; the names follow the dialog object's own settings.
+struct FileDialogSettings {
+    QString title;
+    QString filter;       // "Description|*.a;*.b|Other|*.c"
+    int filterIndex = 1;  // 1 = the first pair
+    int flags = 0;
+    QString initDir;      // empty: the dialog's own choice
+    QString defaultExt;   // without the dot, added to a typed name without an extension
+    QString fileName;     // the name shown at the start
+};
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+// The one door to the desktop: dialogs, message and input boxes, and the shell's open call.
+// std::nullopt is Cancel. Tests use a scripted implementation that answers from a queue.
+class DesktopServices
+{
+public:
+    virtual ~DesktopServices() = default;
+
+    // The full path of the chosen file.
+    virtual std::optional<QString> openFileDialog(QWidget *owner, const FileDialogSettings &settings) = 0;
+    virtual std::optional<QString> saveFileDialog(QWidget *owner, const FileDialogSettings &settings) = 0;
+    virtual std::optional<ColorValue> colourDialog(QWidget *owner, ColorValue initial) = 0;
+
+    // Without a title the box shows the application's title, "Zelkor".
+    virtual MessageAnswer messageBox(QWidget *owner, const QString &text, MessageButtons buttons,
+                                     const QString &title = {}) = 0;
+    // Cancel gives an empty text.
+    virtual QString inputBox(QWidget *owner, const QString &prompt, const QString &title,
+                             const QString &defaultText) = 0;
+
+    // Opens a document or address in its default application; true when that was started.
+    virtual bool openInDefaultApplication(QWidget *owner, const QString &item, const QString &workingFolder) = 0;
+};

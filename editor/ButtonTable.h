@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The eight texts of one button, named after the edit fields that show them.
+enum class ButtonField {
+    Normal_Button,
+    Mouse_Over,
+    On_Click,
+    HighLight,
+    Link_To,
+    Status_Bar_Text,
+    Img_Width,
+    Img_Height,
+};
+
+inline constexpr std::array<ButtonField, 8> AllButtonFields = {
+    ButtonField::Normal_Button, ButtonField::Mouse_Over,      ButtonField::On_Click,
+    ButtonField::HighLight,     ButtonField::Link_To,         ButtonField::Status_Bar_Text,
+    ButtonField::Img_Width,     ButtonField::Img_Height,
+};
+
+struct ButtonEntry {
+    std::array<QString, 8> values;
+
+    QString &operator[](ButtonField field) { return values[static_cast<std::size_t>(field)]; }
+    const QString &operator[](ButtonField field) const { return values[static_cast<std::size_t>(field)]; }
+    bool operator==(const ButtonEntry &) const = default;
+};
+
+// 51 slots, one per list position 0..50. A position without a slot (the -1 of no selection,
+// a 52nd entry) reads as empty and ignores writes, so callers need no range checks of their own.
+class ButtonTable
+{
+public:
+    static constexpr int SlotCount = 51;
+
+    static bool hasSlot(int position) { return position >= 0 && position < SlotCount; }
+
+    QString value(int slot, ButtonField field) const;
+    void setValue(int slot, ButtonField field, const QString &text);
+
+    ButtonEntry entry(int slot) const;
+    void setEntry(int slot, const ButtonEntry &entry);
+    void clear(int slot) { setEntry(slot, ButtonEntry{}); }
+    void swap(int first, int second);
+
+    bool operator==(const ButtonTable &) const = default;
+
+private:
+    std::array<ButtonEntry, SlotCount> m_slots;
+};

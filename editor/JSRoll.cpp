@@ -1,0 +1,133 @@
+#include "editor/JSRoll.h"
+
+#include "BuildSettings.h"
+#include "editor/ClickablePicture.h"
+#include "editor/FieldEdit.h"
+#include "editor/PreviewBox.h"
+#include "editor/Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
+
+JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *parent)
+    : QWidget(parent), AppFolder(appFolder), CommonDialog1(services, this), m_services(services)
+{
+    setObjectName(QStringLiteral("JSRoll"));
+    setWindowTitle(QStringLiteral("Zelkor v.2.0 by ") + QString::fromUtf8(BuildSettings::MakerEmail) +
+                   QStringLiteral(" - ") + QString::fromUtf8(BuildSettings::MakerSite));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(twipsToPixels(8490), twipsToPixels(6135));
+    QFont small = font();
+    small.setPointSizeF(8.0);
+    setFont(small);
+
+    createControls();
+    placeControls();
+    setTabOrderDown();
+
+    connectEditing();
+    connectGenerator();
+    connectScheme();
+    connectColour();
+    connectShell();
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Form_Load();
+    Next_Banner->start();
+}
+
+JSRoll::~JSRoll() = default;
+
+void JSRoll::Form_Load()
+{
+    Image_Preview->showPicture(AppFolder + QStringLiteral("jsicon.jpg"));
+    setColourCaption(QStringLiteral("#000000"));
+    List_buttons->addItem(QStringLiteral("New Button"));
+    selectButton(0);
+}
+
+void JSRoll::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void JSRoll::Form_Unload()
+{
+    for (const QString &page : std::as_const(m_liveTestPages))
+        QFile::remove(page);
+    m_liveTestPages.clear();
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window != this && window->isVisible())
+            window->close();
+    }
+}
+
+void JSRoll::selectButton(int row)
+{
+    {
+        const QSignalBlocker quiet(List_buttons);
+        List_buttons->setCurrentRow(row);
+    }
+    List_buttons_Click();
+}
+
+FrameLayout JSRoll::frameLayout() const
+{
+    if (Frm_Frames[0]->isChecked())
+        return FrameLayout::TwoFrames;
+    if (Frm_Frames[1]->isChecked())
+        return FrameLayout::ThreeFrames;
+    if (Frm_Frames[2]->isChecked())
+        return FrameLayout::FourFrames;
+    return FrameLayout::NoFrames;
+}
+
+MenuDescription JSRoll::description() const
+{
+    MenuDescription menu;
+    for (int row = 0; row < List_buttons->count(); ++row)
+        menu.names << List_buttons->item(row)->text();
+    menu.table = Table;
+    menu.layout = frameLayout();
+    menu.vertical = Vert_Hor->isChecked();
+    menu.colour = Colour->text();
+    menu.backgroundImage = Btn_Bg->text();
+    menu.noHighlight = No_Highlight->isChecked();
+    menu.noOnClick = No_On_Click->isChecked();
+    menu.noStatusBar = No_Status_Bar->isChecked();
+    return menu;
+}
+
+void JSRoll::setColourCaption(const QString &text)
+{
+    if (Colour->text() == text)
+        return;
+    Colour->setText(text);
+    Colour_Change();
+}
+
+void JSRoll::setColourPreview(ColorValue colour)
+{
+    QPalette colours = Colourpreview->palette();
+    colours.setColor(QPalette::Window, QColor(redOf(colour), greenOf(colour), blueOf(colour)));
+    Colourpreview->setPalette(colours);
+}
+
+ColorValue JSRoll::colourPreview() const
+{
+    const QColor colour = Colourpreview->palette().color(QPalette::Window);
+    return colorValue(colour.red(), colour.green(), colour.blue());
+}

@@ -1,0 +1,277 @@
+// Creating and placing the main window's controls, at the places of the design in twips.
+#include "editor/JSRoll.h"
+
+#include "data/Artwork.h"
+#include "editor/ClickablePicture.h"
+#include "editor/FieldEdit.h"
+#include "editor/PreviewBox.h"
+#include "editor/Twips.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+const QString BrowseLook = QStringLiteral(
+    "QPushButton { background: #FF8000; font-weight: bold; border: 1px solid #804000; }"
+    "QPushButton:pressed, QPushButton:checked { background: #C06000; border-style: inset; }");
+const QString SwitchLook = QStringLiteral(
+    "QPushButton { background: #000080; color: #FF8000; font-weight: bold; border: 1px solid #000040; }"
+    "QPushButton:checked { background: #0000C0; border: 2px inset #FF8000; }");
+const QString FramesLook = QStringLiteral(
+    "QPushButton { background: #FFC080; font: bold 10pt; border: 1px solid #806040; }"
+    "QPushButton:checked { background: #E09850; border: 2px inset #604020; }");
+
+FieldEdit *field(QWidget *parent, const QString &tooltip)
+{
+    auto *edit = new FieldEdit(parent);
+    edit->setToolTip(tooltip);
+    return edit;
+}
+
+QPushButton *button(QWidget *parent, const QString &caption, const QString &look, const QString &tooltip = {})
+{
+    auto *push = new QPushButton(caption, parent);
+    push->setStyleSheet(look);
+    push->setToolTip(tooltip);
+    push->setFocusPolicy(Qt::TabFocus);
+    return push;
+}
+
+QPushButton *toggle(QWidget *parent, const QString &caption, const QString &look, const QString &tooltip)
+{
+    QPushButton *push = button(parent, caption, look, tooltip);
+    push->setCheckable(true);
+    return push;
+}
+
+ClickablePicture *picture(QWidget *parent, const QString &artwork, const QString &tooltip, int left, int top,
+                          int width, int height)
+{
+    auto *picture = new ClickablePicture(parent);
+    placeInTwips(picture, left, top, width, height);
+    picture->setPixmap(Artwork::picture(artwork, picture->size(), parent->devicePixelRatioF()));
+    picture->setToolTip(tooltip);
+    return picture;
+}
+
+QFrame *shape(QWidget *parent, const QString &look, int left, int top, int width, int height)
+{
+    auto *frame = new QFrame(parent);
+    frame->setStyleSheet(look);
+    placeInTwips(frame, left, top, width, height);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return frame;
+}
+
+// A right-aligned white caption with its black shadow one pixel lower and to the right.
+QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
+{
+    auto *shadow = new QLabel(text, parent);
+    shadow->setStyleSheet(QStringLiteral("color: black; font-weight: bold;"));
+    shadow->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placeInTwips(shadow, left + 15, top + 15, width, 315);
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placeInTwips(label, left, top, width, 315);
+    return label;
+}
+
+QLabel *disableLabel(QWidget *parent, int top)
+{
+    auto *label = new QLabel(QStringLiteral("DISABLE"), parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral(
+        "color: #FF0000; background: #E0E0E0; font-weight: bold; font-style: italic; border: 1px solid #808080;"));
+    placeInTwips(label, 1500, top, 2850, 315);
+    return label;
+}
+} // namespace
+
+void JSRoll::createControls()
+{
+    // Creation order is stacking order: what is made later lies above.
+    auto *background = new QLabel(this);
+    background->setGeometry(rect());
+    background->setPixmap(Artwork::picture(QStringLiteral("main-background"), size(), devicePixelRatioF()));
+
+    Shape1 = shape(this, QStringLiteral("background: #808080;"), 5640, 4320, 2325, 495);
+    Sh_Action = shape(this, QStringLiteral("background: #808080;"), 8030, 2600, 400, 1685);
+    const QString highlightLook = QStringLiteral("background: #FF8000; border: 1px solid #FFFF00;");
+    Shape_Highl = shape(this, highlightLook, 5640, 4320, 735, 495);
+    Shape_Highl2 = shape(this, highlightLook, 8025, 2610, 405, 325);
+    Shape_Highl->hide();
+    Shape_Highl2->hide();
+    Shape2 = shape(this, QStringLiteral("border: 1px solid #000000;"), 1500, 3960, 2850, 315);
+
+    caption(this, QStringLiteral("Normal Button"), 60, 150, 1380);
+    caption(this, QStringLiteral("Mouse Over"), 60, 525, 1380);
+    On_Clck_Lab = caption(this, QStringLiteral("On Click"), 60, 900, 1380);
+    Highl_Label = caption(this, QStringLiteral("Highlight Image"), 60, 1275, 1380);
+    caption(this, QStringLiteral("Link to"), 60, 1650, 1380);
+    caption(this, QStringLiteral("Frames"), 60, 2025, 1380);
+    caption(this, QStringLiteral("BG Image"), 60, 2400, 1380);
+    caption(this, QStringLiteral("BG Color"), 60, 2775, 1380);
+    Stat_bar_Label = caption(this, QStringLiteral("Status Bar Text"), 60, 3150, 1380);
+    caption(this, QStringLiteral("Width"), 60, 3540, 1380);
+    caption(this, QStringLiteral("Height"), 2580, 3540, 660);
+
+    Label2 = disableLabel(this, 900);
+    Label3 = disableLabel(this, 1275);
+    Label13 = disableLabel(this, 3150);
+
+    Normal_Button = field(this, QStringLiteral("The default image of the button."));
+    Mouse_Over = field(this, QStringLiteral("Image, when the mouse is over the button."));
+    On_Click = field(this, QStringLiteral("Image, when user clicks on button."));
+    HighLight = field(this, QStringLiteral("A second image highlights when the mouse is over the button."));
+    Link_To = field(this, QStringLiteral("The page that will be opened, when the user clicks on button."));
+    Btn_Bg = field(this, QStringLiteral("Background Image (blank - assume none)"));
+    Status_Bar_Text = field(this, QStringLiteral("Text that appears at the Status Bar of your browser."));
+    Status_Bar_Text->setStyleSheet(QStringLiteral("background: white;"));
+    Img_Width = field(this, QStringLiteral("Width of the button Image."));
+    Img_Height = field(this, QStringLiteral("Height of the button Image."));
+
+    const QStringList frameCaptions{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                    QStringLiteral("X")};
+    for (std::size_t member = 0; member < Frm_Frames.size(); ++member) {
+        Frm_Frames[member] = toggle(this, frameCaptions[int(member)], FramesLook, QString());
+        Frm_Frames[member]->setAutoExclusive(true);
+    }
+    Frm_Frames[3]->setToolTip(QStringLiteral("No Frames"));
+    Frm_Frames[0]->setToolTip(QStringLiteral("Creates three html files (index.htm, contents.htm, main.htm) two frames."));
+    Frm_Frames[1]->setToolTip(
+        QStringLiteral("Creates four html files (index.htm, contents.htm, main.htm, banner.htm) three frames."));
+    Frm_Frames[2]->setToolTip(QStringLiteral(
+        "Creates five html files (index.htm, contents.htm, main.htm, banner.htm, bottom.htm) four frames."));
+    Frm_Frames[3]->setChecked(true);
+
+    Colourpreview = new QFrame(this);
+    Colourpreview->setAutoFillBackground(true);
+    Colourpreview->setToolTip(QStringLiteral("Background Colour"));
+    Colour = new QLabel(Colourpreview);
+    Colour->setAlignment(Qt::AlignCenter);
+    Colour->setStyleSheet(QStringLiteral("color: #FFFF00; font-weight: bold; background: transparent;"));
+    Colour->setToolTip(QStringLiteral("Background Colour"));
+    setColourPreview(0);
+
+    Vert_Hor = new QCheckBox(QStringLiteral("Vertical Button's Position"), this);
+    Vert_Hor->setAutoFillBackground(true);
+    Vert_Hor->setStyleSheet(QStringLiteral("QCheckBox { background: #C0C0FF; }"));
+    Vert_Hor->setChecked(true);
+
+    Btn_NormBtn_Browse = button(this, QStringLiteral("Browse"), BrowseLook, QStringLiteral("Browse Normal Button Image."));
+    Btn_MouseOver_Browse = button(this, QStringLiteral("Browse"), BrowseLook, QStringLiteral("Browse Mouse Over Image."));
+    Btn_OnClick_Browse = button(this, QStringLiteral("Browse"), BrowseLook, QStringLiteral("Browse On Click Image."));
+    Btn_Highlight_Browse = button(this, QStringLiteral("Browse"), BrowseLook, QStringLiteral("Browse Highlight Image."));
+    Btn_LinkTo_Browse = button(this, QStringLiteral("Browse"), BrowseLook, QStringLiteral("Browse Link to Page."));
+    Btn_Bg_Image = button(this, QStringLiteral("Browse"), BrowseLook);
+    Colours_Dialog = button(this, QStringLiteral("Colors"), BrowseLook);
+
+    No_On_Click = toggle(this, QStringLiteral("x"), SwitchLook,
+                         QStringLiteral("If you don't want the On Click effect press this."));
+    No_Highlight = toggle(this, QStringLiteral("x"), SwitchLook,
+                          QStringLiteral("If you don't want a Highlited image effect press this."));
+    No_Status_Bar = toggle(this, QStringLiteral("x"), SwitchLook,
+                           QStringLiteral("If you don't want a Status bar message press this."));
+    Lock_Height_Width = toggle(this, QStringLiteral("Lock"), BrowseLook, QStringLiteral("Locks Width and Height Properties"));
+
+    Label9 = new ClickablePicture(this);
+    Label9->setText(QStringLiteral("Image Preview"));
+    Label9->setCursor(Qt::ArrowCursor);
+    Label9->setAlignment(Qt::AlignCenter);
+    Label9->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+
+    Image_Preview = new PreviewBox(this);
+    Image_Preview->setToolTip(QStringLiteral("Preview the image of the button here (automatic)"));
+
+    List_buttons = new QListWidget(this);
+    List_buttons->setSelectionMode(QAbstractItemView::SingleSelection);
+    List_buttons->setStyleSheet(QStringLiteral("QListWidget { background: #FFC080; font-weight: bold; }"));
+    List_buttons->setToolTip(
+        QStringLiteral("DoubleClick on the \"New Button\", to change selected button's name"));
+
+    Img_Arrow_Up = picture(this, QStringLiteral("arrow-up"), QStringLiteral("Move selected Button up"), 8080, 2640, 300, 270);
+    Btn_Add = picture(this, QStringLiteral("add"), QStringLiteral("Add New Button"), 8080, 2951, 300, 285);
+    Img_Edit = picture(this, QStringLiteral("edit"), QStringLiteral("Edit/Rename Button"), 8080, 3277, 315, 315);
+    Btn_Delete = picture(this, QStringLiteral("delete"), QStringLiteral("Delete Selected Button"), 8085, 3622, 300, 285);
+    Img_Arrow_Down = picture(this, QStringLiteral("arrow-down"), QStringLiteral("Move selected Button down"), 8080, 3960, 300, 270);
+
+    Lbl_Explain = new QLabel(this);
+    Lbl_Explain->setStyleSheet(QStringLiteral("background: #C04000; color: white; border: 1px solid black;"));
+
+    const QString writeTip = QStringLiteral("Create HTML files and javascript code for the buttons.");
+    Btn_WriteCode = picture(this, QStringLiteral("write-code"), writeTip, 4440, 4320, 450, 525);
+    Btn_WriteCode2 = picture(this, QStringLiteral("write-code-hover"), writeTip, 4440, 4320, 450, 525);
+    Btn_Help = picture(this, QStringLiteral("help"), QStringLiteral("Help file of Zelkor"), 5040, 4320, 450, 525);
+    Btn_Help2 = picture(this, QStringLiteral("help-hover"), QStringLiteral("Help file of Zelkor"), 5040, 4320, 450, 525);
+    Img_SaveScheme = picture(this, QStringLiteral("save-scheme"), QStringLiteral("Save button's scheme to disk"), 5780, 4380, 480, 360);
+    Img_OpenScheme = picture(this, QStringLiteral("load-scheme"), QStringLiteral("Load button's scheme from disk"), 6615, 4380, 390, 420);
+    Img_Clipboard = picture(this, QStringLiteral("live-test"), QStringLiteral("Test it on your browser!"), 7395, 4357, 420, 420);
+    Btn_WriteCode2->hide();
+    Btn_Help2->hide();
+
+    // Banner 0 lies on top: make the lower ones first.
+    for (int index = int(AnimatedGIF.size()) - 1; index >= 0; --index)
+        AnimatedGIF[index] = picture(this, QStringLiteral("banner-%1").arg(index), QString(), 60, 5130, 7020, 900);
+
+    Tovrak = picture(this, QStringLiteral("credit"), QString(), 7140, 5160, 1320, 465);
+    Tovrak2 = picture(this, QStringLiteral("credit-hover"), QString(), 7140, 5160, 1320, 465);
+    Email_Address = picture(this, QStringLiteral("email"), QString(), 7560, 5640, 480, 480);
+    Email_Address2 = picture(this, QStringLiteral("email-hover"), QString(), 7590, 5708, 420, 315);
+    Tovrak2->hide();
+    Email_Address2->hide();
+
+    Next_Banner = new QTimer(this);
+    Next_Banner->setInterval(15000);
+}
+
+void JSRoll::placeControls()
+{
+    placeInTwips(Normal_Button, 1500, 150, 2850, 315);
+    placeInTwips(Mouse_Over, 1500, 525, 2850, 315);
+    placeInTwips(On_Click, 1500, 900, 2850, 315);
+    placeInTwips(HighLight, 1500, 1275, 2850, 315);
+    placeInTwips(Link_To, 1500, 1650, 2850, 315);
+    placeInTwips(Frm_Frames[3], 1500, 2025, 600, 315);
+    placeInTwips(Frm_Frames[0], 2250, 2025, 600, 315);
+    placeInTwips(Frm_Frames[1], 3000, 2025, 600, 315);
+    placeInTwips(Frm_Frames[2], 3750, 2025, 600, 315);
+    placeInTwips(Btn_Bg, 1500, 2400, 2850, 315);
+    placeInTwips(Colourpreview, 1500, 2775, 2850, 315);
+    Colour->setGeometry(Colourpreview->rect());
+    placeInTwips(Status_Bar_Text, 1500, 3150, 2850, 315);
+    placeInTwips(Img_Width, 1500, 3540, 1065, 315);
+    placeInTwips(Img_Height, 3270, 3540, 1080, 315);
+    placeInTwips(Vert_Hor, 1535, 3990, 2797, 250);
+    placeInTwips(Btn_NormBtn_Browse, 4425, 150, 850, 315);
+    placeInTwips(Btn_MouseOver_Browse, 4425, 525, 850, 315);
+    placeInTwips(Btn_OnClick_Browse, 4425, 900, 850, 315);
+    placeInTwips(Btn_Highlight_Browse, 4425, 1275, 850, 315);
+    placeInTwips(Btn_LinkTo_Browse, 4425, 1650, 850, 315);
+    placeInTwips(Btn_Bg_Image, 4425, 2400, 850, 315);
+    placeInTwips(Colours_Dialog, 4425, 2775, 850, 315);
+    placeInTwips(No_On_Click, 5325, 900, 240, 315);
+    placeInTwips(No_Highlight, 5325, 1275, 240, 315);
+    placeInTwips(No_Status_Bar, 4425, 3150, 240, 315);
+    placeInTwips(Lock_Height_Width, 4425, 3540, 850, 315);
+    placeInTwips(Label9, 5625, 150, 2790, 300);
+    placeInTwips(Image_Preview, 5625, 480, PreviewBox::DesignWidthTwips, PreviewBox::DesignHeightTwips);
+    placeInTwips(List_buttons, 5640, 2625, 2325, 1620);
+    placeInTwips(Lbl_Explain, 1535, 4440, 2797, 255);
+}
+
+void JSRoll::setTabOrderDown()
+{
+    const QList<QWidget *> order{Normal_Button, Mouse_Over, On_Click, HighLight, Link_To, Btn_Bg,
+                                 Status_Bar_Text, Img_Width, Img_Height, List_buttons,
+                                 Btn_NormBtn_Browse, Btn_MouseOver_Browse, Btn_OnClick_Browse,
+                                 Btn_Highlight_Browse, Btn_LinkTo_Browse, Frm_Frames[3], Frm_Frames[0],
+                                 Frm_Frames[1], Frm_Frames[2], Btn_Bg_Image, Colours_Dialog, No_On_Click,
+                                 No_Highlight, No_Status_Bar, Lock_Height_Width, Vert_Hor};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}

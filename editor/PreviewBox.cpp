@@ -1,0 +1,51 @@
+#include "editor/PreviewBox.h"
+
+#include "editor/Twips.h"
+
+#include <QImageReader>
+#include <QMouseEvent>
+
+PreviewBox::PreviewBox(QWidget *parent) : QLabel(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(Border);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0xFF, 0xC0, 0x80));
+    setPalette(colours);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+bool PreviewBox::showPicture(const QString &path)
+{
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return false;
+    setPixmap(QPixmap::fromImage(picture));
+    resize(picture.width() + 2 * Border, picture.height() + 2 * Border);
+    return true;
+}
+
+void PreviewBox::showNothing()
+{
+    clear();
+}
+
+void PreviewBox::setDesignSize()
+{
+    resize(twipsToPixels(DesignWidthTwips), twipsToPixels(DesignHeightTwips));
+}
+
+void PreviewBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+void PreviewBox::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    emit lostFocus();
+}

@@ -1,0 +1,3 @@
+#include "generator/ButtonMarkup.h"
+
+void appendButtonMarkup(PageText &, const MenuDescription &) {}

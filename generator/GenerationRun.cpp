@@ -1,0 +1,73 @@
+#include "generator/GenerationRun.h"
+
+#include "generator/FramesetPages.h"
+#include "generator/MenuPage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+QString entryPageName(bool liveTest)
+{
+    return liveTest ? QStringLiteral("~index.htm") : QStringLiteral("index.htm");
+}
+
+QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest)
+{
+    if (!menu.framed())
+        return {PageFile{entryPageName(liveTest), menuPage(menu).bytes()}};
+
+    QList<PageFile> pages{
+        PageFile{QStringLiteral("contents.htm"), menuPage(menu).bytes()},
+        PageFile{entryPageName(liveTest), framesetPage(menu).bytes()},
+        PageFile{QStringLiteral("main.htm"), mainPage().bytes(), true},
+    };
+    if (menu.layout == FrameLayout::ThreeFrames || menu.layout == FrameLayout::FourFrames)
+        pages << PageFile{QStringLiteral("banner.htm"), bannerPage().bytes(), true};
+    if (menu.layout == FrameLayout::FourFrames)
+        pages << PageFile{QStringLiteral("bottom.htm"), bottomPage().bytes(), true};
+    return pages;
+}
+
+namespace {
+QString pathIn(const QString &folder, const QString &name)
+{
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
+std::optional<QString> writePage(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+} // namespace
+
+QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &pages)
+{
+    QList<PageFailure> failures;
+    for (const PageFile &page : pages) {
+        const QString path = pathIn(folder, page.name);
+        if (page.keepExisting && QFileInfo::exists(path))
+            continue;
+        if (const std::optional<QString> reason = writePage(path, page.bytes))
+            failures << PageFailure{page.name, *reason};
+    }
+    return failures;
+}
+
+QString failureReport(const QList<PageFailure> &failures)
+{
+    QStringList lines{QStringLiteral("These pages could not be written:")};
+    for (const PageFailure &failure : failures)
+        lines << failure.file + QStringLiteral(": ") + failure.reason;
+    return lines.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "editor/MenuDescription.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+struct PageFile {
+    QString name;
+    QByteArray bytes;
+    // The companion pages hold the user's own content once they exist.
+    bool keepExisting = false;
+};
+
+struct PageFailure {
+    QString file;
+    QString reason;
+};
+
+// "~index.htm" in a live test, "index.htm" otherwise.
+QString entryPageName(bool liveTest);
+
+// Every page of the menu, in the order they are written.
+QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest);
+
+// Writes each page into folder (empty: the current directory) through QSaveFile, so a failing
+// page leaves its old file whole; goes on after a failure and returns every one.
+QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &pages);
+
+// One message naming each page that could not be written, and why.
+QString failureReport(const QList<PageFailure> &failures);
+
+inline constexpr char CompletionMessage[] = "All done! Double Click index.htm in your images directory.";
+inline constexpr char OverwriteQuestion[] = "Index.htm allready exists, ok to overwrite?";
+inline constexpr char OverwriteTitle[] = "File Exists";

@@ -1,0 +1,3 @@
+#include "generator/RolloverScript.h"
+
+void appendRolloverScript(PageText &, const MenuDescription &) {}

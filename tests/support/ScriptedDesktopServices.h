@@ -1,0 +1,70 @@
+#pragma once
+
+#include "desktop/DesktopServices.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+#include <variant>
+
+// What the program asked of the desktop, with every setting it passed.
+struct DesktopCall {
+    enum class Kind { OpenFile, SaveFile, Colour, Message, Input, Open };
+    Kind kind;
+    FileDialogSettings file;        // OpenFile, SaveFile
+    ColorValue initialColour = 0;   // Colour
+    QString text;                   // Message: its text; Input: the prompt
+    MessageButtons buttons = MessageButtons::Ok;
+    QString title;                  // Message, Input
+    QString defaultText;            // Input
+    QString item;                   // Open
+    QString workingFolder;          // Open
+};
+
+// The desktop for tests: each question is answered from a queue that the test fills in the
+// order the questions will come. A question without its scripted answer, or of another kind
+// than the next answer, fails the test and is cancelled. Message boxes with only OK, and the
+// open call, need no answer: they are recorded.
+class ScriptedDesktopServices : public DesktopServices
+{
+public:
+    ~ScriptedDesktopServices() override;
+
+    // std::nullopt is Cancel.
+    void answerFile(std::optional<QString> fullPath);
+    void answerColour(std::optional<ColorValue> colour);
+    void answerMessage(MessageAnswer answer);
+    void answerInput(const QString &text); // "" is Cancel
+    void setOpenSucceeds(bool succeeds) { m_openSucceeds = succeeds; }
+
+    const QList<DesktopCall> &calls() const { return m_calls; }
+    QList<DesktopCall> callsOf(DesktopCall::Kind kind) const;
+    QStringList messageTexts() const;
+    QStringList openedItems() const;
+    bool allAnswersUsed() const { return m_answers.empty(); }
+    void clear();
+
+    std::optional<QString> openFileDialog(QWidget *owner, const FileDialogSettings &settings) override;
+    std::optional<QString> saveFileDialog(QWidget *owner, const FileDialogSettings &settings) override;
+    std::optional<ColorValue> colourDialog(QWidget *owner, ColorValue initial) override;
+    MessageAnswer messageBox(QWidget *owner, const QString &text, MessageButtons buttons,
+                             const QString &title) override;
+    QString inputBox(QWidget *owner, const QString &prompt, const QString &title,
+                     const QString &defaultText) override;
+    bool openInDefaultApplication(QWidget *owner, const QString &item, const QString &workingFolder) override;
+
+private:
+    struct FileAnswer { std::optional<QString> path; };
+    struct ColourAnswer { std::optional<ColorValue> colour; };
+    struct InputAnswer { QString text; };
+    using Answer = std::variant<FileAnswer, ColourAnswer, MessageAnswer, InputAnswer>;
+
+    template <typename T> std::optional<T> take(const QString &question);
+
+    std::deque<Answer> m_answers;
+    QList<DesktopCall> m_calls;
+    bool m_openSucceeds = true;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace TestFolders {
+// The source tree's tests/ folder, for fixtures.
+QString fixture(const QString &relativePath);
+// The build tree's bin/ folder: the program, its data and the test executables.
+QString binaryDir();
+} // namespace TestFolders
+
+// Runs code in a folder and moves back afterwards, whatever the test did to the current directory.
+class CurrentDirectoryGuard
+{
+public:
+    CurrentDirectoryGuard();
+    explicit CurrentDirectoryGuard(const QString &moveTo);
+    ~CurrentDirectoryGuard();
+
+private:
+    QString m_previous;
+};
