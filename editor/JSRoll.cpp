@@ -33,6 +33,7 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
     createControls();
     placeControls();
     setTabOrderDown();
+    nameObjects();
 
     connectEditing();
     connectGenerator();

@@ -148,6 +148,7 @@ private:
     void createControls();
     void placeControls();
     void setTabOrderDown();
+    void nameObjects();
     void Form_Load();
     void Form_Unload();
 

@@ -67,16 +67,26 @@ QFrame *shape(QWidget *parent, const QString &look, int left, int top, int width
     return frame;
 }
 
-// A right-aligned white caption with its black shadow one pixel lower and to the right.
+// A right-aligned white caption with its black shadow one pixel lower and to the right. The
+// colours are palette colours, so a reaction can recolour the caption without touching its font.
+QLabel *captionLabel(QWidget *parent, const QString &text, const QColor &colour)
+{
+    auto *label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    bold.setPointSizeF(7.5);
+    label->setFont(bold);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
 QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
 {
-    auto *shadow = new QLabel(text, parent);
-    shadow->setStyleSheet(QStringLiteral("color: black; font-weight: bold;"));
-    shadow->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    placeInTwips(shadow, left + 15, top + 15, width, 315);
-    auto *label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placeInTwips(captionLabel(parent, text, Qt::black), left + 15, top + 15, width, 315);
+    QLabel *label = captionLabel(parent, text, Qt::white);
     placeInTwips(label, left, top, width, 315);
     return label;
 }
@@ -108,16 +118,16 @@ void JSRoll::createControls()
     Shape_Highl2->hide();
     Shape2 = shape(this, QStringLiteral("border: 1px solid #000000;"), 1500, 3960, 2850, 315);
 
-    caption(this, QStringLiteral("Normal Button"), 60, 150, 1380);
-    caption(this, QStringLiteral("Mouse Over"), 60, 525, 1380);
-    On_Clck_Lab = caption(this, QStringLiteral("On Click"), 60, 900, 1380);
-    Highl_Label = caption(this, QStringLiteral("Highlight Image"), 60, 1275, 1380);
-    caption(this, QStringLiteral("Link to"), 60, 1650, 1380);
-    caption(this, QStringLiteral("Frames"), 60, 2025, 1380);
-    caption(this, QStringLiteral("BG Image"), 60, 2400, 1380);
-    caption(this, QStringLiteral("BG Color"), 60, 2775, 1380);
-    Stat_bar_Label = caption(this, QStringLiteral("Status Bar Text"), 60, 3150, 1380);
-    caption(this, QStringLiteral("Width"), 60, 3540, 1380);
+    caption(this, QStringLiteral("Normal Button"), 0, 150, 1440);
+    caption(this, QStringLiteral("Mouse Over"), 0, 525, 1440);
+    On_Clck_Lab = caption(this, QStringLiteral("On Click"), 0, 900, 1440);
+    Highl_Label = caption(this, QStringLiteral("Highlight Image"), 0, 1275, 1440);
+    caption(this, QStringLiteral("Link to"), 0, 1650, 1440);
+    caption(this, QStringLiteral("Frames"), 0, 2025, 1440);
+    caption(this, QStringLiteral("BG Image"), 0, 2400, 1440);
+    caption(this, QStringLiteral("BG Color"), 0, 2775, 1440);
+    Stat_bar_Label = caption(this, QStringLiteral("Status Bar Text"), 0, 3150, 1440);
+    caption(this, QStringLiteral("Width"), 0, 3540, 1440);
     caption(this, QStringLiteral("Height"), 2580, 3540, 660);
 
     Label2 = disableLabel(this, 900);
@@ -274,4 +284,72 @@ void JSRoll::setTabOrderDown()
                                  No_Highlight, No_Status_Bar, Lock_Height_Width, Vert_Hor};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
+}
+
+void JSRoll::nameObjects()
+{
+    // The design's names, for automation and for finding a control in a test.
+    const std::pair<QObject *, const char *> named[] = {
+        {Normal_Button, "Normal_Button"},
+        {Mouse_Over, "Mouse_Over"},
+        {On_Click, "On_Click"},
+        {HighLight, "HighLight"},
+        {Link_To, "Link_To"},
+        {Btn_Bg, "Btn_Bg"},
+        {Status_Bar_Text, "Status_Bar_Text"},
+        {Img_Width, "Img_Width"},
+        {Img_Height, "Img_Height"},
+        {Colourpreview, "Colourpreview"},
+        {Colour, "Colour"},
+        {Vert_Hor, "Vert_Hor"},
+        {Btn_NormBtn_Browse, "Btn_NormBtn_Browse"},
+        {Btn_MouseOver_Browse, "Btn_MouseOver_Browse"},
+        {Btn_OnClick_Browse, "Btn_OnClick_Browse"},
+        {Btn_Highlight_Browse, "Btn_Highlight_Browse"},
+        {Btn_LinkTo_Browse, "Btn_LinkTo_Browse"},
+        {Btn_Bg_Image, "Btn_Bg_Image"},
+        {Colours_Dialog, "Colours_Dialog"},
+        {No_On_Click, "No_On_Click"},
+        {No_Highlight, "No_Highlight"},
+        {No_Status_Bar, "No_Status_Bar"},
+        {Lock_Height_Width, "Lock_Height_Width"},
+        {Image_Preview, "Image_Preview"},
+        {List_buttons, "List_buttons"},
+        {Img_Arrow_Up, "Img_Arrow_Up"},
+        {Btn_Add, "Btn_Add"},
+        {Img_Edit, "Img_Edit"},
+        {Btn_Delete, "Btn_Delete"},
+        {Img_Arrow_Down, "Img_Arrow_Down"},
+        {Label2, "Label2"},
+        {Label3, "Label3"},
+        {Label13, "Label13"},
+        {On_Clck_Lab, "On_Clck_Lab"},
+        {Highl_Label, "Highl_Label"},
+        {Stat_bar_Label, "Stat_bar_Label"},
+        {Label9, "Label9"},
+        {Lbl_Explain, "Lbl_Explain"},
+        {Shape_Highl, "Shape_Highl"},
+        {Shape_Highl2, "Shape_Highl2"},
+        {Shape1, "Shape1"},
+        {Sh_Action, "Sh_Action"},
+        {Shape2, "Shape2"},
+        {Btn_WriteCode, "Btn_WriteCode"},
+        {Btn_WriteCode2, "Btn_WriteCode2"},
+        {Btn_Help, "Btn_Help"},
+        {Btn_Help2, "Btn_Help2"},
+        {Img_SaveScheme, "Img_SaveScheme"},
+        {Img_OpenScheme, "Img_OpenScheme"},
+        {Img_Clipboard, "Img_Clipboard"},
+        {Tovrak, "Tovrak"},
+        {Tovrak2, "Tovrak2"},
+        {Email_Address, "Email_Address"},
+        {Email_Address2, "Email_Address2"},
+        {Next_Banner, "Next_Banner"},
+    };
+    for (const auto &[object, name] : named)
+        object->setObjectName(QLatin1String(name));
+    for (std::size_t member = 0; member < Frm_Frames.size(); ++member)
+        Frm_Frames[member]->setObjectName(QStringLiteral("Frm_Frames(%1)").arg(member));
+    for (std::size_t index = 0; index < AnimatedGIF.size(); ++index)
+        AnimatedGIF[index]->setObjectName(QStringLiteral("AnimatedGIF(%1)").arg(index));
 }

@@ -1,0 +1,202 @@
+#include "editor/FieldEdit.h"
+#include "editor/JSRoll.h"
+#include "scheme/SchemeFile.h"
+#include "tests/support/ScriptedDesktopServices.h"
+#include "tests/support/TestFolders.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The program as a user starts it from a terminal without any window system.
+Outcome runZelkor(const QStringList &arguments, const QString &workingDir)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingDir);
+    process.start(TestFolders::binaryDir() + "/zelkor", arguments);
+    if (!process.waitForFinished(30000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+MenuDescription twoButtons()
+{
+    MenuDescription menu;
+    menu.names = QStringList{"Home", "News"};
+    menu.colour = "#FFC080";
+    menu.backgroundImage = "paper.gif";
+    menu.vertical = false;
+    menu.noStatusBar = true;
+    const QStringList home{"home.gif", "home-over.gif", "home-down.gif", "home-light.gif", "index2.htm",
+                           "Back home", "120", "30"};
+    const QStringList news{"news.gif", "news-over.gif", "", "news-light.gif", "news.htm", "", "100", "30"};
+    for (int field = 0; field < 8; ++field) {
+        menu.table.setValue(0, AllButtonFields[field], home[field]);
+        menu.table.setValue(1, AllButtonFields[field], news[field]);
+    }
+    return menu;
+}
+
+class GenerateCommandTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString scheme = dir.filePath("menu.zlk");
+    QString out = dir.filePath("out");
+
+    void SetUp() override
+    {
+        QFile file(scheme);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(writeScheme(twoButtons()));
+        file.close();
+        ASSERT_TRUE(QDir(dir.path()).mkdir("out"));
+    }
+};
+} // namespace
+
+// Usage errors exit 2 and say why on stderr.
+TEST_F(GenerateCommandTest, UsageErrorsExitTwo)
+{
+    const QList<QStringList> cases{
+        {"generate"},
+        {"generate", "--frames", "5", scheme},
+        {"generate", "--colour", scheme},
+        {"generate", scheme, scheme},
+        {"--no-such-option"},
+    };
+    for (const QStringList &arguments : cases) {
+        const Outcome outcome = runZelkor(arguments, dir.path());
+        EXPECT_EQ(outcome.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(outcome.err.isEmpty()) << arguments.join(' ').toStdString();
+    }
+}
+
+// --help and --version answer without a display and exit 0.
+TEST_F(GenerateCommandTest, HelpAndVersion)
+{
+    const Outcome help = runZelkor({"generate", "--help"}, dir.path());
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("--frames")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("--force"));
+    const Outcome version = runZelkor({"--version"}, dir.path());
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "zelkor 2.0.0\n");
+    EXPECT_EQ(runZelkor({"--help"}, dir.path()).exitCode, 0);
+}
+
+// The pages land in --dir, or in the current directory without it, for each layout.
+TEST_F(GenerateCommandTest, WritesThePagesOfTheLayout)
+{
+    Outcome outcome = runZelkor({"generate", "--dir", out, "--frames", "4", scheme}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    QStringList written = QDir(out).entryList(QDir::Files);
+    written.sort();
+    EXPECT_EQ(written, (QStringList{"banner.htm", "bottom.htm", "contents.htm", "index.htm", "main.htm"}));
+
+    outcome = runZelkor({"generate", scheme}, out);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains("index.htm")) << outcome.err.toStdString();
+
+    QTemporaryDir here;
+    outcome = runZelkor({"generate", scheme}, here.path());
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    EXPECT_EQ(QDir(here.path()).entryList(QDir::Files), QStringList{"index.htm"});
+}
+
+// An existing index.htm, in any letter case, is refused untouched unless --force replaces it.
+TEST_F(GenerateCommandTest, RefusesToReplaceWithoutForce)
+{
+    QFile existing(QDir(out).filePath("INDEX.HTM"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("mine");
+    existing.close();
+
+    Outcome outcome = runZelkor({"generate", "--dir", out, scheme}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains("--force")) << outcome.err.toStdString();
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{"INDEX.HTM"});
+
+    outcome = runZelkor({"generate", "--force", "--dir", out, scheme}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    EXPECT_TRUE(readAll(QDir(out).filePath("index.htm")).startsWith("<html>\r\n"));
+}
+
+// A file that cannot be read or written exits 1 with its name and the reason.
+TEST_F(GenerateCommandTest, FileErrorsExitOne)
+{
+    Outcome outcome = runZelkor({"generate", dir.filePath("missing.zlk")}, out);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains("missing.zlk")) << outcome.err.toStdString();
+
+    ASSERT_TRUE(QDir(out).mkdir("index.htm"));
+    outcome = runZelkor({"generate", "--dir", out, scheme}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains("index.htm: ")) << outcome.err.toStdString();
+
+    outcome = runZelkor({"generate", "--dir", dir.filePath("nowhere"), scheme}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains("nowhere")) << outcome.err.toStdString();
+}
+
+// The command line writes exactly the bytes that the window's write-code action writes.
+TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
+{
+    const MenuDescription menu = twoButtons();
+    const Outcome outcome = runZelkor({"generate", "--frames", "3", "--dir", out, scheme}, dir.path());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+
+    QTemporaryDir windowDir;
+    const CurrentDirectoryGuard guard(windowDir.path());
+    ScriptedDesktopServices services;
+    JSRoll window(services, TestFolders::binaryDir() + "/");
+    window.List_buttons->item(0)->setText(menu.names[0]);
+    window.List_buttons->addItem(menu.names[1]);
+    window.Table = menu.table;
+    window.Btn_Bg->setText(menu.backgroundImage);
+    window.setColourCaption(menu.colour);
+    window.Vert_Hor->setChecked(false);
+    window.No_Status_Bar->setChecked(true);
+    window.Frm_Frames[1]->click();
+    window.Btn_WriteCode2_Click();
+
+    for (const char *name : {"contents.htm", "index.htm", "main.htm", "banner.htm"}) {
+        const QByteArray fromWindow = readAll(windowDir.filePath(name));
+        EXPECT_FALSE(fromWindow.isEmpty()) << name;
+        EXPECT_EQ(readAll(QDir(out).filePath(name)), fromWindow) << name;
+    }
+}
+
+// Without a display the editor says so in one line and exits 1, without a crash.
+TEST_F(GenerateCommandTest, EditorWithoutDisplayExitsCleanly)
+{
+    const Outcome outcome = runZelkor({}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.startsWith("zelkor: cannot open a display")) << outcome.err.toStdString();
+    EXPECT_EQ(outcome.err.count('\n'), 1);
+}

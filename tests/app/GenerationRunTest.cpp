@@ -1,0 +1,232 @@
+#include "BuildSettings.h"
+#include "editor/FieldEdit.h"
+#include "editor/JSRoll.h"
+#include "generator/GenerationRun.h"
+#include "tests/support/ScriptedDesktopServices.h"
+#include "tests/support/TestFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files);
+    names.sort();
+    return names;
+}
+
+// Member numbers of the frame buttons: 3 "X", 0 "2", 1 "3", 2 "4".
+int frameMember(FrameLayout layout)
+{
+    switch (layout) {
+    case FrameLayout::NoFrames: return 3;
+    case FrameLayout::TwoFrames: return 0;
+    case FrameLayout::ThreeFrames: return 1;
+    case FrameLayout::FourFrames: return 2;
+    }
+    return 3;
+}
+
+class GenerationRunTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    CurrentDirectoryGuard guard{dir.path()};
+    ScriptedDesktopServices services;
+    JSRoll window{services, TestFolders::binaryDir() + "/"};
+
+    void chooseLayout(FrameLayout layout) { window.Frm_Frames[frameMember(layout)]->click(); }
+    QString path(const QString &name) const { return dir.filePath(name); }
+};
+
+const QByteArray Credit = BuildSettings::CreditContact;
+const QByteArray Title = BuildSettings::TitleContact;
+} // namespace
+
+// Each layout writes its own set of pages into the current directory, the live test the same
+// set with "~index.htm" as the entry page.
+TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
+{
+    const struct {
+        FrameLayout layout;
+        QStringList normal;
+        QStringList live;
+    } cases[] = {
+        {FrameLayout::NoFrames, {"index.htm"}, {"~index.htm"}},
+        {FrameLayout::TwoFrames, {"contents.htm", "index.htm", "main.htm"}, {"contents.htm", "main.htm", "~index.htm"}},
+        {FrameLayout::ThreeFrames,
+         {"banner.htm", "contents.htm", "index.htm", "main.htm"},
+         {"banner.htm", "contents.htm", "main.htm", "~index.htm"}},
+        {FrameLayout::FourFrames,
+         {"banner.htm", "bottom.htm", "contents.htm", "index.htm", "main.htm"},
+         {"banner.htm", "bottom.htm", "contents.htm", "main.htm", "~index.htm"}},
+    };
+    for (const auto &row : cases) {
+        QTemporaryDir normalDir, liveDir;
+        chooseLayout(row.layout);
+
+        QDir::setCurrent(normalDir.path());
+        window.Btn_WriteCode2_Click();
+        EXPECT_EQ(filesIn(normalDir.path()), row.normal);
+
+        QDir::setCurrent(liveDir.path());
+        window.Img_Clipboard_Click();
+        EXPECT_EQ(filesIn(liveDir.path()), row.live);
+    }
+    EXPECT_EQ(services.messageTexts(), QStringList(4, QString::fromUtf8(CompletionMessage)));
+}
+
+// The menu page opens with its fixed head and closes with its end, every line ended by CR LF.
+TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
+{
+    window.Btn_Bg->setText("back.gif");
+    window.setColourCaption("#FF8040");
+    const QByteArray head = "<html>\r\n"
+                            "<!-- Created with Zelkor v.2.0 -->\r\n"
+                            "<!-- by " + Credit + "  -->\r\n"
+                            "\r\n"
+                            "<head>\r\n"
+                            "    <title>Zelkor v.2.0 by " + Title + " </title>\r\n";
+    const QByteArray body = "</head>\r\n"
+                            "\r\n"
+                            "<body bgcolor=\"#FF8040\" text=\"#000000\" link = \"#0000FF\" vlink = \"#800080\" "
+                            "background=\"back.gif\">\r\n";
+    const QByteArray end = "\r\n</BODY>\r\n</HTML>\r\n";
+
+    window.Btn_WriteCode2_Click();
+    const QByteArray unframed = readAll(path("index.htm"));
+    EXPECT_TRUE(unframed.startsWith(head + body));
+    EXPECT_TRUE(unframed.endsWith(end));
+
+    chooseLayout(FrameLayout::TwoFrames);
+    services.answerMessage(MessageAnswer::Yes);
+    window.Btn_WriteCode2_Click();
+    const QByteArray framed = readAll(path("contents.htm"));
+    EXPECT_TRUE(framed.startsWith(head + "<base target=\"contents\">\r\n" + body));
+    EXPECT_TRUE(framed.endsWith(end));
+}
+
+// An empty background image still writes the attribute; the colour caption goes in as it reads.
+TEST_F(GenerationRunTest, BodyLineTakesOptionsVerbatim)
+{
+    window.setColourCaption("#12345");
+    window.Btn_WriteCode2_Click();
+    EXPECT_TRUE(readAll(path("index.htm"))
+                    .contains("\r\n<body bgcolor=\"#12345\" text=\"#000000\" link = \"#0000FF\" "
+                              "vlink = \"#800080\" background=\"\">\r\n"));
+}
+
+// With an index.htm in place the run asks first; No leaves every page untouched, Yes replaces.
+TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
+{
+    chooseLayout(FrameLayout::FourFrames);
+    for (const char *name : {"index.htm", "contents.htm", "main.htm", "banner.htm", "bottom.htm"})
+        writeFile(path(name), "old");
+
+    services.answerMessage(MessageAnswer::No);
+    window.Btn_WriteCode2_Click();
+    ASSERT_EQ(services.calls().size(), 1);
+    const DesktopCall question = services.calls().first();
+    EXPECT_EQ(question.text, "Index.htm allready exists, ok to overwrite?");
+    EXPECT_EQ(question.title, "File Exists");
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    for (const QString &name : filesIn(dir.path()))
+        EXPECT_EQ(readAll(path(name)), "old") << name.toStdString();
+
+    services.clear();
+    services.answerMessage(MessageAnswer::Yes);
+    window.Btn_WriteCode2_Click();
+    EXPECT_TRUE(readAll(path("contents.htm")).startsWith("<html>\r\n"));
+    EXPECT_NE(readAll(path("index.htm")), "old");
+    EXPECT_EQ(services.messageTexts().last(), QString::fromUtf8(CompletionMessage));
+}
+
+// A live test never asks and shows no message, then opens its entry page; a normal run after
+// it asks again.
+TEST_F(GenerationRunTest, LiveTestNeverAsks)
+{
+    writeFile(path("index.htm"), "old");
+    window.Img_Clipboard_Click();
+    EXPECT_EQ(readAll(path("index.htm")), "old");
+    EXPECT_TRUE(QFile::exists(path("~index.htm")));
+    EXPECT_TRUE(services.messageTexts().isEmpty());
+    ASSERT_EQ(services.openedItems().size(), 1);
+    EXPECT_TRUE(services.openedItems().first().endsWith("~index.htm"));
+    EXPECT_FALSE(window.LiveTest);
+
+    services.answerMessage(MessageAnswer::No);
+    window.Btn_WriteCode2_Click();
+    EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(OverwriteQuestion)});
+}
+
+// A page that cannot be written is named in the one message, and the run still writes the rest.
+TEST_F(GenerationRunTest, UnwritablePageIsReportedAndTheRestWritten)
+{
+    chooseLayout(FrameLayout::TwoFrames);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("index.htm"));
+
+    window.Btn_WriteCode2_Click();
+    EXPECT_TRUE(QFileInfo(path("index.htm")).isDir());
+    EXPECT_TRUE(readAll(path("contents.htm")).startsWith("<html>\r\n"));
+    EXPECT_TRUE(QFile::exists(path("main.htm")));
+    ASSERT_EQ(services.messageTexts().size(), 1);
+    const QString message = services.messageTexts().first();
+    EXPECT_TRUE(message.contains("index.htm: ")) << message.toStdString();
+    EXPECT_FALSE(message.contains("contents.htm"));
+    EXPECT_NE(message, QString::fromUtf8(CompletionMessage));
+}
+
+// A current directory that has gone away loses every page, and the message says so for each.
+TEST_F(GenerationRunTest, RemovedCurrentDirectoryIsReported)
+{
+    QTemporaryDir doomed;
+    QDir::setCurrent(doomed.path());
+    ASSERT_TRUE(doomed.remove());
+    chooseLayout(FrameLayout::ThreeFrames);
+
+    window.Btn_WriteCode2_Click();
+    ASSERT_EQ(services.messageTexts().size(), 1);
+    const QString message = services.messageTexts().first();
+    for (const char *name : {"contents.htm", "index.htm", "main.htm", "banner.htm"})
+        EXPECT_TRUE(message.contains(QStringLiteral("%1: ").arg(name))) << name;
+}
+
+// Closing the window deletes the scratch pages its live tests wrote, wherever they are, and no
+// other file of that name.
+TEST_F(GenerationRunTest, ClosingDeletesOnlyOurScratchPages)
+{
+    QTemporaryDir first, second, foreign;
+    QDir::setCurrent(first.path());
+    window.Img_Clipboard_Click();
+    QDir::setCurrent(second.path());
+    window.Img_Clipboard_Click();
+    ASSERT_TRUE(QFile::exists(first.filePath("~index.htm")));
+    ASSERT_TRUE(QFile::exists(second.filePath("~index.htm")));
+
+    writeFile(foreign.filePath("~index.htm"), "not ours");
+    QDir::setCurrent(foreign.path());
+    window.show();
+    window.close();
+
+    EXPECT_FALSE(QFile::exists(first.filePath("~index.htm")));
+    EXPECT_FALSE(QFile::exists(second.filePath("~index.htm")));
+    EXPECT_EQ(readAll(foreign.filePath("~index.htm")), "not ours");
+}
