@@ -1,12 +1,12 @@
+// `zelkor`: the command line, and the door to the editor. It needs QtCore alone, so that
+// `zelkor generate` starts as fast as any small Qt program; the editor, with its window
+// libraries, is the program zelkor-editor beside it.
 #include "app/DisplayCheck.h"
-#include "desktop/QtDesktopServices.h"
-#include "editor/AppFolder.h"
-#include "editor/JSRoll.h"
+#include "app/EditorLauncher.h"
 #include "generator/GenerateCommand.h"
 
 #include "BuildSettings.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -57,17 +57,5 @@ int main(int argc, char *argv[])
         DisplayCheck::reportMissing();
         return 1;
     }
-    DisplayCheck::exitCleanlyWhenUnavailable();
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zelkor"));
-    QApplication::setApplicationVersion(QString::fromUtf8(BuildSettings::Version));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.Zelkor"));
-
-    QtDesktopServices services;
-    JSRoll window(services, AppFolder::current());
-    window.show();
-    if (argc == 2)
-        window.loadSchemeFile(QString::fromLocal8Bit(argv[1]));
-    return app.exec();
+    return runEditor(argv);
 }

@@ -4,6 +4,7 @@
 #include "data/Artwork.h"
 #include "editor/ClickablePicture.h"
 #include "editor/FieldEdit.h"
+#include "editor/Look.h"
 #include "editor/PreviewBox.h"
 #include "editor/Twips.h"
 
@@ -15,15 +16,10 @@
 #include <QTimer>
 
 namespace {
-const QString BrowseLook = QStringLiteral(
-    "QPushButton { background: #FF8000; font-weight: bold; border: 1px solid #804000; }"
-    "QPushButton:pressed, QPushButton:checked { background: #C06000; border-style: inset; }");
-const QString SwitchLook = QStringLiteral(
-    "QPushButton { background: #000080; color: #FF8000; font-weight: bold; border: 1px solid #000040; }"
-    "QPushButton:checked { background: #0000C0; border: 2px inset #FF8000; }");
-const QString FramesLook = QStringLiteral(
-    "QPushButton { background: #FFC080; font: bold 10pt; border: 1px solid #806040; }"
-    "QPushButton:checked { background: #E09850; border: 2px inset #604020; }");
+const QColor Orange(0xFF, 0x80, 0x00);
+const QColor Peach(0xFF, 0xC0, 0x80);
+const QColor Navy(0x00, 0x00, 0x80);
+const QColor Grey(0x80, 0x80, 0x80);
 
 FieldEdit *field(QWidget *parent, const QString &tooltip)
 {
@@ -32,18 +28,20 @@ FieldEdit *field(QWidget *parent, const QString &tooltip)
     return edit;
 }
 
-QPushButton *button(QWidget *parent, const QString &caption, const QString &look, const QString &tooltip = {})
+QPushButton *button(QWidget *parent, const QString &caption, const QColor &background, const QString &tooltip = {},
+                    const QColor &text = Qt::black)
 {
     auto *push = new QPushButton(caption, parent);
-    push->setStyleSheet(look);
+    Look::button(push, background, text);
     push->setToolTip(tooltip);
     push->setFocusPolicy(Qt::TabFocus);
     return push;
 }
 
-QPushButton *toggle(QWidget *parent, const QString &caption, const QString &look, const QString &tooltip)
+QPushButton *toggle(QWidget *parent, const QString &caption, const QColor &background, const QString &tooltip,
+                    const QColor &text = Qt::black)
 {
-    QPushButton *push = button(parent, caption, look, tooltip);
+    QPushButton *push = button(parent, caption, background, tooltip, text);
     push->setCheckable(true);
     return push;
 }
@@ -58,10 +56,16 @@ ClickablePicture *picture(QWidget *parent, const QString &artwork, const QString
     return picture;
 }
 
-QFrame *shape(QWidget *parent, const QString &look, int left, int top, int width, int height)
+// A filled shape, with a border line where a border colour is given.
+QFrame *shape(QWidget *parent, const QColor &fill, const QColor &border, int left, int top, int width, int height)
 {
     auto *frame = new QFrame(parent);
-    frame->setStyleSheet(look);
+    if (fill.isValid())
+        Look::fill(frame, fill);
+    if (border.isValid()) {
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        Look::colour(frame, QPalette::WindowText, border);
+    }
     placeInTwips(frame, left, top, width, height);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     return frame;
@@ -72,13 +76,8 @@ QFrame *shape(QWidget *parent, const QString &look, int left, int top, int width
 QLabel *captionLabel(QWidget *parent, const QString &text, const QColor &colour)
 {
     auto *label = new QLabel(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    bold.setPointSizeF(7.5);
-    label->setFont(bold);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    label->setPalette(colours);
+    Look::bold(label, 7.5);
+    Look::colour(label, QPalette::WindowText, colour);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -95,8 +94,10 @@ QLabel *disableLabel(QWidget *parent, int top)
 {
     auto *label = new QLabel(QStringLiteral("DISABLE"), parent);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral(
-        "color: #FF0000; background: #E0E0E0; font-weight: bold; font-style: italic; border: 1px solid #808080;"));
+    Look::fill(label, QColor(0xE0, 0xE0, 0xE0));
+    Look::colour(label, QPalette::WindowText, Qt::red);
+    Look::bold(label, 0, true);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
     placeInTwips(label, 1500, top, 2850, 315);
     return label;
 }
@@ -109,14 +110,13 @@ void JSRoll::createControls()
     background->setGeometry(rect());
     background->setPixmap(Artwork::picture(QStringLiteral("main-background"), size(), devicePixelRatioF()));
 
-    Shape1 = shape(this, QStringLiteral("background: #808080;"), 5640, 4320, 2325, 495);
-    Sh_Action = shape(this, QStringLiteral("background: #808080;"), 8030, 2600, 400, 1685);
-    const QString highlightLook = QStringLiteral("background: #FF8000; border: 1px solid #FFFF00;");
-    Shape_Highl = shape(this, highlightLook, 5640, 4320, 735, 495);
-    Shape_Highl2 = shape(this, highlightLook, 8025, 2610, 405, 325);
+    Shape1 = shape(this, Grey, QColor(), 5640, 4320, 2325, 495);
+    Sh_Action = shape(this, Grey, QColor(), 8030, 2600, 400, 1685);
+    Shape_Highl = shape(this, Orange, Qt::yellow, 5640, 4320, 735, 495);
+    Shape_Highl2 = shape(this, Orange, Qt::yellow, 8025, 2610, 405, 325);
     Shape_Highl->hide();
     Shape_Highl2->hide();
-    Shape2 = shape(this, QStringLiteral("border: 1px solid #000000;"), 1500, 3960, 2850, 315);
+    Shape2 = shape(this, QColor(), Qt::black, 1500, 3960, 2850, 315);
 
     caption(this, QStringLiteral("Normal Button"), 0, 150, 1440);
     caption(this, QStringLiteral("Mouse Over"), 0, 525, 1440);
@@ -141,14 +141,15 @@ void JSRoll::createControls()
     Link_To = field(this, QStringLiteral("The page that will be opened, when the user clicks on button."));
     Btn_Bg = field(this, QStringLiteral("Background Image (blank - assume none)"));
     Status_Bar_Text = field(this, QStringLiteral("Text that appears at the Status Bar of your browser."));
-    Status_Bar_Text->setStyleSheet(QStringLiteral("background: white;"));
+    Look::colour(Status_Bar_Text, QPalette::Base, Qt::white);
     Img_Width = field(this, QStringLiteral("Width of the button Image."));
     Img_Height = field(this, QStringLiteral("Height of the button Image."));
 
     const QStringList frameCaptions{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                                     QStringLiteral("X")};
     for (std::size_t member = 0; member < Frm_Frames.size(); ++member) {
-        Frm_Frames[member] = toggle(this, frameCaptions[int(member)], FramesLook, QString());
+        Frm_Frames[member] = toggle(this, frameCaptions[int(member)], Peach, QString());
+        Look::bold(Frm_Frames[member], 10);
         Frm_Frames[member]->setAutoExclusive(true);
     }
     Frm_Frames[3]->setToolTip(QStringLiteral("No Frames"));
@@ -161,46 +162,50 @@ void JSRoll::createControls()
 
     Colourpreview = new QFrame(this);
     Colourpreview->setAutoFillBackground(true);
+    Colourpreview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Colourpreview->setToolTip(QStringLiteral("Background Colour"));
     Colour = new QLabel(Colourpreview);
     Colour->setAlignment(Qt::AlignCenter);
-    Colour->setStyleSheet(QStringLiteral("color: #FFFF00; font-weight: bold; background: transparent;"));
+    Look::colour(Colour, QPalette::WindowText, Qt::yellow);
+    Look::bold(Colour);
     Colour->setToolTip(QStringLiteral("Background Colour"));
     setColourPreview(0);
 
     Vert_Hor = new QCheckBox(QStringLiteral("Vertical Button's Position"), this);
-    Vert_Hor->setAutoFillBackground(true);
-    Vert_Hor->setStyleSheet(QStringLiteral("QCheckBox { background: #C0C0FF; }"));
+    Vert_Hor->setBackgroundRole(QPalette::Window);
+    Look::fill(Vert_Hor, QColor(0xC0, 0xC0, 0xFF));
     Vert_Hor->setChecked(true);
 
-    Btn_NormBtn_Browse = button(this, QStringLiteral("Browse"), BrowseLook, QStringLiteral("Browse Normal Button Image."));
-    Btn_MouseOver_Browse = button(this, QStringLiteral("Browse"), BrowseLook, QStringLiteral("Browse Mouse Over Image."));
-    Btn_OnClick_Browse = button(this, QStringLiteral("Browse"), BrowseLook, QStringLiteral("Browse On Click Image."));
-    Btn_Highlight_Browse = button(this, QStringLiteral("Browse"), BrowseLook, QStringLiteral("Browse Highlight Image."));
-    Btn_LinkTo_Browse = button(this, QStringLiteral("Browse"), BrowseLook, QStringLiteral("Browse Link to Page."));
-    Btn_Bg_Image = button(this, QStringLiteral("Browse"), BrowseLook);
-    Colours_Dialog = button(this, QStringLiteral("Colors"), BrowseLook);
+    Btn_NormBtn_Browse = button(this, QStringLiteral("Browse"), Orange, QStringLiteral("Browse Normal Button Image."));
+    Btn_MouseOver_Browse = button(this, QStringLiteral("Browse"), Orange, QStringLiteral("Browse Mouse Over Image."));
+    Btn_OnClick_Browse = button(this, QStringLiteral("Browse"), Orange, QStringLiteral("Browse On Click Image."));
+    Btn_Highlight_Browse = button(this, QStringLiteral("Browse"), Orange, QStringLiteral("Browse Highlight Image."));
+    Btn_LinkTo_Browse = button(this, QStringLiteral("Browse"), Orange, QStringLiteral("Browse Link to Page."));
+    Btn_Bg_Image = button(this, QStringLiteral("Browse"), Orange);
+    Colours_Dialog = button(this, QStringLiteral("Colors"), Orange);
 
-    No_On_Click = toggle(this, QStringLiteral("x"), SwitchLook,
-                         QStringLiteral("If you don't want the On Click effect press this."));
-    No_Highlight = toggle(this, QStringLiteral("x"), SwitchLook,
-                          QStringLiteral("If you don't want a Highlited image effect press this."));
-    No_Status_Bar = toggle(this, QStringLiteral("x"), SwitchLook,
-                           QStringLiteral("If you don't want a Status bar message press this."));
-    Lock_Height_Width = toggle(this, QStringLiteral("Lock"), BrowseLook, QStringLiteral("Locks Width and Height Properties"));
+    No_On_Click = toggle(this, QStringLiteral("x"), Navy,
+                         QStringLiteral("If you don't want the On Click effect press this."), Orange);
+    No_Highlight = toggle(this, QStringLiteral("x"), Navy,
+                          QStringLiteral("If you don't want a Highlited image effect press this."), Orange);
+    No_Status_Bar = toggle(this, QStringLiteral("x"), Navy,
+                           QStringLiteral("If you don't want a Status bar message press this."), Orange);
+    Lock_Height_Width = toggle(this, QStringLiteral("Lock"), Orange, QStringLiteral("Locks Width and Height Properties"));
 
     Label9 = new ClickablePicture(this);
     Label9->setText(QStringLiteral("Image Preview"));
     Label9->setCursor(Qt::ArrowCursor);
     Label9->setAlignment(Qt::AlignCenter);
-    Label9->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    Look::colour(Label9, QPalette::WindowText, Qt::white);
+    Look::bold(Label9);
 
     Image_Preview = new PreviewBox(this);
     Image_Preview->setToolTip(QStringLiteral("Preview the image of the button here (automatic)"));
 
     List_buttons = new QListWidget(this);
     List_buttons->setSelectionMode(QAbstractItemView::SingleSelection);
-    List_buttons->setStyleSheet(QStringLiteral("QListWidget { background: #FFC080; font-weight: bold; }"));
+    Look::colour(List_buttons, QPalette::Base, Peach);
+    Look::bold(List_buttons);
     List_buttons->setToolTip(
         QStringLiteral("DoubleClick on the \"New Button\", to change selected button's name"));
 
@@ -211,7 +216,9 @@ void JSRoll::createControls()
     Img_Arrow_Down = picture(this, QStringLiteral("arrow-down"), QStringLiteral("Move selected Button down"), 8080, 3960, 300, 270);
 
     Lbl_Explain = new QLabel(this);
-    Lbl_Explain->setStyleSheet(QStringLiteral("background: #C04000; color: white; border: 1px solid black;"));
+    Look::fill(Lbl_Explain, QColor(0xC0, 0x40, 0x00));
+    Look::colour(Lbl_Explain, QPalette::WindowText, Qt::white);
+    Lbl_Explain->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     const QString writeTip = QStringLiteral("Create HTML files and javascript code for the buttons.");
     Btn_WriteCode = picture(this, QStringLiteral("write-code"), writeTip, 4440, 4320, 450, 525);

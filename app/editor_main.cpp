@@ -1,0 +1,32 @@
+// zelkor-editor: the main window, started by `zelkor` once it knows a display is there.
+#include "app/DisplayCheck.h"
+#include "app/FirstPaintExit.h"
+#include "desktop/QtDesktopServices.h"
+#include "editor/AppFolder.h"
+#include "editor/JSRoll.h"
+
+#include "BuildSettings.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    if (!DisplayCheck::available()) {
+        DisplayCheck::reportMissing();
+        return 1;
+    }
+    DisplayCheck::exitCleanlyWhenUnavailable();
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zelkor"));
+    QApplication::setApplicationVersion(QString::fromUtf8(BuildSettings::Version));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Zelkor"));
+
+    QtDesktopServices services;
+    JSRoll window(services, AppFolder::current());
+    exitAtFirstPaintIfAsked(&window);
+    window.show();
+    if (argc == 2)
+        window.loadSchemeFile(QString::fromLocal8Bit(argv[1]));
+    return app.exec();
+}
