@@ -14,4 +14,5 @@ ctest --test-dir build-test --output-on-failure --parallel "$jobs" --timeout 300
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZELKOR_BUILD_TESTS=ON -DZELKOR_SANITIZE=ON
 cmake --build build-asan --parallel "$jobs"
-ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600 -LE browser
+# The browser and fuzz tests drive the same code as the plain run; the fuzz target has its own sanitizers.
+ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600 -LE 'browser|fuzz'
