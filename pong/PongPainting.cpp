@@ -1,0 +1,60 @@
+#include "pong/PongPainting.h"
+
+#include "editor/Twips.h"
+#include "pong/PongModel.h"
+
+#include <QPainter>
+
+namespace {
+const QColor BorderWhite(0xFF, 0xFF, 0xFF);
+const QColor PlayerOrange(0xFF, 0x80, 0x00);
+const QColor ComputerBlue(0x80, 0x80, 0xFF);
+const QColor BallGrey(0xC0, 0xC0, 0xC0);
+const QColor WallHatch(0xC0, 0x00, 0x00);
+const QColor WallBorder(0xFF, 0x80, 0x80);
+
+QRect pixels(const PongShape &shape)
+{
+    return QRect(qRound(shape.Left / TwipsPerPixel), qRound(shape.Top / TwipsPerPixel),
+                 qRound(shape.Width / TwipsPerPixel), qRound(shape.Height / TwipsPerPixel));
+}
+
+// A one-pixel border drawn inside the shape's own pixels, as the shape covers exactly those.
+QRect outline(const QRect &shape)
+{
+    return shape.adjusted(0, 0, -1, -1);
+}
+
+void rectangle(QPainter &painter, const PongShape &shape, const QBrush &fill, const QColor &border)
+{
+    painter.setPen(border);
+    painter.setBrush(fill);
+    painter.drawRect(outline(pixels(shape)));
+}
+} // namespace
+
+namespace PongPainting {
+
+void paint(QPainter &painter, const PongModel &game)
+{
+    const QBrush hatch(WallHatch, Qt::DiagCrossPattern);
+    rectangle(painter, game.shpWallTop, hatch, WallBorder);
+    rectangle(painter, game.shpWallBottom, hatch, WallBorder);
+    rectangle(painter, game.shpPlayer1, PlayerOrange, BorderWhite);
+    rectangle(painter, game.shpPlayer2, ComputerBlue, BorderWhite);
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(BorderWhite);
+    painter.setBrush(BallGrey);
+    painter.drawEllipse(QRectF(pixels(game.shpBall)).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+QRegion movingParts(const PongModel &game)
+{
+    QRegion parts;
+    for (const PongShape *shape : {&game.shpBall, &game.shpPlayer1, &game.shpPlayer2})
+        parts += pixels(*shape).adjusted(-1, -1, 1, 1);
+    return parts;
+}
+
+} // namespace PongPainting

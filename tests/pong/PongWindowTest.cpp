@@ -1,0 +1,74 @@
+#include "pong/Pong_Game.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+// The window deletes itself when closed, as a finished game does.
+struct ShownGame {
+    QPointer<Pong_Game> window = new Pong_Game;
+
+    ShownGame()
+    {
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    ~ShownGame() { delete window; }
+};
+} // namespace
+
+// The game opens under its caption at the outer size of the design, with both scores at 0 and its
+// clock running.
+TEST(PongWindow, OpensWithCaptionSizeAndScores)
+{
+    ShownGame game;
+    EXPECT_EQ(game.window->windowTitle(), "Pong Game - RELAX!");
+    EXPECT_EQ(game.window->frameGeometry().size(), QSize(681, 444));
+    EXPECT_EQ(game.window->Lbl_Your_Score->text(), "0");
+    EXPECT_EQ(game.window->Lbl_Computer_Score->text(), "0");
+    EXPECT_TRUE(game.window->Timer1->isActive());
+    EXPECT_EQ(game.window->Timer1->timerType(), Qt::PreciseTimer);
+}
+
+// Holding the Up arrow moves the player's paddle up tick by tick, through the desktop's repeats;
+// releasing any key stops it.
+TEST(PongWindow, ArrowKeyMovesThePaddle)
+{
+    ShownGame game;
+    QTest::keyPress(game.window, Qt::Key_Up);
+    EXPECT_EQ(game.window->game().PaddleKeySpeed, -150);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.window->game().shpPlayer1.Top < 2760; }));
+    QKeyEvent repeatedRelease(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(game.window, &repeatedRelease);
+    EXPECT_EQ(game.window->game().PaddleKeySpeed, -150);
+    QTest::keyRelease(game.window, Qt::Key_Left);
+    EXPECT_EQ(game.window->game().PaddleKeySpeed, 0);
+    QTest::keyPress(game.window, Qt::Key_Down);
+    EXPECT_EQ(game.window->game().PaddleKeySpeed, 150);
+}
+
+// The pointer over the game area places the paddle's top; over a score label it does nothing.
+TEST(PongWindow, MouseOverTheGameAreaOnly)
+{
+    ShownGame game;
+    game.window->Timer1->stop();
+    QTest::mouseMove(game.window, QPoint(300, 100));
+    EXPECT_EQ(game.window->game().shpPlayer1.Top, 1500);
+    QTest::mouseMove(game.window, game.window->Lbl_Your_Score->geometry().center());
+    EXPECT_EQ(game.window->game().shpPlayer1.Top, 1500);
+}
+
+// Closing the window ends the game: the window and its clock are gone.
+TEST(PongWindow, ClosingDestroysTheGame)
+{
+    QPointer<Pong_Game> window = new Pong_Game;
+    window->show();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
