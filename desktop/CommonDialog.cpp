@@ -23,12 +23,24 @@ bool CommonDialog::accept(const std::optional<QString> &chosen)
 
 bool CommonDialog::ShowOpen()
 {
-    return accept(m_services.openFileDialog(m_owner, settings()));
+    const FileDialogSettings asked = settings();
+    forgetOneCallSettings();
+    return accept(m_services.openFileDialog(m_owner, asked));
 }
 
 bool CommonDialog::ShowSave()
 {
-    return accept(m_services.saveFileDialog(m_owner, settings()));
+    const FileDialogSettings asked = settings();
+    forgetOneCallSettings();
+    return accept(m_services.saveFileDialog(m_owner, asked));
+}
+
+void CommonDialog::forgetOneCallSettings()
+{
+    // The file name carries over to the next dialog; a scheme's folder and extension must not
+    // reach a picture dialog that sets neither.
+    InitDir.clear();
+    DefaultExt.clear();
 }
 
 bool CommonDialog::ShowColor()

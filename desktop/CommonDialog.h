@@ -6,9 +6,9 @@
 
 class QWidget;
 
-// A window's one dialog object. Settings stay from call to call, as on the old control, so a
-// dialog opens with the file name that the previous one left. OK moves the current directory
-// to the chosen file's folder.
+// A window's one dialog object. The file name stays from call to call, so a dialog opens with
+// the name that the previous one left; the initial folder and default extension hold for one
+// call. OK moves the current directory to the chosen file's folder.
 class CommonDialog
 {
 public:
@@ -34,6 +34,7 @@ public:
 
 private:
     bool accept(const std::optional<QString> &chosen);
+    void forgetOneCallSettings();
     FileDialogSettings settings() const;
 
     DesktopServices &m_services;

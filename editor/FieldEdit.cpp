@@ -7,7 +7,9 @@ FieldEdit::FieldEdit(QWidget *parent) : QLineEdit(parent) {}
 void FieldEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    emit gotFocus();
+    // The window coming back to the front, after a dialog say, gives no field the focus anew.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit gotFocus();
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent *event)

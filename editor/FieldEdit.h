@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-// An edit field of the main window: it reports receiving the focus, Enter and double-clicks,
-// which the editor turns into its focus, Enter and dialog reactions.
+// An edit field of the main window: it reports receiving the focus from another control, Enter
+// and double-clicks, which the editor turns into its focus, Enter and dialog reactions.
 class FieldEdit : public QLineEdit
 {
     Q_OBJECT

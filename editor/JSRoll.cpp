@@ -1,6 +1,7 @@
 #include "editor/JSRoll.h"
 
 #include "BuildSettings.h"
+#include "editor/AccessibleNames.h"
 #include "editor/ClickablePicture.h"
 #include "editor/FieldEdit.h"
 #include "editor/PreviewBox.h"
@@ -46,6 +47,7 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
 
     Form_Load();
     Next_Banner->start();
+    nameControlsForAccessibility(this);
 }
 
 JSRoll::~JSRoll() = default;

@@ -4,6 +4,7 @@
 #include "editor/ButtonTable.h"
 #include "editor/MenuDescription.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -13,6 +14,7 @@ class ClickablePicture;
 class DesktopServices;
 class FieldEdit;
 class PreviewBox;
+class Pong_Game;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -116,10 +118,85 @@ public:
     // --- editor/: field editing and selection (JSRollEditing.cpp) ---
 public slots:
     void List_buttons_Click();
+    void Normal_Button_Change();
+    void Mouse_Over_Change();
+    void On_Click_Change();
+    void HighLight_Change();
+    void Link_To_Change();
+    void Status_Bar_Text_Change();
+    void Img_Width_Change();
+    void Img_Height_Change();
+    void Normal_Button_GotFocus();
+    void Mouse_Over_GotFocus();
+    void On_Click_GotFocus();
+    void HighLight_GotFocus();
+    void Link_To_GotFocus();
+    void Btn_Bg_GotFocus();
+    void Status_Bar_Text_GotFocus();
+    void Img_Width_GotFocus();
+    void Img_Height_GotFocus();
+    // The KeyPress reactions see only Enter: every other key types as usual.
+    void Normal_Button_KeyPress();
+    void Mouse_Over_KeyPress();
+    void On_Click_KeyPress();
+    void HighLight_KeyPress();
+    void Link_To_KeyPress();
+    void Btn_Bg_KeyPress();
+    void Status_Bar_Text_KeyPress();
+    void Img_Width_KeyPress();
+    void Img_Height_KeyPress();
+    void No_Highlight_Click();
+    void No_On_Click_Click();
+    void No_Status_Bar_Click();
+    void Lock_Height_Width_Click();
+
+private:
+    void storeField(const FieldEdit *field, ButtonField value);
+    void selectAll(FieldEdit *field);
+    void sendTab(QWidget *from);
+    void switchField(QPushButton *toggle, FieldEdit *field, QLabel *caption);
 
     // --- editor/: list operations (JSRollList.cpp) ---
+public slots:
+    void Btn_Add_Click();
+    void Btn_Delete_Click();
+    void Img_Arrow_Up_Click();
+    void Img_Arrow_Down_Click();
+    void Img_Edit_Click();
+    void List_buttons_DblClick();
+
+private:
+    void connectList();
+    // Swaps the entry at k with its neighbour at other, names and slots, and selects it there.
+    void moveButton(int k, int other);
 
     // --- editor/: image dialogs and preview (JSRollImages.cpp) ---
+public slots:
+    void Btn_NormBtn_Browse_Click();
+    void Btn_MouseOver_Browse_Click();
+    void Btn_OnClick_Browse_Click();
+    void Btn_Highlight_Browse_Click();
+    void Btn_Bg_Image_Click();
+    void Btn_LinkTo_Browse_Click();
+    void Normal_Button_DblClick();
+    void Mouse_Over_DblClick();
+    void On_Click_DblClick();
+    void HighLight_DblClick();
+    void Btn_Bg_DblClick();
+    void Link_To_DblClick();
+    void Image_Preview_DblClick();
+    void Image_Preview_LostFocus();
+
+public:
+    // The picture named by a field, resolved against the current directory, or "notfound.jpg".
+    void previewField(const FieldEdit *field);
+    // AppFolder's "jsicon.jpg", at the size the picture gives the box.
+    void showDefaultPreview();
+
+private:
+    void connectImages();
+    enum class DialogUse { NormalImage, OtherImage, Background, Link };
+    void browseInto(FieldEdit *target, const QString &title, DialogUse use);
 
     // --- generator/ (JSRollGenerate.cpp) ---
 public slots:
@@ -129,17 +206,55 @@ public slots:
 public:
     // Every run, normal or live: the question, the pages, the report.
     void runGeneration();
+    // Serves the live test's folder over HTTP; made at the first live test, stopped on close.
+    class LiveTestServer *liveTestServer() const { return m_liveTestServer; }
+
+private:
+    // The address the live test opens: its page on the server, or the file when none runs.
+    QString liveTestAddress();
+    class LiveTestServer *m_liveTestServer = nullptr;
 
     // --- scheme/ (JSRollScheme.cpp) ---
+public slots:
+    void Img_SaveScheme_Click();
+    void Img_OpenScheme_Click();
+
 public:
     // The load's steps after its dialog: what `zelkor FILE.zlk` opens with.
     void loadSchemeFile(const QString &path);
 
     // --- colour/ (JSRollColour.cpp) ---
 public slots:
+    void Colours_Dialog_Click();
     void Colour_Change();
 
+public:
+    // The colour window while it exists (closing deletes it), else null.
+    class Frmmain *colourWindow() const;
+
+private:
+    QPointer<class Frmmain> m_colourWindow;
+
     // --- shell/ (JSRollShell.cpp) ---
+public slots:
+    void Next_Banner_Timer();
+    void AnimatedGIF_Click(int index);
+    void Tovrak_Click();
+    void Tovrak2_Click();
+    void Email_Address_Click();
+    void Email_Address2_Click();
+    void Btn_Help_Click();
+    void Btn_Help2_Click();
+    void Label9_DblClick();
+
+public:
+    // The banner on top of the strip.
+    qint16 BannerIndex = 0;
+
+private:
+    // Every outside document and address opens here; a failed open changes nothing.
+    void openOutside(const QString &item, const QString &workingFolder);
+    QPointer<Pong_Game> m_pongGame;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

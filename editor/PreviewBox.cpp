@@ -47,5 +47,7 @@ void PreviewBox::mouseDoubleClickEvent(QMouseEvent *event)
 void PreviewBox::focusOutEvent(QFocusEvent *event)
 {
     QLabel::focusOutEvent(event);
-    emit lostFocus();
+    // Only another control taking the focus counts; a dialog over the window does not.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit lostFocus();
 }

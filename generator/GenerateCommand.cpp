@@ -6,7 +6,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -68,16 +67,13 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
     }
 
     const QString schemePath = positional[1];
-    QFile schemeFile(schemePath);
-    if (!schemeFile.open(QIODevice::ReadOnly)) {
-        err << "zelkor generate: cannot read " << schemePath << ": " << schemeFile.errorString() << "\n";
-        return 1;
-    }
-    const SchemeReadResult scheme = parseScheme(schemeFile.readAll());
+    const SchemeReadResult scheme = readSchemeFile(schemePath);
     if (!scheme.content) {
-        err << "zelkor generate: " << schemePath << " is not a scheme: " << scheme.error << "\n";
+        err << "zelkor generate: " << scheme.error << "\n";
         return 1;
     }
+    if (scheme.content->buttonsLeftOut > 0)
+        err << "zelkor generate: " << buttonsLeftOutMessage(schemePath, scheme.content->buttonsLeftOut) << "\n";
 
     const QString folder = parser.value(dirOption);
     if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {

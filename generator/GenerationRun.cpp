@@ -1,5 +1,6 @@
 #include "generator/GenerationRun.h"
 
+#include "desktop/WholeFileCommit.h"
 #include "generator/FramesetPages.h"
 #include "generator/MenuPage.h"
 
@@ -38,16 +39,9 @@ QString pathIn(const QString &folder, const QString &name)
 std::optional<QString> writePage(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!openForWholeWrite(file))
         return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return commitWhole(file, bytes);
 }
 } // namespace
 

@@ -9,8 +9,12 @@
 #include <array>
 #include <optional>
 
-// What a scheme file says, field by field; a field the file lacks stays empty (std::nullopt),
-// so each reader of it can keep what it had there.
+// How a switch line of a scheme sets its switch: a missing line switches it off, 0 is off,
+// 1 and 2 (the old greyed state) are on, and anything else leaves the switch as it was.
+enum class SwitchLoad { Off, On, Keep };
+
+// What a scheme file says, field by field. A button value the file lacks is std::nullopt,
+// so its slot keeps what it held.
 struct SchemeButton {
     QString name;
     std::array<std::optional<QString>, 8> values;
@@ -19,18 +23,46 @@ struct SchemeButton {
 struct SchemeContent {
     QString backgroundImage;
     QString colour;
-    // No_On_Click, No_Highlight, No_Status_Bar, Vert_Hor, in the file's order.
-    std::array<std::optional<int>, 4> switches;
+    SwitchLoad noOnClick = SwitchLoad::Off;
+    SwitchLoad noHighlight = SwitchLoad::Off;
+    SwitchLoad noStatusBar = SwitchLoad::Off;
+    SwitchLoad vertical = SwitchLoad::Off;
+    // The first ButtonTable::SlotCount buttons; the others are only counted.
     QList<SchemeButton> buttons;
+    int buttonsLeftOut = 0;
 };
 
 struct SchemeReadResult {
-    std::optional<SchemeContent> content; // empty: not a scheme, see error
+    std::optional<SchemeContent> content; // empty: refused, and error says why
     QString error;
 };
 
+// Refuses what is no scheme at all: an empty file, one whose first line is not two fields
+// joined by a comma, or one that holds NUL bytes.
 SchemeReadResult parseScheme(const QByteArray &bytes);
-QByteArray writeScheme(const MenuDescription &menu);
+// As parseScheme, and a file that can't be read; every error is a sentence naming the path.
+SchemeReadResult readSchemeFile(const QString &path);
 
-// The description a scheme gives on top of a fresh one (what `zelkor generate` writes).
+QString buttonsLeftOutMessage(const QString &path, int leftOut);
+
+// The description a scheme gives on top of base (what `zelkor generate` writes).
 MenuDescription descriptionFromScheme(const SchemeContent &scheme, MenuDescription base = {});
+
+// Writes a scheme line by line, each line ended by CR LF, in the locale's encoding. Texts are
+// quoted, with a quote inside one doubled.
+class SchemeWriter
+{
+public:
+    // The five page lines: background image and colour, then the switches and the placement.
+    void writePageSettings(const MenuDescription &page);
+    void writeButton(const QString &name, const ButtonEntry &values);
+
+    const QByteArray &bytes() const { return m_bytes; }
+
+private:
+    void writeLine(const QString &line);
+
+    QByteArray m_bytes;
+};
+
+QByteArray writeScheme(const MenuDescription &menu);

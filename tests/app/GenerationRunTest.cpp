@@ -2,6 +2,7 @@
 #include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
 #include "generator/GenerationRun.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 
@@ -229,4 +230,22 @@ TEST_F(GenerationRunTest, ClosingDeletesOnlyOurScratchPages)
     EXPECT_FALSE(QFile::exists(first.filePath("~index.htm")));
     EXPECT_FALSE(QFile::exists(second.filePath("~index.htm")));
     EXPECT_EQ(readAll(foreign.filePath("~index.htm")), "not ours");
+}
+
+// A page cut short by a full disk is reported, and the old page stays whole.
+TEST(WritePages, FullDiskKeepsTheOldPage)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("index.htm"), "old page");
+    const QList<PageFile> pages{PageFile{"index.htm", QByteArray(4096, 'x')}, PageFile{"small.htm", "tiny"}};
+    QList<PageFailure> failures;
+    {
+        const FileSizeLimit diskFull(1024);
+        failures = writePages(dir.path(), pages);
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures.first().file, "index.htm");
+    EXPECT_FALSE(failures.first().reason.isEmpty());
+    EXPECT_EQ(readAll(dir.filePath("index.htm")), "old page");
+    EXPECT_EQ(readAll(dir.filePath("small.htm")), "tiny");
 }

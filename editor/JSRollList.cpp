@@ -1,0 +1,113 @@
+// The list operations: add, delete, move and rename, each keeping list positions and slots in step.
+#include "editor/JSRoll.h"
+
+#include "desktop/DesktopServices.h"
+#include "editor/ClickablePicture.h"
+#include "editor/FieldEdit.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+void JSRoll::connectList()
+{
+    connect(Btn_Add, &ClickablePicture::clicked, this, &JSRoll::Btn_Add_Click);
+    connect(Btn_Delete, &ClickablePicture::clicked, this, &JSRoll::Btn_Delete_Click);
+    connect(Img_Arrow_Up, &ClickablePicture::clicked, this, &JSRoll::Img_Arrow_Up_Click);
+    connect(Img_Arrow_Down, &ClickablePicture::clicked, this, &JSRoll::Img_Arrow_Down_Click);
+    connect(Img_Edit, &ClickablePicture::clicked, this, &JSRoll::Img_Edit_Click);
+    connect(List_buttons, &QListWidget::doubleClicked, this, &JSRoll::List_buttons_DblClick);
+}
+
+void JSRoll::Btn_Add_Click()
+{
+    // A 52nd button would have no slot, and everything typed for it would be lost.
+    if (List_buttons->count() >= ButtonTable::SlotCount) {
+        m_services.messageBox(this, QStringLiteral("A menu holds at most 51 buttons."), MessageButtons::Ok);
+        return;
+    }
+    const int k = List_buttons->currentRow();
+    const std::array<FieldEdit *, 8> fields{Normal_Button, Mouse_Over,      On_Click,  HighLight,
+                                            Link_To,       Status_Bar_Text, Img_Width, Img_Height};
+    // Empty texts too: an emptied field overwrites the older value here.
+    ButtonEntry current;
+    for (ButtonField field : AllButtonFields)
+        current[field] = fields[std::size_t(field)]->text();
+    Table.setEntry(k, current);
+
+    List_buttons->addItem(QStringLiteral("New Button"));
+    const int added = List_buttons->count() - 1;
+    // Still on slot k: the change handling stores nothing for these empty texts.
+    for (FieldEdit *field : fields)
+        field->clear();
+    showDefaultPreview();
+    Lock_Height_Width->setChecked(false);
+    // A slot past the list's end may hold what a scheme load left there.
+    Table.clear(added);
+    selectButton(added);
+}
+
+void JSRoll::Btn_Delete_Click()
+{
+    const int n = List_buttons->count();
+    const int k = List_buttons->currentRow();
+    if (n < 2 || k < 0)
+        return;
+    for (int i = k; i <= n - 2; ++i)
+        Table.setEntry(i, Table.entry(i + 1));
+    Table.clear(n - 1);
+    {
+        // The list's own move of its selection is no selection of ours: the one below is.
+        const QSignalBlocker quiet(List_buttons);
+        delete List_buttons->takeItem(k);
+    }
+    selectButton(k - 1 == -1 ? 0 : k - 1);
+}
+
+void JSRoll::moveButton(int k, int other)
+{
+    QStringList names;
+    for (int row = 0; row < List_buttons->count(); ++row)
+        names << List_buttons->item(row)->text();
+    names.swapItemsAt(k, other);
+    Table.swap(k, other);
+    {
+        const QSignalBlocker quiet(List_buttons);
+        List_buttons->clear();
+        List_buttons->addItems(names);
+    }
+    selectButton(other);
+}
+
+void JSRoll::Img_Arrow_Down_Click()
+{
+    const int k = List_buttons->currentRow();
+    if (k < 0 || k >= List_buttons->count() - 1)
+        return;
+    moveButton(k, k + 1);
+}
+
+void JSRoll::Img_Arrow_Up_Click()
+{
+    const int k = List_buttons->currentRow();
+    if (k <= 0)
+        return;
+    moveButton(k, k - 1);
+}
+
+// An empty answer is Cancel: a name is never emptied.
+void JSRoll::Img_Edit_Click()
+{
+    const int k = List_buttons->currentRow();
+    const QString name = m_services.inputBox(this, QStringLiteral("New button's name?"),
+                                             QStringLiteral("Change button's name"), QString());
+    if (!name.isEmpty() && k >= 0)
+        List_buttons->item(k)->setText(name);
+    selectButton(k);
+}
+
+// The click before it has selected the entry already.
+void JSRoll::List_buttons_DblClick()
+{
+    Img_Edit_Click();
+}

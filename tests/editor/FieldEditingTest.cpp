@@ -1,0 +1,258 @@
+#include "tests/editor/EditorWindowFixture.h"
+
+#include <QLabel>
+
+namespace {
+const QColor SwitchedOffCaption(0x76, 0x2C, 0x00);
+
+QColor captionColour(const QLabel *caption)
+{
+    return caption->palette().color(QPalette::WindowText);
+}
+} // namespace
+
+class FieldEditing : public EditorWindowFixture
+{
+};
+
+// Selecting a button loads all eight fields from its slot; a slot never written empties them.
+TEST_F(FieldEditing, SelectionLoadsTheSlotOrEmptiesTheFields)
+{
+    setButtons({"Home", "News", "Mail"}, 0);
+    window.Table.clear(2);
+    const struct {
+        int row;
+        QStringList expected;
+    } rows[] = {
+        {1, valuesOf("News")},
+        {2, QStringList(8, QString())},
+        {0, valuesOf("Home")},
+    };
+    for (const auto &row : rows) {
+        window.selectButton(row.row);
+        EXPECT_EQ(fieldTexts(), row.expected) << "row " << row.row;
+    }
+}
+
+// A click and an arrow key in the list run the selection handling, which moves the focus to Normal_Button.
+TEST_F(FieldEditing, UserSelectionInTheListLoadsTheFields)
+{
+    setButtons({"Home", "News", "Mail"}, 0);
+    showActive();
+    QListWidget *list = window.List_buttons;
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(fieldTexts(), valuesOf("Mail"));
+    EXPECT_EQ(QApplication::focusWidget(), window.Normal_Button);
+
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(fieldTexts(), valuesOf("News"));
+}
+
+// Typing stores each field into its own value of the selected slot and nowhere else.
+TEST_F(FieldEditing, TypingStoresIntoTheSelectedSlot)
+{
+    setButtons({"Home", "News"}, 0);
+    window.Table.clear(1);
+    window.selectButton(1);
+    const QStringList typed = {"n.gif", "o.gif", "c.gif", "h.gif", "n.htm", "Latest news", "88", "31"};
+    for (int field = 0; field < 8; ++field)
+        typeInto(buttonFields()[field], typed[field]);
+
+    EXPECT_EQ(slotValues(1), typed);
+    EXPECT_EQ(slotValues(0), valuesOf("Home"));
+}
+
+// A field emptied by hand keeps its value in the table: selecting the button again shows it again.
+TEST_F(FieldEditing, EmptiedFieldComesBackOnReselection)
+{
+    setButtons({"Home", "News"}, 1);
+    window.Table.clear(0);
+    window.selectButton(0);
+    typeInto(window.Normal_Button, "home.gif");
+    emptyByHand(window.Normal_Button);
+    EXPECT_EQ(window.Normal_Button->text(), "");
+    EXPECT_EQ(window.Table.value(0, ButtonField::Normal_Button), "home.gif");
+
+    window.selectButton(1);
+    window.selectButton(0);
+    EXPECT_EQ(window.Normal_Button->text(), "home.gif");
+}
+
+// Typing while no button is selected changes only the field.
+TEST_F(FieldEditing, TypingWithoutSelectionStoresNothing)
+{
+    setButtons({"Home"}, 0);
+    window.selectButton(-1);
+    const ButtonTable before = window.Table;
+    typeInto(window.Mouse_Over, "x.gif");
+    EXPECT_EQ(window.Mouse_Over->text(), "Home-over.gifx.gif");
+    EXPECT_EQ(window.Table, before);
+}
+
+struct SwitchCase {
+    const char *name;
+    QPushButton *JSRoll::*toggle;
+    FieldEdit *JSRoll::*field;
+    QLabel *JSRoll::*disableLabel;
+    QLabel *JSRoll::*caption;
+    ButtonField value;
+};
+
+const SwitchCase Switches[] = {
+    {"No_Highlight", &JSRoll::No_Highlight, &JSRoll::HighLight, &JSRoll::Label3, &JSRoll::Highl_Label,
+     ButtonField::HighLight},
+    {"No_On_Click", &JSRoll::No_On_Click, &JSRoll::On_Click, &JSRoll::Label2, &JSRoll::On_Clck_Lab,
+     ButtonField::On_Click},
+    {"No_Status_Bar", &JSRoll::No_Status_Bar, &JSRoll::Status_Bar_Text, &JSRoll::Label13,
+     &JSRoll::Stat_bar_Label, ButtonField::Status_Bar_Text},
+};
+
+// A switch turned on disables, empties and hides its field so "DISABLE" shows, and browns its
+// caption; turned off it shows the field again, still empty, while the table kept the value.
+TEST_F(FieldEditing, SwitchOnAndOffWithoutReselection)
+{
+    setButtons({"Home"}, 0);
+    showActive();
+    for (const SwitchCase &row : Switches) {
+        SCOPED_TRACE(row.name);
+        QPushButton *toggle = window.*row.toggle;
+        FieldEdit *field = window.*row.field;
+        const QString stored = window.Table.value(0, row.value);
+
+        click(toggle);
+        EXPECT_FALSE(field->isEnabled());
+        EXPECT_FALSE(field->isVisible());
+        EXPECT_TRUE((window.*row.disableLabel)->isVisible());
+        EXPECT_EQ(field->text(), "");
+        EXPECT_EQ(captionColour(window.*row.caption), SwitchedOffCaption);
+
+        click(toggle);
+        EXPECT_TRUE(field->isEnabled());
+        EXPECT_TRUE(field->isVisible());
+        EXPECT_EQ(field->text(), "");
+        EXPECT_EQ(captionColour(window.*row.caption), QColor(Qt::white));
+        EXPECT_EQ(window.Table.value(0, row.value), stored);
+    }
+}
+
+// A selection made while a switch is on fills its hidden field; turning the switch off shows that value.
+TEST_F(FieldEditing, SelectionFillsTheHiddenField)
+{
+    setButtons({"Home", "News"}, 0);
+    showActive();
+    for (const SwitchCase &row : Switches) {
+        SCOPED_TRACE(row.name);
+        window.selectButton(0);
+        click(window.*row.toggle);
+        window.selectButton(1);
+        FieldEdit *field = window.*row.field;
+        EXPECT_FALSE(field->isVisible());
+        EXPECT_EQ(field->text(), window.Table.value(1, row.value));
+
+        click(window.*row.toggle);
+        EXPECT_TRUE(field->isVisible());
+        EXPECT_EQ(field->text(), window.Table.value(1, row.value));
+    }
+}
+
+// A switch set from code, as a scheme load does, gets the same reaction as a click.
+TEST_F(FieldEditing, SwitchSetFromCodeReacts)
+{
+    setButtons({"Home"}, 0);
+    window.No_On_Click->setChecked(true);
+    EXPECT_FALSE(window.On_Click->isEnabled());
+    EXPECT_EQ(window.On_Click->text(), "");
+    EXPECT_EQ(window.Table.value(0, ButtonField::On_Click), "Home-click.gif");
+}
+
+// With the lock on both size fields refuse typing; switched off they take it again.
+TEST_F(FieldEditing, LockStopsTypingInTheSizeFields)
+{
+    setButtons({"Home"}, 0);
+    showActive();
+    click(window.Lock_Height_Width);
+    for (FieldEdit *size : {window.Img_Width, window.Img_Height}) {
+        EXPECT_FALSE(size->isEnabled());
+        QTest::keyClicks(size, "9");
+    }
+    EXPECT_EQ(slotValues(0).mid(6), QStringList({"Home1", "Home2"}));
+
+    click(window.Lock_Height_Width);
+    for (FieldEdit *size : {window.Img_Width, window.Img_Height}) {
+        EXPECT_TRUE(size->isEnabled());
+        QTest::keyClicks(size, "9");
+    }
+    EXPECT_EQ(slotValues(0).mid(6), QStringList({"Home19", "Home29"}));
+}
+
+// Enter moves the focus down the form as Tab would, past a hidden field, and types nothing.
+TEST_F(FieldEditing, EnterMovesToTheNextField)
+{
+    setButtons({"Home"}, 0);
+    showActive();
+    const struct {
+        FieldEdit *from;
+        FieldEdit *to;
+    } rows[] = {
+        {window.Normal_Button, window.Mouse_Over},
+        {window.Mouse_Over, window.On_Click},
+        {window.On_Click, window.HighLight},
+        {window.HighLight, window.Link_To},
+        {window.Link_To, window.Btn_Bg},
+        {window.Btn_Bg, window.Status_Bar_Text},
+        {window.Status_Bar_Text, window.Img_Width},
+        {window.Img_Width, window.Img_Height},
+    };
+    for (const auto &row : rows) {
+        row.from->setFocus(Qt::MouseFocusReason);
+        const QString before = row.from->text();
+        QTest::keyClick(row.from, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), row.to) << row.from->objectName().toStdString();
+        EXPECT_EQ(row.from->text(), before);
+    }
+
+    click(window.No_On_Click);
+    window.Mouse_Over->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(window.Mouse_Over, Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), window.HighLight);
+}
+
+// Enter in Img_Height goes back to Normal_Button, whose whole text is selected and whose picture is
+// previewed.
+TEST_F(FieldEditing, EnterInHeightReturnsToNormalButton)
+{
+    placePicture("home.gif");
+    setButtons({"Home"}, 0);
+    window.Table.setValue(0, ButtonField::Normal_Button, "home.gif");
+    window.selectButton(0);
+    showActive();
+
+    window.Img_Height->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(window.Img_Height, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.Normal_Button);
+    EXPECT_EQ(window.Normal_Button->selectedText(), "home.gif");
+    EXPECT_EQ(previewPicture(), HomeSize);
+    EXPECT_EQ(window.Img_Height->text(), "Home2");
+}
+
+// Every field selects its whole text on receiving the focus, so the next key replaces it.
+TEST_F(FieldEditing, FocusSelectsTheWholeText)
+{
+    setButtons({"Home"}, 0);
+    window.Btn_Bg->setText("bg.jpg");
+    showActive();
+    QList<FieldEdit *> fields = buttonFields();
+    fields << window.Btn_Bg;
+    for (FieldEdit *field : fields) {
+        window.List_buttons->setFocus(Qt::OtherFocusReason);
+        field->setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(field->selectedText(), field->text()) << field->objectName().toStdString();
+    }
+
+    window.Status_Bar_Text->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(window.Status_Bar_Text, "Welcome");
+    EXPECT_EQ(window.Table.value(0, ButtonField::Status_Bar_Text), "Welcome");
+}

@@ -1,0 +1,274 @@
+#include "tests/editor/EditorWindowFixture.h"
+
+namespace {
+const QStringList NoValues(8, QString());
+} // namespace
+
+class ListOperations : public EditorWindowFixture
+{
+};
+
+// The add stores the fields into the selected slot, appends "New Button" and selects it with
+// empty fields, the lock off and the default picture, on lists of one, two and three entries.
+TEST_F(ListOperations, AddStoresTheFieldsAndSelectsAnEmptyNewButton)
+{
+    showActive();
+    const struct {
+        QStringList names;
+        int selected;
+    } rows[] = {
+        {{"A"}, 0}, {{"A", "B"}, 0}, {{"A", "B"}, 1}, {{"A", "B", "C"}, 2}, {{"A", "B", "C"}, 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.names.join(",").toStdString() + " selected " + std::to_string(row.selected));
+        setButtons(row.names, row.selected);
+        typeInto(window.Link_To, "#top");
+        window.Image_Preview->showNothing();
+        window.Lock_Height_Width->setChecked(true);
+        QStringList stored = valuesOf(row.names[row.selected]);
+        stored[int(ButtonField::Link_To)] += "#top";
+
+        click(window.Btn_Add);
+
+        EXPECT_EQ(names(), row.names + QStringList{"New Button"});
+        const int added = int(row.names.size());
+        EXPECT_EQ(window.List_buttons->currentRow(), added);
+        EXPECT_EQ(slotValues(row.selected), stored);
+        EXPECT_EQ(slotValues(added), NoValues);
+        EXPECT_EQ(fieldTexts(), NoValues);
+        EXPECT_FALSE(window.Lock_Height_Width->isChecked());
+        EXPECT_TRUE(window.Img_Width->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), window.Normal_Button);
+        for (int k = 0; k < added; ++k) {
+            if (k != row.selected)
+                EXPECT_EQ(slotValues(k), valuesOf(row.names[k])) << "slot " << k;
+        }
+    }
+}
+
+// Without a selection the add stores the fields nowhere and still selects the new button.
+TEST_F(ListOperations, AddWithoutSelectionStoresNothing)
+{
+    setButtons({"A", "B"}, -1);
+    typeInto(window.Link_To, "#top");
+    click(window.Btn_Add);
+    EXPECT_EQ(names(), QStringList({"A", "B", "New Button"}));
+    EXPECT_EQ(window.List_buttons->currentRow(), 2);
+    EXPECT_EQ(slotValues(0), valuesOf("A"));
+    EXPECT_EQ(slotValues(1), valuesOf("B"));
+    EXPECT_EQ(fieldTexts(), NoValues);
+}
+
+// A field emptied by hand is stored as empty by the add, overwriting the older value.
+TEST_F(ListOperations, AddStoresAnEmptiedFieldAsEmpty)
+{
+    setButtons({"A", "B"}, 0);
+    emptyByHand(window.Mouse_Over);
+    ASSERT_EQ(window.Table.value(0, ButtonField::Mouse_Over), "A-over.gif");
+
+    click(window.Btn_Add);
+    EXPECT_EQ(window.Table.value(0, ButtonField::Mouse_Over), "");
+    window.selectButton(0);
+    EXPECT_EQ(window.Mouse_Over->text(), "");
+}
+
+// The new button starts empty even when its slot held values left behind, as after a scheme load.
+TEST_F(ListOperations, AddEmptiesALeftoverSlot)
+{
+    setButtons({"A", "B"}, 0);
+    setSlot(2, valuesOf("Leftover"));
+    click(window.Btn_Add);
+    EXPECT_EQ(fieldTexts(), NoValues);
+    EXPECT_EQ(slotValues(2), NoValues);
+}
+
+// The add shows the default picture at the size it gives the box.
+TEST_F(ListOperations, AddShowsTheDefaultPicture)
+{
+    setButtons({"A"}, 0);
+    window.Image_Preview->showNothing();
+    window.Image_Preview->setDesignSize();
+    click(window.Btn_Add);
+    EXPECT_EQ(previewPicture(), JsiconSize);
+    EXPECT_EQ(previewBox(), withBorder(JsiconSize));
+}
+
+// With 51 buttons the add says so and changes nothing: a 52nd button would have no slot.
+TEST_F(ListOperations, AddStopsAtFiftyOneButtons)
+{
+    QStringList many;
+    for (int k = 0; k < ButtonTable::SlotCount; ++k)
+        many << QStringLiteral("B%1").arg(k);
+    setButtons(many, 50);
+    typeInto(window.Link_To, "x");
+    const ButtonTable before = window.Table;
+    const QStringList fieldsBefore = fieldTexts();
+
+    click(window.Btn_Add);
+    EXPECT_EQ(services.messageTexts(), QStringList{"A menu holds at most 51 buttons."});
+    EXPECT_EQ(names(), many);
+    EXPECT_EQ(window.List_buttons->currentRow(), 50);
+    EXPECT_EQ(window.Table, before);
+    EXPECT_EQ(fieldTexts(), fieldsBefore);
+
+    // One fewer, and the add works up to the last slot.
+    window.List_buttons->setCurrentRow(0);
+    click(window.Btn_Delete);
+    click(window.Btn_Add);
+    EXPECT_EQ(window.List_buttons->count(), 51);
+    EXPECT_EQ(window.List_buttons->currentRow(), 50);
+    EXPECT_EQ(services.messageTexts().size(), 1);
+}
+
+// The delete shifts the later slots up, empties the one past the shortened list and selects
+// the entry before the deleted one (or the new first one).
+TEST_F(ListOperations, DeleteShiftsSlotsAndSelectsTheEntryBefore)
+{
+    const struct {
+        QStringList names;
+        int selected;
+        QStringList expectedNames;
+        int expectedSelected;
+    } rows[] = {
+        {{"A", "B"}, 0, {"B"}, 0},           {{"A", "B"}, 1, {"A"}, 0},
+        {{"A", "B", "C"}, 0, {"B", "C"}, 0}, {{"A", "B", "C"}, 1, {"A", "C"}, 0},
+        {{"A", "B", "C"}, 2, {"A", "B"}, 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.names.join(",").toStdString() + " deleting " + std::to_string(row.selected));
+        setButtons(row.names, row.selected);
+        click(window.Btn_Delete);
+
+        EXPECT_EQ(names(), row.expectedNames);
+        EXPECT_EQ(window.List_buttons->currentRow(), row.expectedSelected);
+        for (int k = 0; k < row.expectedNames.size(); ++k)
+            EXPECT_EQ(slotValues(k), valuesOf(row.expectedNames[k])) << "slot " << k;
+        EXPECT_EQ(slotValues(int(row.names.size()) - 1), NoValues);
+        EXPECT_EQ(fieldTexts(), valuesOf(row.expectedNames[row.expectedSelected]));
+    }
+}
+
+// After a delete, a button added next starts with empty fields.
+TEST_F(ListOperations, AddAfterDeleteStartsEmpty)
+{
+    setButtons({"A", "B", "C"}, 0);
+    click(window.Btn_Delete);
+    click(window.Btn_Add);
+    EXPECT_EQ(names(), QStringList({"B", "C", "New Button"}));
+    EXPECT_EQ(fieldTexts(), NoValues);
+    EXPECT_EQ(slotValues(0), valuesOf("B"));
+    EXPECT_EQ(slotValues(1), valuesOf("C"));
+}
+
+// The last remaining button, or no selection at all, can't be deleted.
+TEST_F(ListOperations, DeleteWithOneEntryOrNoSelectionDoesNothing)
+{
+    const struct {
+        QStringList names;
+        int selected;
+    } rows[] = {{{"A"}, 0}, {{"A", "B"}, -1}};
+    for (const auto &row : rows) {
+        setButtons(row.names, row.selected);
+        const ButtonTable before = window.Table;
+        click(window.Btn_Delete);
+        EXPECT_EQ(names(), row.names);
+        EXPECT_EQ(window.Table, before);
+    }
+}
+
+// A move swaps the name and all eight values with the neighbour and keeps the entry selected;
+// the first entry up, the last one down and moves without a selection do nothing.
+TEST_F(ListOperations, MovesSwapWithTheNeighbour)
+{
+    enum Direction { Up, Down };
+    const struct {
+        QStringList names;
+        int selected;
+        Direction direction;
+        QStringList expectedNames;
+        int expectedSelected;
+    } rows[] = {
+        {{"A"}, 0, Up, {"A"}, 0},
+        {{"A"}, 0, Down, {"A"}, 0},
+        {{"A", "B"}, 0, Down, {"B", "A"}, 1},
+        {{"A", "B"}, 1, Up, {"B", "A"}, 0},
+        {{"A", "B"}, 0, Up, {"A", "B"}, 0},
+        {{"A", "B"}, 1, Down, {"A", "B"}, 1},
+        {{"A", "B", "C"}, 1, Up, {"B", "A", "C"}, 0},
+        {{"A", "B", "C"}, 1, Down, {"A", "C", "B"}, 2},
+        {{"A", "B", "C"}, 2, Down, {"A", "B", "C"}, 2},
+        {{"A", "B", "C"}, -1, Down, {"A", "B", "C"}, -1},
+        {{"A", "B", "C"}, -1, Up, {"A", "B", "C"}, -1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.names.join(",").toStdString() + " moving " + std::to_string(row.selected) +
+                     (row.direction == Up ? " up" : " down"));
+        setButtons(row.names, row.selected);
+        click(row.direction == Up ? window.Img_Arrow_Up : window.Img_Arrow_Down);
+
+        EXPECT_EQ(names(), row.expectedNames);
+        EXPECT_EQ(window.List_buttons->currentRow(), row.expectedSelected);
+        for (int k = 0; k < row.expectedNames.size(); ++k)
+            EXPECT_EQ(slotValues(k), valuesOf(row.expectedNames[k])) << "slot " << k;
+        if (row.expectedSelected >= 0)
+            EXPECT_EQ(fieldTexts(), valuesOf(row.expectedNames[row.expectedSelected]));
+    }
+}
+
+// The rename asks with its prompt and title; a non-empty answer becomes the name exactly as typed.
+TEST_F(ListOperations, RenameTakesTheAnswerAsTyped)
+{
+    const struct {
+        QString answer;
+        QString expectedName;
+    } rows[] = {
+        {"Contact us", "Contact us"}, {"  spaced  ", "  spaced  "}, {"", "B"}, // Cancel
+    };
+    for (const auto &row : rows) {
+        setButtons({"A", "B", "C"}, 1);
+        services.clear();
+        services.answerInput(row.answer);
+        click(window.Img_Edit);
+
+        ASSERT_EQ(services.callsOf(DesktopCall::Kind::Input).size(), 1);
+        const DesktopCall asked = services.callsOf(DesktopCall::Kind::Input).first();
+        EXPECT_EQ(asked.text, "New button's name?");
+        EXPECT_EQ(asked.title, "Change button's name");
+        EXPECT_EQ(asked.defaultText, "");
+        EXPECT_EQ(names(), QStringList({"A", row.expectedName, "C"}));
+        EXPECT_EQ(window.List_buttons->currentRow(), 1);
+    }
+}
+
+// The rename selects its entry again, so the selection handling reloads the fields from the slot.
+TEST_F(ListOperations, RenameReloadsTheFields)
+{
+    setButtons({"A", "B"}, 0);
+    emptyByHand(window.Normal_Button);
+    services.answerInput("Home");
+    click(window.Img_Edit);
+    EXPECT_EQ(window.Normal_Button->text(), "A.gif");
+}
+
+// A double-click on an entry renames that entry.
+TEST_F(ListOperations, DoubleClickOnAnEntryRenamesIt)
+{
+    setButtons({"A", "B", "C"}, 0);
+    showActive();
+    QListWidget *list = window.List_buttons;
+    const QPoint onC = list->visualItemRect(list->item(2)).center();
+    services.answerInput("Contact");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onC);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, onC);
+    EXPECT_EQ(names(), QStringList({"A", "B", "Contact"}));
+    EXPECT_EQ(fieldTexts(), valuesOf("C"));
+}
+
+// Without a selection the rename changes no name.
+TEST_F(ListOperations, RenameWithoutSelectionChangesNoName)
+{
+    setButtons({"A", "B"}, -1);
+    services.answerInput("Home");
+    click(window.Img_Edit);
+    EXPECT_EQ(names(), QStringList({"A", "B"}));
+}

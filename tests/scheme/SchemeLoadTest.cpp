@@ -1,0 +1,299 @@
+#include "tests/scheme/SchemeWindowFixture.h"
+
+#include "colour/ColorValue.h"
+#include "colour/Frmmain.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+QByteArray fixture(const QString &name)
+{
+    QFile file(TestFolders::fixture("scheme/fixtures/" + name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class SchemeLoad : public SchemeWindowFixture
+{
+protected:
+    // A window that differs from a fresh one in everything a scheme sets.
+    void setUpEarlierWork()
+    {
+        setButtons({"Earlier", "Work"}, {{"e.gif", "e-over.gif", "", "", "e.htm", "E", "10", "20"},
+                                         {"w.gif", "", "", "", "w.htm", "", "11", "21"}});
+        window.Btn_Bg->setText("old-bg.gif");
+        window.setColourCaption("#010203");
+        window.No_Highlight->setChecked(true);
+        window.Vert_Hor->setChecked(false);
+        window.selectButton(1);
+    }
+};
+} // namespace
+
+// Every value saved from one window comes back in another: quotes, commas, blanks, non-ASCII, empties.
+TEST_F(SchemeLoad, RoundTripThroughTheWindow)
+{
+    const QString unicode = QString::fromUtf8("Ünïcødé € 日本");
+    setButtons({R"(Say "hi")", "  a, b  ", unicode, ""},
+               {{R"(")", R"("")", ",", " lead", "trail ", unicode, "", R"(a"b,c)"},
+                {"", "", "", "", "", "", "", ""},
+                {"x.gif", R"(",")", "\"quoted\"", "  ", "page.htm?a=1,b=2", "100%", "1", "2"}});
+    window.Btn_Bg->setText(R"( bg "q", .gif )");
+    window.setColourCaption("#3399FF");
+    window.No_On_Click->setChecked(true);
+    window.No_Status_Bar->setChecked(true);
+    window.Vert_Hor->setChecked(false);
+    save(path("awkward.zlk"));
+
+    ScriptedDesktopServices otherServices;
+    JSRoll other(otherServices, TestFolders::binaryDir() + "/");
+    otherServices.answerFile(path("awkward.zlk"));
+    other.Img_OpenScheme_Click();
+
+    expectSameDescription(other.description(), window.description());
+    EXPECT_EQ(other.colourPreview(), colorValue(0x33, 0x99, 0xFF));
+    EXPECT_EQ(other.List_buttons->currentRow(), 0);
+    EXPECT_TRUE(otherServices.messageTexts().isEmpty());
+}
+
+// The load dialog has the scheme settings; Cancel or an empty name changes nothing.
+TEST_F(SchemeLoad, DialogAndCancel)
+{
+    setUpEarlierWork();
+    const MenuDescription before = window.description();
+    const QStringList fieldsBefore = fieldTexts();
+
+    services.answerFile(std::nullopt);
+    window.Img_OpenScheme_Click();
+    services.answerFile(QString());
+    window.Img_OpenScheme_Click();
+
+    const QList<DesktopCall> dialogs = services.callsOf(DesktopCall::Kind::OpenFile);
+    ASSERT_EQ(dialogs.size(), 2);
+    EXPECT_EQ(dialogs[0].file.title, "Load ZELKOR Scheme");
+    EXPECT_EQ(dialogs[0].file.filter, "ZELKOR Scheme (*.zlk)|*.zlk;");
+    EXPECT_EQ(dialogs[0].file.filterIndex, 1);
+    EXPECT_EQ(dialogs[0].file.flags, 4);
+    EXPECT_EQ(dialogs[0].file.initDir, ".");
+    expectSameDescription(window.description(), before);
+    EXPECT_EQ(fieldTexts(), fieldsBefore);
+    EXPECT_EQ(window.List_buttons->currentRow(), 1);
+    EXPECT_TRUE(services.messageTexts().isEmpty());
+}
+
+// A load selects button 0, focus in Normal_Button; frames, lock and later slots stay as they were.
+TEST_F(SchemeLoad, SelectsTheFirstButtonAndKeepsTheRest)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    setUpEarlierWork();
+    window.Table.setValue(2, ButtonField::Link_To, "third.htm");
+    window.Frm_Frames[1]->click();
+    window.Lock_Height_Width->setChecked(true);
+    window.Link_To->setFocus();
+    writeFile("two.zlk", fixture("two-buttons.zlk"));
+
+    load(path("two.zlk"));
+
+    EXPECT_EQ(names(), (QStringList{"Home", R"(Say "hi")"}));
+    EXPECT_EQ(window.List_buttons->currentRow(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), window.Normal_Button);
+    const QStringList home{"home.gif",  "home-over.gif", "home-down.gif", "home-light.gif",
+                           "index.htm", "Back home",     "120",           "30"};
+    EXPECT_EQ(slotValues(window, 0), home);
+    EXPECT_EQ(fieldTexts(), home);
+    EXPECT_EQ(slotValues(window, 1), (QStringList{"news.gif", "  spaced, out  ", "", "", "news.htm",
+                                                  QString::fromUtf8("Ünïcødé"), "100", "31"}));
+    EXPECT_EQ(window.Table.value(2, ButtonField::Link_To), "third.htm");
+    EXPECT_EQ(window.frameLayout(), FrameLayout::ThreeFrames);
+    EXPECT_TRUE(window.Lock_Height_Width->isChecked());
+    EXPECT_EQ(window.Btn_Bg->text(), "paper.gif");
+    EXPECT_EQ(window.Colour->text(), "#3399FF");
+    EXPECT_TRUE(window.No_On_Click->isChecked());
+    EXPECT_FALSE(window.No_Highlight->isChecked());
+    EXPECT_FALSE(window.Vert_Hor->isChecked());
+}
+
+// A file of only the five page lines leaves the list empty, with nothing selected.
+TEST_F(SchemeLoad, PageLinesOnly)
+{
+    setUpEarlierWork();
+    writeFile("page.zlk", crlfLines({R"("bg.gif","#000080")", "0", "0", "0", "1"}));
+
+    load(path("page.zlk"));
+
+    EXPECT_EQ(window.List_buttons->count(), 0);
+    EXPECT_EQ(window.List_buttons->currentRow(), -1);
+    EXPECT_EQ(window.Btn_Bg->text(), "bg.gif");
+    EXPECT_EQ(window.Colour->text(), "#000080");
+    EXPECT_TRUE(window.Vert_Hor->isChecked());
+}
+
+// The caption takes the colour text as it is; the swatch reads its hexadecimal pairs, a bad pair as 0.
+TEST_F(SchemeLoad, ColourCaptionAndSwatch)
+{
+    const QList<std::pair<QByteArray, ColorValue>> cases{
+        {"#3399FF", colorValue(0x33, 0x99, 0xFF)},
+        {"#GG8040", colorValue(0, 0x80, 0x40)},
+        {"#ff8040", colorValue(0xFF, 0x80, 0x40)},
+        {"", 0},
+    };
+    for (const auto &[colour, swatch] : cases) {
+        window.setColourPreview(colorValue(1, 2, 3));
+        writeFile("colour.zlk", crlfLines({"\"\",\"" + colour + "\"", "0", "0", "0", "1"}));
+        load(path("colour.zlk"));
+        EXPECT_EQ(window.Colour->text(), QString(colour));
+        EXPECT_EQ(window.colourPreview(), swatch) << colour.toStdString();
+    }
+}
+
+// A loaded colour that differs from the caption hides the colour window; the same one leaves it up.
+TEST_F(SchemeLoad, NewColourHidesTheColourWindow)
+{
+    window.show();
+    window.setColourCaption("#3399FF");
+    writeFile("two.zlk", fixture("two-buttons.zlk"));
+    writeFile("navy.zlk", crlfLines({R"("","#000080")", "0", "0", "0", "1"}));
+
+    window.Colours_Dialog_Click();
+    ASSERT_TRUE(window.colourWindow());
+    load(path("two.zlk"));
+    EXPECT_TRUE(window.colourWindow()->isVisible()) << "same colour as the caption";
+    load(path("navy.zlk"));
+    EXPECT_FALSE(window.colourWindow()->isVisible());
+}
+
+// A cut file fills what it holds, a lacking value keeps the slot's old one, and slot 0 gets only its own.
+TEST_F(SchemeLoad, TruncatedFile)
+{
+    setUpEarlierWork();
+    QList<QByteArray> lines{R"("","#000000")", "0", "0", "0", "1", R"("A")"};
+    for (const char *value : {"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"})
+        lines << QByteArray("\"") + value + "\"";
+    lines << R"("B")"
+          << R"("b1")"
+          << R"("b2)";
+    writeFile("cut.zlk", crlfLines(lines).chopped(2));
+
+    load(path("cut.zlk"));
+
+    EXPECT_EQ(names(), (QStringList{"A", "B"}));
+    EXPECT_EQ(slotValues(window, 0), (QStringList{"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"}));
+    EXPECT_EQ(slotValues(window, 1), (QStringList{"b1", "b2", "", "", "w.htm", "", "11", "21"}));
+    EXPECT_EQ(window.List_buttons->currentRow(), 0);
+    EXPECT_TRUE(services.messageTexts().isEmpty());
+}
+
+// 0 is off, 1 and 2 on, 7 keeps the switch; a disable switch brings its field along, as a toggle does.
+TEST_F(SchemeLoad, SwitchValues)
+{
+    struct Case {
+        QByteArray value;
+        bool before;
+        bool after;
+    };
+    const QList<Case> cases{
+        {"2", false, true}, {"1", false, true}, {"0", true, false}, {"7", true, true}, {"7", false, false}};
+    for (const Case &row : cases) {
+        for (QAbstractButton *toggle : {static_cast<QAbstractButton *>(window.No_On_Click),
+                                        static_cast<QAbstractButton *>(window.No_Highlight),
+                                        static_cast<QAbstractButton *>(window.No_Status_Bar),
+                                        static_cast<QAbstractButton *>(window.Vert_Hor)})
+            toggle->setChecked(row.before);
+        writeFile("switches.zlk",
+                  crlfLines({R"("","")", row.value, row.value, row.value, row.value, R"("B")"}));
+
+        load(path("switches.zlk"));
+
+        const std::string shown = row.value.toStdString() + (row.before ? " from on" : " from off");
+        EXPECT_EQ(window.No_On_Click->isChecked(), row.after) << shown;
+        EXPECT_EQ(window.No_Highlight->isChecked(), row.after) << shown;
+        EXPECT_EQ(window.No_Status_Bar->isChecked(), row.after) << shown;
+        EXPECT_EQ(window.Vert_Hor->isChecked(), row.after) << shown;
+        EXPECT_EQ(window.On_Click->isHidden(), row.after) << shown;
+        EXPECT_EQ(window.HighLight->isEnabled(), !row.after) << shown;
+        EXPECT_EQ(window.Status_Bar_Text->isHidden(), row.after) << shown;
+    }
+}
+
+// A list past the table is saved whole; loading keeps the first 51 and says how many were left out.
+TEST_F(SchemeLoad, MoreButtonsThanTheTable)
+{
+    QStringList many;
+    for (int k = 0; k < 53; ++k)
+        many << QStringLiteral("B%1").arg(k);
+    setButtons(many, {});
+    window.Table.setValue(50, ButtonField::Normal_Button, "last.gif");
+    save(path("many.zlk"));
+    EXPECT_EQ(readFile("many.zlk").count("\r\n"), 5 + 53 * 9);
+
+    services.clear();
+    load(path("many.zlk"));
+
+    EXPECT_EQ(names(), many.mid(0, 51));
+    EXPECT_EQ(window.Table.value(50, ButtonField::Normal_Button), "last.gif");
+    EXPECT_EQ(services.messageTexts(),
+              QStringList{path("many.zlk") +
+                          " holds more buttons than a menu can have: the first 51 were loaded, 2 left out."});
+}
+
+// A file that is no scheme, or can't be read, is refused with a message and the window keeps all.
+TEST_F(SchemeLoad, RefusedFilesChangeNothing)
+{
+    setUpEarlierWork();
+    writeFile("empty.zlk", "");
+    writeFile("one-field.zlk", crlfLines({R"("just one")", "0", "0", "0", "1"}));
+    writeFile("binary.zlk", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11));
+    const QString folder = path("folder.zlk");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.zlk"));
+    const MenuDescription before = window.description();
+    const QStringList fieldsBefore = fieldTexts();
+    const ColorValue swatchBefore = window.colourPreview();
+
+    const QList<std::pair<QString, QString>> cases{
+        {path("empty.zlk"), path("empty.zlk") + " is not a ZELKOR scheme: it holds no text."},
+        {path("one-field.zlk"), path("one-field.zlk") + " is not a ZELKOR scheme: its first line"},
+        {path("binary.zlk"), path("binary.zlk") + " is not a ZELKOR scheme: it holds NUL bytes."},
+        {path("missing.zlk"), "Could not read " + path("missing.zlk") + ": No such file"},
+        {folder, "Could not read " + folder + ": it is a folder."},
+    };
+    for (const auto &[file, message] : cases) {
+        services.clear();
+        load(file);
+        ASSERT_EQ(services.messageTexts().size(), 1) << file.toStdString();
+        EXPECT_TRUE(services.messageTexts()[0].startsWith(message))
+            << services.messageTexts()[0].toStdString();
+        expectSameDescription(window.description(), before);
+        EXPECT_EQ(fieldTexts(), fieldsBefore) << file.toStdString();
+        EXPECT_EQ(window.List_buttons->currentRow(), 1) << file.toStdString();
+        EXPECT_EQ(window.colourPreview(), swatchBefore) << file.toStdString();
+    }
+}
+
+// A scheme written on an older system in Windows-1252 loads with its accents and signs.
+TEST_F(SchemeLoad, Windows1252File)
+{
+    writeFile("old.zlk", fixture("windows-1252.zlk"));
+
+    load(path("old.zlk"));
+
+    EXPECT_EQ(window.Btn_Bg->text(), QString::fromUtf8("fond café.jpg"));
+    EXPECT_EQ(names(), QStringList{QString::fromUtf8("Accueil €")});
+    EXPECT_EQ(window.Table.value(0, ButtonField::HighLight), QString::fromUtf8("lumière.gif"));
+    EXPECT_EQ(window.Table.value(0, ButtonField::Status_Bar_Text),
+              QString::fromUtf8("Page d’accueil – “bienvenue”"));
+}
+
+// Loading a named file, as `zelkor FILE.zlk` does, asks nothing and leaves the current directory.
+TEST_F(SchemeLoad, NamedFileWithoutDialog)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("elsewhere"));
+    writeFile("elsewhere/two.zlk", fixture("two-buttons.zlk"));
+
+    window.loadSchemeFile(path("elsewhere/two.zlk"));
+
+    EXPECT_EQ(names(), (QStringList{"Home", R"(Say "hi")"}));
+    EXPECT_TRUE(services.calls().isEmpty());
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(dir.path()).canonicalPath());
+}

@@ -1,0 +1,59 @@
+#include "desktop/QtDesktopServices.h"
+#include "editor/JSRoll.h"
+#include "tests/support/TestFolders.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+// Runs step as soon as a modal window of type T is up.
+template <typename T> void whenShown(std::function<void(T *)> step)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, step] {
+        if (auto *shown = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            poll->stop();
+            step(shown);
+        }
+    });
+    poll->start(10);
+}
+} // namespace
+
+// The save dialog the scheme save opens asks before an existing file is replaced; No keeps it.
+TEST(SchemeSaveDialog, AsksBeforeReplacing)
+{
+    QTemporaryDir dir;
+    const CurrentDirectoryGuard guard(dir.path());
+    const QString existing = dir.filePath("menu.zlk");
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("an older scheme");
+    file.close();
+
+    QtDesktopServices services;
+    JSRoll window(services, TestFolders::binaryDir() + "/");
+    QString question;
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        whenShown<QMessageBox>([&, dialog](QMessageBox *box) {
+            question = box->text();
+            box->button(QMessageBox::No)->click();
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        });
+        dialog->selectFile(existing);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    window.Img_SaveScheme_Click();
+
+    EXPECT_TRUE(question.contains("menu.zlk")) << question.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "an older scheme");
+}

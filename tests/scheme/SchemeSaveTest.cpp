@@ -1,0 +1,137 @@
+#include "tests/scheme/SchemeWindowFixture.h"
+#include "tests/support/FileSizeLimit.h"
+
+#include <QApplication>
+#include <QTest>
+
+
+namespace {
+const QByteArray FreshWindowScheme = "\"\",\"#000000\"\r\n0\r\n0\r\n0\r\n1\r\n\"New Button\"\r\n"
+                                     "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n";
+
+class SchemeSave : public SchemeWindowFixture
+{
+};
+
+} // namespace
+
+// A fresh window saves the fourteen lines, after a dialog with the scheme settings, and says so.
+TEST_F(SchemeSave, FreshWindowWritesFourteenLines)
+{
+    save(path("default.zlk"));
+
+    EXPECT_EQ(readFile("default.zlk"), FreshWindowScheme);
+    const QList<DesktopCall> dialogs = services.callsOf(DesktopCall::Kind::SaveFile);
+    ASSERT_EQ(dialogs.size(), 1);
+    const FileDialogSettings &asked = dialogs[0].file;
+    EXPECT_EQ(asked.title, "Save ZELKOR Scheme");
+    EXPECT_EQ(asked.filter, "ZELKOR Scheme (*.zlk)|*.zlk;");
+    EXPECT_EQ(asked.filterIndex, 1);
+    EXPECT_EQ(asked.flags, 4);
+    EXPECT_EQ(asked.defaultExt, "zlk");
+    EXPECT_EQ(asked.fileName, "default.zlk");
+    const QList<DesktopCall> messages = services.callsOf(DesktopCall::Kind::Message);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].text, "Done! " + path("default.zlk") + " saved.");
+    EXPECT_EQ(messages[0].buttons, MessageButtons::Ok);
+    EXPECT_TRUE(messages[0].title.isEmpty());
+}
+
+// Cancel, or an empty name, writes nothing and says nothing.
+TEST_F(SchemeSave, CancelWritesNothing)
+{
+    services.answerFile(std::nullopt);
+    window.Img_SaveScheme_Click();
+    services.answerFile(QString());
+    window.Img_SaveScheme_Click();
+
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_TRUE(services.messageTexts().isEmpty());
+    EXPECT_EQ(services.callsOf(DesktopCall::Kind::SaveFile).size(), 2);
+}
+
+// Every button is selected in turn, so the last stays selected with the focus in its first field.
+TEST_F(SchemeSave, EndsWithTheLastButtonSelected)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    setButtons({"Home", "News", "Mail"},
+               {{"home.gif"}, {"news.gif", "", "", "", "news.htm"}, {"mail.gif", "mail-over.gif"}});
+    window.selectButton(0);
+
+    save(path("menu.zlk"));
+
+    EXPECT_EQ(window.List_buttons->currentRow(), 2);
+    EXPECT_EQ(fieldTexts(), slotValues(window, 2));
+    EXPECT_EQ(QApplication::focusWidget(), window.Normal_Button);
+    const QList<QByteArray> lines = readFile("menu.zlk").split('\n');
+    ASSERT_EQ(lines.size(), 5 + 3 * 9 + 1);
+    EXPECT_EQ(lines[5], "\"Home\"\r");
+    EXPECT_EQ(lines[14], "\"News\"\r");
+    EXPECT_EQ(lines[19], "\"news.htm\"\r");
+    EXPECT_EQ(lines[24], "\"mail.gif\"\r");
+    EXPECT_EQ(lines[25], "\"mail-over.gif\"\r");
+}
+
+// The page settings come from the window's controls, in the file's order.
+TEST_F(SchemeSave, PageSettingsFromTheControls)
+{
+    window.Btn_Bg->setText("paper.gif");
+    window.setColourCaption("#FFC080");
+    window.No_On_Click->setChecked(true);
+    window.No_Highlight->setChecked(false);
+    window.No_Status_Bar->setChecked(true);
+    window.Vert_Hor->setChecked(false);
+
+    save(path("menu.zlk"));
+
+    EXPECT_TRUE(readFile("menu.zlk")
+                    .startsWith("\"paper.gif\",\"#FFC080\"\r\n1\r\n0\r\n1\r\n0\r\n\"New Button\"\r\n"));
+}
+
+// The chosen file is replaced once the dialog has allowed it.
+TEST_F(SchemeSave, ReplacesTheChosenFile)
+{
+    writeFile("default.zlk", "an older scheme");
+    save(path("default.zlk"));
+    EXPECT_EQ(readFile("default.zlk"), FreshWindowScheme);
+}
+
+// A save that fails leaves what was there untouched and says where and why, without "Done!".
+TEST_F(SchemeSave, FailingSaveLeavesTheOldFile)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("in-the-way.zlk"));
+    writeFile("in-the-way.zlk/inside.txt", "mine");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("gone"));
+    const QString inRemovedFolder = path("gone/menu.zlk");
+    ASSERT_TRUE(QDir(path("gone")).removeRecursively());
+
+    const QList<std::pair<QString, QString>> cases{
+        {path("in-the-way.zlk"), "directory"},
+        {inRemovedFolder, "No such file"},
+    };
+    for (const auto &[target, reason] : cases) {
+        services.clear();
+        save(target);
+        const QStringList messages = services.messageTexts();
+        ASSERT_EQ(messages.size(), 1) << target.toStdString();
+        EXPECT_TRUE(messages[0].startsWith("Could not save " + target + ": ")) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(reason)) << messages[0].toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(path("in-the-way.zlk")).isDir());
+    EXPECT_EQ(readFile("in-the-way.zlk/inside.txt"), "mine");
+    EXPECT_FALSE(QFileInfo::exists(path("gone")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"in-the-way.zlk"});
+
+    writeFile("full.zlk", "an older scheme");
+    services.clear();
+    {
+        const FileSizeLimit diskFull(FreshWindowScheme.size() - 1);
+        save(path("full.zlk"));
+    }
+    EXPECT_EQ(readFile("full.zlk"), "an older scheme");
+    ASSERT_EQ(services.messageTexts().size(), 1);
+    EXPECT_EQ(services.messageTexts()[0], "Could not save " + path("full.zlk") + ": File too large.");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"full.zlk"});
+}
