@@ -54,7 +54,7 @@ JSRoll::~JSRoll() = default;
 
 void JSRoll::Form_Load()
 {
-    Image_Preview->showPicture(AppFolder + QStringLiteral("jsicon.jpg"));
+    showDefaultPreview();
     setColourCaption(QStringLiteral("#000000"));
     List_buttons->addItem(QStringLiteral("New Button"));
     selectButton(0);
