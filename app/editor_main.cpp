@@ -1,6 +1,7 @@
 // zelkor-editor: the main window, started by `zelkor` once it knows a display is there.
 #include "app/DisplayCheck.h"
 #include "app/FirstPaintExit.h"
+#include "data/Artwork.h"
 #include "desktop/QtDesktopServices.h"
 #include "editor/AppFolder.h"
 #include "editor/JSRoll.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Zelkor"));
     QApplication::setApplicationVersion(QString::fromUtf8(BuildSettings::Version));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Zelkor"));
+    QApplication::setWindowIcon(Artwork::programIcon());
 
     QtDesktopServices services;
     JSRoll window(services, AppFolder::current());

@@ -24,4 +24,9 @@ QPixmap picture(const QString &name, const QSize &size, qreal devicePixelRatio)
     return pixmap;
 }
 
+QIcon programIcon()
+{
+    return QIcon(QStringLiteral(":/pictures/zelkor.svg"));
+}
+
 } // namespace Artwork

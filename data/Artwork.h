@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -7,4 +8,6 @@
 // device pixel ratio, so they stay sharp on a high-DPI screen.
 namespace Artwork {
 QPixmap picture(const QString &name, const QSize &size, qreal devicePixelRatio = 1.0);
-}
+// The program's icon, for its windows (QApplication::setWindowIcon).
+QIcon programIcon();
+} // namespace Artwork

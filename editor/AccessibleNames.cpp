@@ -19,13 +19,10 @@ void nameControlsForAccessibility(QWidget *window)
 {
     const QList<QWidget *> controls = window->findChildren<QWidget *>();
     for (QWidget *control : controls) {
-        if (!control->accessibleName().isEmpty())
+        // Qt reads a caption as it is now; a fixed name would freeze a changing one ("#000000").
+        if (!control->accessibleName().isEmpty() || !captionOf(control).isEmpty())
             continue;
-        QString name = captionOf(control);
-        if (name.isEmpty())
-            name = control->toolTip();
-        if (name.isEmpty())
-            name = control->objectName();
-        control->setAccessibleName(name);
+        const QString tooltip = control->toolTip();
+        control->setAccessibleName(tooltip.isEmpty() ? control->objectName() : tooltip);
     }
 }

@@ -2,6 +2,6 @@
 
 class QWidget;
 
-// Gives every control of a window an accessible name, its caption or else its tooltip, so
-// screen readers and automation find it. A name set on purpose is kept.
+// Gives every control of a window without a caption an accessible name, its tooltip or else its
+// design name, so screen readers and automation find it. A name set on purpose is kept.
 void nameControlsForAccessibility(QWidget *window);

@@ -98,7 +98,8 @@ QLabel *disableLabel(QWidget *parent, int top)
     Look::colour(label, QPalette::WindowText, Qt::red);
     Look::bold(label, 0, true);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    placeInTwips(label, 1500, top, 2850, 315);
+    // Inset, so that no edge of it shows around the field's rounded corners.
+    placeInTwips(label, 1530, top + 30, 2790, 255);
     return label;
 }
 } // namespace
@@ -241,6 +242,12 @@ void JSRoll::createControls()
     Email_Address2 = picture(this, QStringLiteral("email-hover"), QString(), 7590, 5708, 420, 315);
     Tovrak2->hide();
     Email_Address2->hide();
+    for (ClickablePicture *credit : {Tovrak, Tovrak2})
+        credit->setAccessibleName(QStringLiteral("Visit our site."));
+    for (ClickablePicture *mail : {Email_Address, Email_Address2})
+        mail->setAccessibleName(QStringLiteral("Send an email."));
+    for (std::size_t index = 0; index < AnimatedGIF.size(); ++index)
+        AnimatedGIF[index]->setAccessibleName(QStringLiteral("Banner %1").arg(index + 1));
 
     Next_Banner = new QTimer(this);
     Next_Banner->setInterval(15000);

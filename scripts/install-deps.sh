@@ -14,6 +14,7 @@ test_packages=(
   chromium nodejs npm
   clang libclang-rt-14-dev libfuzzer-14-dev
   time
+  desktop-file-utils appstream shared-mime-info
 )
 
 wanted=("${build_packages[@]}")

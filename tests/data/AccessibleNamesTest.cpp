@@ -1,0 +1,72 @@
+#include "colour/Form_coverholescreen.h"
+#include "colour/Frmmain.h"
+#include "editor/JSRoll.h"
+#include "pong/Pong_Game.h"
+#include "tests/support/ScriptedDesktopServices.h"
+#include "tests/support/TestFolders.h"
+
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+// What a screen reader announces for the widget.
+QString spokenName(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// A picture that only decorates, like a window's background, rightly goes unnamed (the empty
+// alternative text of a web page); a clickable picture is a control.
+bool isDecoration(const QWidget *widget)
+{
+    const auto *label = qobject_cast<const QLabel *>(widget);
+    return label && label->metaObject() == &QLabel::staticMetaObject && label->text().isEmpty() &&
+           !label->pixmap().isNull();
+}
+
+// The scroll bars and viewport of a list belong to the list, which carries the name.
+bool isPartOfScrollArea(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *parent = widget->parentWidget(); parent && parent != window;
+         parent = parent->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea *>(parent))
+            return true;
+    return false;
+}
+
+// The controls of window without a name, as "objectName (class)" lines.
+std::string unnamedControls(QWidget *window)
+{
+    std::string unnamed;
+    const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        if (isDecoration(control) || isPartOfScrollArea(control, window) || !spokenName(control).isEmpty())
+            continue;
+        unnamed += control->objectName().toStdString() + " (" + control->metaObject()->className() + ")\n";
+    }
+    return unnamed;
+}
+} // namespace
+
+// Every control of every window has a name for screen readers and automation.
+TEST(AccessibleNames, EveryWindowNamesEveryControl)
+{
+    ScriptedDesktopServices services;
+    JSRoll mainWindow(services, TestFolders::binaryDir() + "/");
+    Frmmain colourWindow(mainWindow);
+    QImage screen(64, 48, QImage::Format_RGB32);
+    screen.fill(Qt::darkBlue);
+    Form_coverholescreen cover(screen, colourWindow);
+    Pong_Game pong;
+    for (QWidget *window : std::initializer_list<QWidget *>{&mainWindow, &colourWindow, &cover, &pong}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_EQ(unnamedControls(window), "");
+    }
+}
