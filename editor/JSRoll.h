@@ -206,12 +206,11 @@ public slots:
 public:
     // Every run, normal or live: the question, the pages, the report.
     void runGeneration();
-    // Serves the live test's folder over HTTP; made at the first live test, stopped on close.
-    class LiveTestServer *liveTestServer() const { return m_liveTestServer; }
 
 private:
     // The address the live test opens: its page on the server, or the file when none runs.
     QString liveTestAddress();
+    // Serves the live test's folder over HTTP; made at the first live test, stopped on close.
     class LiveTestServer *m_liveTestServer = nullptr;
 
     // --- scheme/ (JSRollScheme.cpp) ---

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "colour/ColorValue.h"
+#include "desktop/CommonDialog.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class ColourSwatch;
+class Form_coverholescreen;
+class HexCodeEdit;
+class JSRoll;
+class QLabel;
+class QPushButton;
+
+// The colour window: the background colour as hex text, from the colour dialog or from any
+// pixel of the screen, optionally snapped to the web-safe palette. Closing it hands the colour
+// to the main window. It deletes itself on close, so the next opening loads afresh.
+class Frmmain : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Frmmain(JSRoll &mainWindow, QWidget *parent = nullptr);
+    ~Frmmain() override;
+
+    void Set_GeneralUI();
+    // Sets the hex text as the program does: past the typing limit, running ApplyHexText.
+    void setHexText(const QString &text);
+    // Starts the screen pick on this image of the screen; a null image starts none.
+    void startPick(const QImage &screenImage);
+    // The swatch's colour into the main window's preview, the text into its caption, and the
+    // main window shown: what closing this window and ending a pick both do.
+    void handColourToMainWindow();
+    // The screen pick's cover until it is deleted, else null.
+    Form_coverholescreen *cover() const;
+    JSRoll &mainWindow() const { return m_mainWindow; }
+
+    HexCodeEdit *Text_hexcode;
+    QPushButton *Check_websafecolors;
+    QPushButton *Check_Hex_To_Clipboard;
+    QPushButton *Command_colorpicker;
+    QPushButton *command_pickColorfromWindows;
+    CommonDialog CommonDialog_colopicker;
+    ColourSwatch *Shape_color;
+    QLabel *Lbl_Explain;
+    QLabel *Lbl_red;
+    QLabel *Lbl_Green;
+    QLabel *Lbl_Blue;
+
+public slots:
+    void ApplyHexText();
+    void NormalizeHexText();
+    void Text_hexcode_KeyUp(int key, int shiftState);
+    void Check_Hex_To_Clipboard_Click();
+    void Command_colorpicker_Click();
+    void command_pickColorfromWindows_Click();
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void placeControls();
+    void nameObjects();
+    void connectControls();
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
+    std::optional<ColorValue> PickFromColorDialog();
+    void explainControlAt(const QPoint &position);
+
+    JSRoll &m_mainWindow;
+    QHash<QWidget *, QString> m_explanations;
+    QPointer<Form_coverholescreen> m_cover;
+};

@@ -1,0 +1,111 @@
+// Creating and placing the colour window's controls, at the places of the design in twips.
+#include "colour/Frmmain.h"
+
+#include "colour/ColourSwatch.h"
+#include "colour/HexCodeEdit.h"
+#include "data/Artwork.h"
+#include "editor/Look.h"
+#include "editor/Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace
+{
+const QColor Lavender(0x80, 0x80, 0xFF);
+const QColor Peach(0xFF, 0xC0, 0x80);
+
+QPushButton *pictureButton(QWidget *parent, const QString &artwork, const QString &tooltip, int left)
+{
+    auto *button = new QPushButton(parent);
+    placeInTwips(button, left, 50, 375, 375);
+    const QSize picture = button->size() - QSize(4, 4);
+    button->setIconSize(picture);
+    button->setIcon(Artwork::picture(artwork, picture, parent->devicePixelRatioF()));
+    button->setToolTip(tooltip);
+    return button;
+}
+
+QLabel *channelLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Look::fill(label, Peach);
+    Look::colour(label, QPalette::WindowText, Qt::black);
+    return label;
+}
+} // namespace
+
+void Frmmain::createControls()
+{
+    Look::fill(this, Lavender);
+    auto *background = new QLabel(this);
+    background->setGeometry(rect());
+    background->setPixmap(Artwork::picture(QStringLiteral("colour-background"), size(), devicePixelRatioF()));
+    background->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Text_hexcode = new HexCodeEdit(this);
+    Text_hexcode->setAlignment(Qt::AlignCenter);
+    QFont sansSerif(QStringLiteral("MS Sans Serif"));
+    sansSerif.setStyleHint(QFont::SansSerif);
+    sansSerif.setPointSizeF(9.75);
+    Text_hexcode->setFont(sansSerif);
+    Text_hexcode->setToolTip(
+        QStringLiteral("If you know the hex value of the color write it here (ex. #FFFFFF)."));
+
+    Check_websafecolors = pictureButton(
+        this, QStringLiteral("websafe"),
+        QStringLiteral("Use websafe colors only. (Macintosh users can see the same colors if you use the "
+                       "websafe pallete.)"),
+        1200);
+    Check_websafecolors->setCheckable(true);
+    Check_websafecolors->setChecked(true);
+    Check_Hex_To_Clipboard =
+        pictureButton(this, QStringLiteral("clipboard"), QStringLiteral("Copy HEX value to clipboard"), 1670);
+    Command_colorpicker =
+        pictureButton(this, QStringLiteral("colour-dialog"),
+                      QStringLiteral("Display the color dialog for you to choose a color."), 2140);
+    command_pickColorfromWindows = pictureButton(
+        this, QStringLiteral("screen-pick"), QStringLiteral("Capture a color with the color picker."), 2610);
+
+    Shape_color = new ColourSwatch(this);
+    Shape_color->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Lbl_Explain = new QLabel(this);
+    Lbl_Explain->setAlignment(Qt::AlignCenter);
+    Look::colour(Lbl_Explain, QPalette::WindowText, Qt::white);
+    Look::bold(Lbl_Explain, 8.25);
+
+    Lbl_red = channelLabel(this);
+    Lbl_Green = channelLabel(this);
+    Lbl_Blue = channelLabel(this);
+}
+
+void Frmmain::placeControls()
+{
+    placeInTwips(Text_hexcode, 45, 50, 1095, 375);
+    placeInTwips(Shape_color, 45, 480, 2940, 300);
+    placeInTwips(Lbl_Explain, 120, 525, 2775, 255);
+    placeInTwips(Lbl_red, 45, 840, 900, 240);
+    placeInTwips(Lbl_Green, 1065, 840, 900, 240);
+    placeInTwips(Lbl_Blue, 2085, 840, 900, 240);
+}
+
+void Frmmain::nameObjects()
+{
+    // The design's names, for automation and for finding a control in a test.
+    const std::pair<QObject *, const char *> named[] = {
+        {Text_hexcode, "Text_hexcode"},
+        {Check_websafecolors, "Check_websafecolors"},
+        {Check_Hex_To_Clipboard, "Check_Hex_To_Clipboard"},
+        {Command_colorpicker, "Command_colorpicker"},
+        {command_pickColorfromWindows, "command_pickColorfromWindows"},
+        {Shape_color, "Shape_color"},
+        {Lbl_Explain, "Lbl_Explain"},
+        {Lbl_red, "Lbl_red"},
+        {Lbl_Green, "Lbl_Green"},
+        {Lbl_Blue, "Lbl_Blue"},
+    };
+    for (const auto &[object, name] : named)
+        object->setObjectName(QString::fromLatin1(name));
+}

@@ -1,0 +1,19 @@
+#include "colour/ScreenAPI.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+namespace ScreenAPI
+{
+
+QImage GrabScreenImage()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    // The pixmap's own pixels become the image's; the pixmap goes when this returns.
+    return screen->grabWindow(0).toImage();
+}
+
+} // namespace ScreenAPI

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "colour/Frmmain.h"
+#include "editor/JSRoll.h"
+#include "tests/support/ScriptedDesktopServices.h"
+#include "tests/support/TestFolders.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+inline QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+inline void deleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The main window on the screen and its colour window opened through Colours_Dialog.
+class ColourWindowFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QGuiApplication::clipboard()->clear();
+        window.show();
+        // Without a window manager (Xvfb) nothing activates a window but the program.
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    void TearDown() override { deleteClosedWindows(); }
+
+    Frmmain *openColourWindow()
+    {
+        window.Colours_Dialog->click();
+        Frmmain *colour = window.colourWindow();
+        if (colour)
+            EXPECT_TRUE(QTest::qWaitForWindowActive(colour));
+        return colour;
+    }
+
+    ScriptedDesktopServices services;
+    JSRoll window{services, TestFolders::binaryDir() + "/"};
+};

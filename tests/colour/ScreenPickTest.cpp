@@ -1,0 +1,162 @@
+#include "colour/ColourSwatch.h"
+#include "colour/Form_coverholescreen.h"
+#include "colour/HexCodeEdit.h"
+#include "colour/ScreenPicture.h"
+#include "tests/colour/ColourWindowFixture.h"
+
+#include <QPainter>
+#include <QScreen>
+
+namespace
+{
+// A screen image of four coloured quarters, 200 x 100 pixels each.
+QImage quarteredScreen()
+{
+    QImage image(400, 200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 200, 100, QColor(0xFF, 0x80, 0x40));
+    painter.fillRect(200, 0, 200, 100, QColor(0x12, 0x34, 0x56));
+    painter.fillRect(0, 100, 200, 100, QColor(0x05, 0xFF, 0x00));
+    painter.fillRect(200, 100, 200, 100, QColor(0xFF, 0xFF, 0xFF));
+    return image;
+}
+
+const QPoint orange(50, 50);
+const QPoint navy(300, 50);
+const QPoint green(50, 150);
+
+class ScreenPick : public ColourWindowFixture
+{
+protected:
+    // The colour window open, and a pick started on the quartered screen.
+    Form_coverholescreen *startPick(bool webSafe)
+    {
+        colour = openColourWindow();
+        if (!colour)
+            return nullptr;
+        colour->Check_websafecolors->setChecked(webSafe);
+        colour->startPick(quarteredScreen());
+        Form_coverholescreen *cover = colour->cover();
+        if (!cover)
+            return nullptr;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(cover));
+        // A pointer left where a move goes next would not move at all; past the image it reads nothing.
+        QTest::mouseMove(cover->Picture1, cover->rect().bottomRight());
+        return cover;
+    }
+
+    Frmmain *colour = nullptr;
+};
+} // namespace
+
+// The cover lies over the whole screen under a crosshair, and each move shows the colour under
+// the pointer in the colour window and on the clipboard, snapped when the toggle says so.
+TEST_F(ScreenPick, MovesShowTheColourUnderThePointer)
+{
+    const struct {
+        bool webSafe;
+        QPoint at;
+        const char *text;
+        ColorValue swatch;
+    } rows[]{
+        {false, orange, "#FF8040", 0x004080FF}, {false, navy, "#123456", 0x00563412},
+        {false, green, "#05FF00", 0x0000FF05},  {false, QPoint(399, 199), "#FFFFFF", 0x00FFFFFF},
+        {true, orange, "#FF9933", 0x003399FF},  {true, navy, "#003366", 0x00663300},
+        {true, green, "#00FF00", 0x0000FF00},
+    };
+    for (const auto &row : rows) {
+        Form_coverholescreen *cover = startPick(row.webSafe);
+        ASSERT_NE(cover, nullptr);
+        EXPECT_EQ(cover->geometry(), QGuiApplication::primaryScreen()->geometry());
+        EXPECT_EQ(cover->Picture1->geometry(), cover->rect());
+        EXPECT_EQ(cover->cursor().shape(), Qt::CrossCursor);
+        EXPECT_FALSE(window.isVisible());
+
+        QTest::mouseMove(cover->Picture1, row.at);
+        EXPECT_EQ(colour->Text_hexcode->text(), row.text);
+        EXPECT_EQ(colour->Shape_color->colour(), row.swatch);
+        EXPECT_EQ(clipboardText(), row.text);
+        cover->close();
+        deleteClosedWindows();
+    }
+}
+
+// A move past the image's edge reads nothing and keeps the colour last read.
+TEST_F(ScreenPick, MoveOutsideTheImageKeepsTheColour)
+{
+    Form_coverholescreen *cover = startPick(false);
+    ASSERT_NE(cover, nullptr);
+    QTest::mouseMove(cover->Picture1, navy);
+    QTest::mouseMove(cover->Picture1, QPoint(400, 50));
+    EXPECT_EQ(colour->Text_hexcode->text(), "#123456");
+}
+
+// A press with any button takes the colour under the pointer and ends the pick: the main
+// window comes back with that colour, and the colour window hides.
+TEST_F(ScreenPick, PressWithAnyButtonEndsThePick)
+{
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        Form_coverholescreen *cover = startPick(false);
+        ASSERT_NE(cover, nullptr);
+        QTest::mouseMove(cover->Picture1, orange);
+        QTest::mousePress(cover->Picture1, button, Qt::NoModifier, navy);
+        deleteClosedWindows();
+
+        EXPECT_EQ(colour->cover(), nullptr) << button;
+        EXPECT_EQ(window.Colour->text(), "#123456") << button;
+        EXPECT_EQ(window.colourPreview(), 0x00563412) << button;
+        EXPECT_TRUE(window.isVisible()) << button;
+        EXPECT_FALSE(colour->isVisible()) << button;
+        // QTest holds the button down until a release.
+        QTest::mouseRelease(colour, button, Qt::NoModifier, QPoint(1, 1));
+        window.setColourCaption("#000000");
+    }
+}
+
+// The pick button ends a pick under way with the colour of the last move.
+TEST_F(ScreenPick, PickButtonEndsThePick)
+{
+    Form_coverholescreen *cover = startPick(true);
+    ASSERT_NE(cover, nullptr);
+    QTest::mouseMove(cover->Picture1, orange);
+    colour->command_pickColorfromWindows->click();
+    deleteClosedWindows();
+
+    EXPECT_EQ(colour->cover(), nullptr);
+    EXPECT_EQ(window.Colour->text(), "#FF9933");
+    EXPECT_EQ(window.colourPreview(), 0x003399FF);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(colour->isVisible());
+}
+
+// After a pick the main window's Colours_Dialog shows the colour window with the picked colour.
+TEST_F(ScreenPick, ColourWindowReopensWithThePickedColour)
+{
+    Form_coverholescreen *cover = startPick(false);
+    ASSERT_NE(cover, nullptr);
+    QTest::mousePress(cover->Picture1, Qt::LeftButton, Qt::NoModifier, green);
+    deleteClosedWindows();
+    QTest::mouseRelease(colour, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+
+    EXPECT_EQ(openColourWindow(), colour);
+    EXPECT_TRUE(colour->isVisible());
+    EXPECT_EQ(colour->Text_hexcode->text(), "#05FF00");
+    EXPECT_FALSE(colour->Check_websafecolors->isChecked());
+}
+
+// A desktop that gives no picture of the screen starts no pick and says why.
+TEST_F(ScreenPick, UnreadableScreenStartsNoPick)
+{
+    Frmmain *colour = openColourWindow();
+    ASSERT_NE(colour, nullptr);
+    for (const QImage &unreadable : {QImage(), QImage(0, 0, QImage::Format_RGB32)}) {
+        services.clear();
+        colour->startPick(unreadable);
+        EXPECT_EQ(colour->cover(), nullptr);
+        EXPECT_EQ(services.messageTexts(),
+                  QStringList{
+                      "This desktop does not allow reading the screen, so no colour can be picked from it."});
+        EXPECT_TRUE(colour->isVisible());
+        EXPECT_EQ(colour->Text_hexcode->text(), "#000000");
+    }
+}
