@@ -5,6 +5,7 @@
 #include "editor/ClickablePicture.h"
 #include "generator/FileExists.h"
 #include "generator/GenerationRun.h"
+#include "generator/LiveTestServer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,5 +49,15 @@ void JSRoll::Img_Clipboard_Click()
     LiveTest = true;
     runGeneration();
     LiveTest = false;
-    m_services.openInDefaultApplication(this, entryPageName(true), QString());
+    m_services.openInDefaultApplication(this, liveTestAddress(), QString());
+}
+
+QString JSRoll::liveTestAddress()
+{
+    if (!m_liveTestServer)
+        m_liveTestServer = new LiveTestServer(this);
+    if (!m_liveTestServer->start())
+        return entryPageName(true);
+    m_liveTestServer->serveFolder(QDir::currentPath());
+    return m_liveTestServer->addressOf(entryPageName(true)).toString();
 }

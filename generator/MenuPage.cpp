@@ -3,6 +3,7 @@
 #include "generator/ButtonMarkup.h"
 #include "generator/Credits.h"
 #include "generator/RolloverScript.h"
+#include "generator/TextEscaping.h"
 
 namespace {
 void appendHead(PageText &page, const MenuDescription &menu)
@@ -14,10 +15,11 @@ void appendHead(PageText &page, const MenuDescription &menu)
         page << QStringLiteral("<base target=") + Q + QStringLiteral("contents") + Q + QStringLiteral(">");
     page << QStringLiteral("</head>");
     page.blank();
-    page << QStringLiteral("<body bgcolor=") + Q + menu.colour + Q + QStringLiteral(" text=") + Q +
-                QStringLiteral("#000000") + Q + QStringLiteral(" link = ") + Q + QStringLiteral("#0000FF") + Q +
-                QStringLiteral(" vlink = ") + Q + QStringLiteral("#800080") + Q + QStringLiteral(" background=") +
-                Q + menu.backgroundImage + Q + QStringLiteral(">");
+    page << QStringLiteral("<body bgcolor=") + Q + escapedForAttribute(menu.colour) + Q +
+                QStringLiteral(" text=") + Q + QStringLiteral("#000000") + Q + QStringLiteral(" link = ") +
+                Q + QStringLiteral("#0000FF") + Q + QStringLiteral(" vlink = ") + Q +
+                QStringLiteral("#800080") + Q + QStringLiteral(" background=") + Q +
+                escapedForAttribute(menu.backgroundImage) + Q + QStringLiteral(">");
 }
 
 void appendEnd(PageText &page)

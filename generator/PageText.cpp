@@ -1,14 +1,8 @@
 #include "generator/PageText.h"
 
-#include <QStringEncoder>
-
 QByteArray PageText::bytes() const
 {
-    QStringEncoder encode(QStringConverter::System);
-    QByteArray out;
-    for (const QString &line : m_lines) {
-        out += encode(line);
-        out += "\r\n";
-    }
-    return out;
+    // Qt takes the locale's encoding on Unix to be UTF-8 whatever the locale says; its
+    // converter for the locale gives the same bytes, many times slower.
+    return m_text.toUtf8();
 }

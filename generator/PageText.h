@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 // The lines of one page. Every line, the last included, ends with CR LF on disk, in the
 // locale's encoding.
@@ -11,16 +10,16 @@ class PageText
 public:
     PageText &operator<<(const QString &line)
     {
-        m_lines << line;
+        m_text += line;
+        m_text += QLatin1String("\r\n");
         return *this;
     }
-    void blank() { m_lines << QString(); }
+    void blank() { m_text += QLatin1String("\r\n"); }
 
-    const QStringList &lines() const { return m_lines; }
     QByteArray bytes() const;
 
 private:
-    QStringList m_lines;
+    QString m_text;
 };
 
 // Q in the page templates: one double-quote character.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// A file that a live-test request may read, and the type it is sent as.
+struct ServedFile {
+    QString path;
+    QByteArray contentType;
+};
+
+// The file that urlPath (decoded, such as "/<prefix>/~index.htm") names: only a regular file
+// inside folder, symbolic links resolved, under the secret prefix, of a type that menu pages
+// use (htm, html, gif, jpg, jpeg, png). Anything else names none.
+std::optional<ServedFile> servedFile(const QString &folder, const QString &prefix, const QString &urlPath);
+
+// 128 random bits from the system's source, as 32 hexadecimal digits: a prefix nobody guesses.
+QString unguessableToken();

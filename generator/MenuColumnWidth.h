@@ -1,0 +1,15 @@
+#pragma once
+
+#include "editor/ButtonTable.h"
+
+#include <QString>
+
+#include <optional>
+
+// The number a width text holds: optional blanks, an optional sign, digits with an optional
+// fraction, an optional exponent, optional blanks; finite. Anything else holds none.
+std::optional<double> numberInText(const QString &text);
+
+// W of the frameset: the first button's width plus 25, a width that holds no number counting
+// as 0. Whole numbers are written without a fraction, others in their shortest decimal form.
+QString menuColumnWidth(const ButtonTable &table);

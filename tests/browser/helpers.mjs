@@ -1,0 +1,146 @@
+// What the browser tests share: real pages written by `zelkor generate` from a scheme, real
+// GIF pictures from zelkor-make-gif, Debian's Chromium, and a throw-away HTTP server.
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, sep } from 'node:path';
+import { createInterface } from 'node:readline';
+import { chromium } from 'playwright-core';
+
+const binDir = process.env.ZELKOR_BIN_DIR;
+if (!binDir) throw new Error('ZELKOR_BIN_DIR must name the build\'s bin folder');
+
+export function temporaryFolder() {
+  return mkdtempSync(join(tmpdir(), 'zelkor-browser-'));
+}
+
+export function removeFolder(folder) {
+  rmSync(folder, { recursive: true, force: true });
+}
+
+export function makeGif(folder, name, width, height, colour, label = '') {
+  const args = [String(width), String(height), colour, join(folder, name)];
+  if (label) args.push(label);
+  execFileSync(join(binDir, 'zelkor-make-gif'), args);
+}
+
+// One picture set per button: normal, mouse-over, on-click and highlight, each its own colour.
+export function makeButtonPictures(folder, stem, width = 100, height = 30) {
+  makeGif(folder, `${stem}.gif`, width, height, '#3366CC', stem);
+  makeGif(folder, `${stem}_over.gif`, width, height, '#33CC66', stem);
+  makeGif(folder, `${stem}_click.gif`, width, height, '#CC3333', stem);
+  makeGif(folder, `${stem}_light.gif`, 60, 20, '#FFFF00', stem);
+}
+
+export function button(stem, link, status, overrides = {}) {
+  return {
+    name: stem, normal: `${stem}.gif`, over: `${stem}_over.gif`, click: `${stem}_click.gif`,
+    light: `${stem}_light.gif`, link, status, width: '100', height: '30', ...overrides,
+  };
+}
+
+export function page(folder, name, title) {
+  writeFileSync(join(folder, name), `<html><head><title>${title}</title></head><body>${title}</body></html>\n`);
+}
+
+const field = (text) => `"${String(text).replaceAll('"', '""')}"`;
+
+// A scheme file: five page lines, then nine lines per button.
+export function writeScheme(path, { background = '', colour = '#FFFFFF', switches = [0, 0, 0], vertical = true, buttons }) {
+  const lines = [`${field(background)},${field(colour)}`, ...switches.map(String), vertical ? '1' : '0'];
+  for (const b of buttons) {
+    lines.push(...[b.name, b.normal, b.over, b.click, b.light, b.link, b.status, b.width, b.height].map(field));
+  }
+  writeFileSync(path, lines.map((line) => `${line}\r\n`).join(''));
+}
+
+// The pages of a scheme, written into folder by the program's own command.
+export function generate(folder, scheme, frames = 'X') {
+  const schemePath = join(folder, 'menu.zlk');
+  writeScheme(schemePath, scheme);
+  execFileSync(join(binDir, 'zelkor'), ['generate', '--frames', frames, '--dir', folder, '--force', schemePath]);
+  return schemePath;
+}
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
+}
+
+// A fresh headless Chromium; the tests run as whatever user the build runs as, root included.
+export async function launchBrowser() {
+  return chromium.launch({ executablePath: chromiumPath(), args: ['--no-sandbox'] });
+}
+
+// A page that records every script error and every console error it shows.
+export async function watchedPage(browser) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(`pageerror: ${error.message}`));
+  // A missing resource shows as a console error without its address; the response names it.
+  page.on('console', (message) => {
+    if (message.type() === 'error' && !message.text().startsWith('Failed to load resource')) {
+      errors.push(`console: ${message.text()}`);
+    }
+  });
+  page.on('response', (response) => {
+    if (response.status() >= 400 && !response.url().endsWith('/favicon.ico')) {
+      errors.push(`${response.status()}: ${response.url()}`);
+    }
+  });
+  page.on('requestfailed', (request) => errors.push(`failed: ${request.url()}`));
+  return { page, errors };
+}
+
+const contentTypes = { '.htm': 'text/html', '.html': 'text/html', '.gif': 'image/gif' };
+
+// Serves folder on a free port of 127.0.0.1 and counts the requests for each path.
+export async function serveFolder(folder) {
+  const requests = new Map();
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    requests.set(path, (requests.get(path) ?? 0) + 1);
+    const file = normalize(join(folder, path));
+    if (!file.startsWith(folder + sep)) {
+      response.writeHead(404).end();
+      return;
+    }
+    try {
+      const body = readFileSync(file);
+      response.writeHead(200, { 'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream',
+        'Cache-Control': 'no-store' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: (name) => `http://127.0.0.1:${server.address().port}/${name}`,
+    requestsFor: (path) => requests.get(path) ?? 0,
+    close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
+  };
+}
+
+// The editor's own live test on a scheme, run by the test-only driver in folder: the address
+// it opened, and a way to end it.
+export async function startLiveTest(folder, scheme, frames) {
+  const schemePath = join(folder, 'menu.zlk');
+  writeScheme(schemePath, scheme);
+  const driver = spawn(join(binDir, 'zelkor_live_test_driver'), [schemePath, frames],
+    { cwd: folder, stdio: ['pipe', 'pipe', 'inherit'] });
+  const lines = createInterface({ input: driver.stdout });
+  const address = await new Promise((resolve, reject) => {
+    lines.once('line', resolve);
+    driver.once('exit', (code) => reject(new Error(`live test driver ended early (${code})`)));
+  });
+  return {
+    address,
+    stop: () => new Promise((resolve) => { driver.once('exit', resolve); driver.stdin.end(); }),
+  };
+}
+
+// The highlight and button images by the names the markup gives them.
+export const imageSource = (frame, name) => frame.evaluate((n) => document.images[n].src, name);
+export const baseName = (url) => decodeURIComponent(new URL(url).pathname.split('/').pop());

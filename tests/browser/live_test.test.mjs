@@ -1,0 +1,54 @@
+// The editor's live test of a framed menu, served by its own server on 127.0.0.1.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  baseName, button, imageSource, launchBrowser, makeButtonPictures, page, removeFolder, startLiveTest,
+  temporaryFolder, watchedPage,
+} from './helpers.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+for (const { frames, reloaded } of [{ frames: '2', reloaded: [] }, { frames: '4', reloaded: ['banner', 'bottom'] }]) {
+  test(`live test in ${frames} frames: the buttons work in the served pages`, async () => {
+    const folder = temporaryFolder();
+    let live;
+    try {
+      makeButtonPictures(folder, 'home');
+      makeButtonPictures(folder, 'news');
+      page(folder, 'news.htm', 'News page');
+      live = await startLiveTest(folder, {
+        buttons: [button('home', 'home.htm', 'Back home'), button('news', 'news.htm', 'What is new')],
+      }, frames);
+      assert.match(live.address, /^http:\/\/127\.0\.0\.1:\d+\/[0-9a-f]{32}\/~index\.htm$/);
+
+      const { page: tab, errors } = await watchedPage(browser);
+      await tab.goto(live.address);
+      const contents = tab.frame({ name: 'contents' });
+      await contents.waitForLoadState();
+      await contents.hover('img[name=menuitemIMG2]');
+      assert.equal(baseName(await imageSource(contents, 'menuitemIMG2')), 'news_over.gif');
+      assert.equal(await contents.evaluate(() => document.images.menuitemIMG2.naturalWidth), 100);
+
+      await tab.evaluate((names) => names.forEach((name) => { frames[name].zelkorMark = 1; }), reloaded);
+      await contents.click('img[name=menuitemIMG2]');
+      await tab.waitForFunction(() => frames.main.location.pathname.endsWith('/news.htm') &&
+        frames.main.document.readyState === 'complete');
+      assert.equal(await tab.frame({ name: 'main' }).title(), 'News page');
+      await tab.waitForFunction((names) => names.every((name) => frames[name].zelkorMark === undefined &&
+        frames[name].document.readyState === 'complete'), reloaded);
+      assert.deepEqual(errors, []);
+      await tab.close();
+
+      // Closing the window stops the server.
+      const { address } = live;
+      await live.stop();
+      live = undefined;
+      await assert.rejects(fetch(address));
+    } finally {
+      await live?.stop();
+      removeFolder(folder);
+    }
+  });
+}

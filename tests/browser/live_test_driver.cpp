@@ -1,0 +1,86 @@
+// Test-only: the editor's live test, run for a browser test. Loads a scheme into the main
+// window, picks the frame layout, runs the live test in the current folder, prints the address
+// it opens and serves it until standard input closes.
+// Usage: zelkor_live_test_driver SCHEME.zlk X|2|3|4
+#include "desktop/DesktopServices.h"
+#include "editor/JSRoll.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSocketNotifier>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace
+{
+// Prints what the window opens; the live test asks nothing, so every question is refused.
+class PrintingDesktop : public DesktopServices
+{
+public:
+    std::optional<QString> openFileDialog(QWidget *, const FileDialogSettings &) override { return refuse(); }
+    std::optional<QString> saveFileDialog(QWidget *, const FileDialogSettings &) override { return refuse(); }
+    std::optional<ColorValue> colourDialog(QWidget *, ColorValue) override
+    {
+        refuse();
+        return std::nullopt;
+    }
+    MessageAnswer messageBox(QWidget *, const QString &text, MessageButtons, const QString &) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return MessageAnswer::No;
+    }
+    QString inputBox(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        refuse();
+        return {};
+    }
+    bool openInDefaultApplication(QWidget *, const QString &item, const QString &) override
+    {
+        std::printf("%s\n", qPrintable(item));
+        std::fflush(stdout);
+        return true;
+    }
+
+private:
+    static std::optional<QString> refuse()
+    {
+        std::fputs("unexpected question\n", stderr);
+        return std::nullopt;
+    }
+};
+
+// Member numbers of the frame buttons: 0 "2", 1 "3", 2 "4", 3 "X".
+int frameMember(const QByteArray &layout)
+{
+    return layout == "2" ? 0 : layout == "3" ? 1 : layout == "4" ? 2 : 3;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3) {
+        std::fputs("Usage: zelkor_live_test_driver SCHEME.zlk X|2|3|4\n", stderr);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    PrintingDesktop desktop;
+    JSRoll window(desktop, QCoreApplication::applicationDirPath() + "/");
+    window.loadSchemeFile(QString::fromLocal8Bit(argv[1]));
+    window.Frm_Frames[frameMember(argv[2])]->click();
+    window.show();
+    window.Img_Clipboard_Click();
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[256];
+        if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
+            input.setEnabled(false);
+            window.close();
+            app.quit();
+        }
+    });
+    return app.exec();
+}

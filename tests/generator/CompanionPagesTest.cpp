@@ -1,0 +1,66 @@
+#include "editor/JSRoll.h"
+#include "generator/FramesetPages.h"
+#include "tests/support/ScriptedDesktopServices.h"
+#include "tests/support/TestFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+constexpr int TwoFramesMember = 0;
+constexpr int FourFramesMember = 2;
+} // namespace
+
+// Companion pages that exist hold the user's own content: normal runs and live tests keep them
+// and create only the missing ones; a smaller layout later deletes none.
+TEST(CompanionPagesTest, ExistingOnesAreKept)
+{
+    QTemporaryDir dir;
+    CurrentDirectoryGuard guard(dir.path());
+    ScriptedDesktopServices services;
+    JSRoll window(services, TestFolders::binaryDir() + "/");
+    writeFile(dir.filePath("main.htm"), "my main page");
+    writeFile(dir.filePath("banner.htm"), "my banner");
+
+    window.Frm_Frames[FourFramesMember]->click();
+    window.Btn_WriteCode2_Click();
+    EXPECT_EQ(readAll(dir.filePath("main.htm")), "my main page");
+    EXPECT_EQ(readAll(dir.filePath("banner.htm")), "my banner");
+    EXPECT_EQ(readAll(dir.filePath("bottom.htm")), bottomPage().bytes());
+    EXPECT_TRUE(readAll(dir.filePath("index.htm")).contains("<frameset rows=\"64,*,64\">"));
+
+    writeFile(dir.filePath("bottom.htm"), "my bottom");
+    const QByteArray index = readAll(dir.filePath("index.htm"));
+    window.Img_Clipboard_Click();
+    EXPECT_EQ(readAll(dir.filePath("~index.htm")), index);
+    EXPECT_EQ(readAll(dir.filePath("index.htm")), index);
+    EXPECT_EQ(readAll(dir.filePath("main.htm")), "my main page");
+    EXPECT_EQ(readAll(dir.filePath("banner.htm")), "my banner");
+    EXPECT_EQ(readAll(dir.filePath("bottom.htm")), "my bottom");
+
+    QFile::remove(dir.filePath("main.htm"));
+    window.Frm_Frames[TwoFramesMember]->click();
+    services.answerMessage(MessageAnswer::Yes);
+    window.Btn_WriteCode2_Click();
+    EXPECT_EQ(readAll(dir.filePath("main.htm")), mainPage().bytes());
+    EXPECT_EQ(readAll(dir.filePath("banner.htm")), "my banner");
+    EXPECT_EQ(readAll(dir.filePath("bottom.htm")), "my bottom");
+}

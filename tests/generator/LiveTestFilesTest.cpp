@@ -1,0 +1,87 @@
+#include "generator/LiveTestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+void writeFile(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write("x");
+}
+} // namespace
+
+// Only regular files inside the served folder, under the prefix and of a page's types, are
+// served; every way out of the folder names nothing.
+TEST(LiveTestFilesTest, OnlyPagesInsideTheFolder)
+{
+    QTemporaryDir outer;
+    const QString folder = outer.filePath("site");
+    ASSERT_TRUE(QDir().mkpath(folder + "/sub/dir.htm"));
+    for (const char *name :
+         {"~index.htm", "page.html", "a.gif", "b.jpg", "c.jpeg", "d.PNG", "notes.txt", "sub/x.htm", "noext"})
+        writeFile(folder + "/" + name);
+    writeFile(outer.filePath("secret.htm"));
+    ASSERT_TRUE(QFile::link(outer.filePath("secret.htm"), folder + "/out.htm"));
+    ASSERT_TRUE(QFile::link(folder + "/page.html", folder + "/in.htm"));
+    ASSERT_TRUE(QFile::link(outer.path(), folder + "/up"));
+
+    const QString p = "0123456789abcdef0123456789abcdef";
+    const struct {
+        QString path;
+        const char *type; // nullptr: nothing served
+    } cases[] = {
+        {"/" + p + "/~index.htm", "text/html"},
+        {"/" + p + "/page.html", "text/html"},
+        {"/" + p + "/a.gif", "image/gif"},
+        {"/" + p + "/b.jpg", "image/jpeg"},
+        {"/" + p + "/c.jpeg", "image/jpeg"},
+        {"/" + p + "/d.PNG", "image/png"},
+        {"/" + p + "/sub/x.htm", "text/html"},
+        {"/" + p + "/in.htm", "text/html"},
+        {"/" + p + "/notes.txt", nullptr},
+        {"/" + p + "/noext", nullptr},
+        {"/" + p + "/missing.htm", nullptr},
+        {"/" + p + "/sub/dir.htm", nullptr},
+        {"/" + p + "/out.htm", nullptr},
+        {"/" + p + "/up/secret.htm", nullptr},
+        {"/" + p + "/../secret.htm", nullptr},
+        {"/" + p + "/sub/../../secret.htm", nullptr},
+        {"/" + p + "/./~index.htm", nullptr},
+        {"/" + p + "//~index.htm", nullptr},
+        {"/" + p + "/" + outer.filePath("secret.htm"), nullptr},
+        {"/" + p + "/", nullptr},
+        {"/~index.htm", nullptr},
+        {"/" + p + "~index.htm", nullptr},
+        {"/" + p.left(31) + "/~index.htm", nullptr},
+        {"/" + p + "0/~index.htm", nullptr},
+        {"/x/" + p + "/~index.htm", nullptr},
+        {"", nullptr},
+    };
+    for (const auto &row : cases) {
+        const std::optional<ServedFile> served = servedFile(folder, p, row.path);
+        if (!row.type) {
+            EXPECT_FALSE(served) << row.path.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(served) << row.path.toStdString();
+        EXPECT_EQ(served->contentType, row.type) << row.path.toStdString();
+        EXPECT_TRUE(served->path.startsWith(QDir(folder).canonicalPath() + "/"))
+            << served->path.toStdString();
+    }
+    EXPECT_FALSE(servedFile(folder, QString(), "//~index.htm"));
+}
+
+// The prefix is 128 bits of hexadecimal, fresh each time.
+TEST(LiveTestFilesTest, TokensAreLongAndFresh)
+{
+    const QString first = unguessableToken();
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(first).hasMatch()) << first.toStdString();
+    EXPECT_NE(unguessableToken(), first);
+}
