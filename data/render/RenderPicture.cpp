@@ -1,10 +1,11 @@
 // zelkor-render-picture SOURCE.svg TARGET WIDTH HEIGHT
-// Draws one of our SVG pictures at a fixed size into a JPEG, PNG or GIF file (the format
-// follows TARGET's extension): the build makes the pictures that live as files in AppFolder,
+// Draws one of our SVG pictures at a fixed size into a JPEG, PNG or GIF file, or into bare
+// pixels (.argb) (the format follows TARGET's extension): the build makes the pictures that live as files in AppFolder,
 // the icon's fixed sizes and the example's pictures with it.
 #include "data/render/FewColours.h"
 #include "tools/gif/GifWriter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -21,10 +22,23 @@ int positive(const QString &text)
     return ok && value > 0 ? value : 0;
 }
 
+// The pixels alone, premultiplied ARGB as QImage holds them: the windows show these straight
+// from the program's resources, without decoding anything.
+bool saveRawPixels(const QImage &image, const QString &target)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QFile file(target);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(reinterpret_cast<const char *>(pixels.constBits()), pixels.sizeInBytes()) ==
+               pixels.sizeInBytes();
+}
+
 bool save(const QImage &image, const QString &target, const QString &format)
 {
     if (format == QLatin1String("gif"))
         return GifWriter::write(withAtMostColours(image, 256), target);
+    if (format == QLatin1String("argb"))
+        return saveRawPixels(image, target);
     return image.save(target, nullptr, 92);
 }
 } // namespace
@@ -36,7 +50,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 5 || positive(arguments[3]) == 0 || positive(arguments[4]) == 0) {
-        std::fputs("Usage: zelkor-render-picture SOURCE.svg TARGET.jpg|.png|.gif WIDTH HEIGHT\n", stderr);
+        std::fputs("Usage: zelkor-render-picture SOURCE.svg TARGET.jpg|.png|.gif|.argb WIDTH HEIGHT\n", stderr);
         return 2;
     }
     QSvgRenderer renderer(arguments[1]);
@@ -48,7 +62,8 @@ int main(int argc, char *argv[])
     const QString format = QFileInfo(target).suffix().toLower();
     QImage image(positive(arguments[3]), positive(arguments[4]), QImage::Format_ARGB32_Premultiplied);
     // Only PNG keeps transparency: elsewhere what the picture leaves open turns white, not black.
-    image.fill(format == QLatin1String("png") ? Qt::transparent : Qt::white);
+    const bool transparent = format == QLatin1String("png") || format == QLatin1String("argb");
+    image.fill(transparent ? Qt::transparent : Qt::white);
     QPainter painter(&image);
     renderer.render(&painter, QRectF(image.rect()));
     painter.end();
