@@ -108,6 +108,9 @@ void JSRoll::createControls()
 {
     // Creation order is stacking order: what is made later lies above.
     auto *background = new QLabel(this);
+    background->setObjectName(QStringLiteral("Background"));
+    // The window's picture, not a control: moves over it are moves over the window.
+    background->setAttribute(Qt::WA_TransparentForMouseEvents);
     background->setGeometry(rect());
     background->setPixmap(Artwork::picture(QStringLiteral("main-background"), size(), devicePixelRatioF()));
 

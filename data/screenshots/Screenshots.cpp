@@ -4,6 +4,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/zelkor-screenshots shots/1x
 //   QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2560x2048x24" build/bin/zelkor-screenshots shots/2x
 #include "colour/Form_coverholescreen.h"
+#include "data/screenshots/WindowShots.h"
 #include "colour/Frmmain.h"
 #include "data/Artwork.h"
 #include "desktop/QtDesktopServices.h"
@@ -22,23 +23,6 @@
 #include <cstdio>
 
 namespace {
-// Lets the window system show and paint what was just opened.
-void settle(int milliseconds = 400)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool save(const QPixmap &picture, const QString &folder, const QString &name)
-{
-    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
-    if (picture.save(path))
-        return true;
-    std::fprintf(stderr, "zelkor-screenshots: cannot write %s\n", qPrintable(path));
-    return false;
-}
-
 template <typename Window> Window *openWindow()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -60,8 +44,8 @@ int main(int argc, char *argv[])
     QtDesktopServices services;
     JSRoll window(services, AppFolder::current());
     window.show();
-    settle();
-    bool written = save(window.grab(), folder, QStringLiteral("main-window"));
+    WindowShots::settle();
+    bool written = WindowShots::save(window.grab(), folder, QStringLiteral("main-window"));
 
     // What the mouse brings up, all at once: the frames of both strips, the twins, banner 1.
     window.Shape_Highl2->move(window.Shape_Highl2->x(), twipsToPixels(2932));
@@ -71,29 +55,29 @@ int main(int argc, char *argv[])
     for (QWidget *shown : hoverLook)
         shown->show();
     window.AnimatedGIF[0]->hide();
-    settle();
-    written &= save(window.grab(), folder, QStringLiteral("main-window-hover"));
+    WindowShots::settle();
+    written &= WindowShots::save(window.grab(), folder, QStringLiteral("main-window-hover"));
     for (QWidget *hidden : hoverLook)
         hidden->hide();
     window.AnimatedGIF[0]->show();
 
     window.Colours_Dialog_Click();
-    settle();
+    WindowShots::settle();
     if (Frmmain *colours = window.colourWindow()) {
-        written &= save(colours->grab(), folder, QStringLiteral("colour-window"));
+        written &= WindowShots::save(colours->grab(), folder, QStringLiteral("colour-window"));
         colours->command_pickColorfromWindows_Click();
-        settle();
+        WindowShots::settle();
         written &=
-            save(QGuiApplication::primaryScreen()->grabWindow(0), folder, QStringLiteral("pick-cover"));
+            WindowShots::save(QGuiApplication::primaryScreen()->grabWindow(0), folder, QStringLiteral("pick-cover"));
         if (Form_coverholescreen *cover = colours->cover())
             cover->close();
         colours->close();
-        settle();
+        WindowShots::settle();
     }
 
     window.Label9_DblClick();
-    settle(1500);
+    WindowShots::settle(1500);
     if (auto *pong = openWindow<Pong_Game>())
-        written &= save(pong->grab(), folder, QStringLiteral("pong"));
+        written &= WindowShots::save(pong->grab(), folder, QStringLiteral("pong"));
     return written ? 0 : 1;
 }

@@ -1,0 +1,18 @@
+// The strip of five stacked banners: the one on top shows, and every tick lifts it off.
+#include "editor/ClickablePicture.h"
+#include "editor/JSRoll.h"
+#include "shell/OutsideLinks.h"
+
+#include <QLabel>
+
+void JSRoll::Next_Banner_Timer()
+{
+    AnimatedGIF[std::size_t(BannerIndex)]->hide();
+    ++BannerIndex;
+    if (BannerIndex == OutsideLinks::BannerCount) {
+        for (ClickablePicture *banner : AnimatedGIF)
+            banner->show();
+        BannerIndex = 0;
+    }
+    Lbl_Explain->clear();
+}

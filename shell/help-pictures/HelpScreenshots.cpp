@@ -1,0 +1,108 @@
+// zelkor-help-screenshots FOLDER EXAMPLE_MENU: the pictures of the windows that the user guide
+// shows, with the example menu loaded. make-help-pictures.sh runs it on a real X server.
+#include "colour/Form_coverholescreen.h"
+#include "data/screenshots/WindowShots.h"
+#include "colour/Frmmain.h"
+#include "desktop/QtDesktopServices.h"
+#include "editor/AppFolder.h"
+#include "editor/ClickablePicture.h"
+#include "editor/FieldEdit.h"
+#include "editor/JSRoll.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+// The pointer really moves, so the window sees the moves a user's mouse makes.
+void pointAt(QWidget *control, QPoint offset = {})
+{
+    QCursor::setPos(control->mapToGlobal(control->rect().center() + offset));
+    WindowShots::settle(150);
+    QCursor::setPos(control->mapToGlobal(control->rect().center() + offset + QPoint(1, 0)));
+    WindowShots::settle();
+}
+
+// The part of the window around the explanation line and both tool strips.
+QRect explanationArea(const JSRoll &window)
+{
+    return QRect(QPoint(window.Lbl_Explain->x() - 8, window.List_buttons->y() - 8),
+                 QPoint(window.width() - 1, window.Btn_WriteCode->geometry().bottom() + 8));
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 3 || !QDir().mkpath(QString::fromLocal8Bit(argv[1]))) {
+        std::fputs("Usage: zelkor-help-screenshots FOLDER EXAMPLE_MENU\n", stderr);
+        return 2;
+    }
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    if (!QDir::setCurrent(QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "zelkor-help-screenshots: no folder %s\n", argv[2]);
+        return 2;
+    }
+
+    QtDesktopServices services;
+    JSRoll window(services, AppFolder::current());
+    window.show();
+    WindowShots::settle();
+    bool written = WindowShots::save(window.grab(), folder, QStringLiteral("main-window-start"));
+
+    window.loadSchemeFile(QStringLiteral("menu.zlk"));
+    window.selectButton(1);
+    // What the focus arriving in the first field shows, on a server that may give no focus.
+    window.previewField(window.Normal_Button);
+    WindowShots::settle();
+    written &= WindowShots::save(window.grab(), folder, QStringLiteral("main-window"));
+
+    pointAt(window.Btn_Add);
+    written &= WindowShots::save(window.grab(explanationArea(window)), folder, QStringLiteral("hover-list-tools"));
+    QCursor::setPos(window.mapToGlobal(QPoint(5, 5)));
+    WindowShots::settle();
+    pointAt(window.Btn_WriteCode);
+    written &= WindowShots::save(window.grab(explanationArea(window)), folder, QStringLiteral("hover-write-code"));
+    QCursor::setPos(window.mapToGlobal(QPoint(5, 5)));
+    WindowShots::settle();
+
+    // Something colourful beside the colour window for the pick to read from.
+    QLabel backdrop;
+    backdrop.setPixmap(window.grab());
+    backdrop.move(40, 200);
+
+    window.Colours_Dialog_Click();
+    WindowShots::settle();
+    if (Frmmain *colours = window.colourWindow()) {
+        written &= WindowShots::save(colours->grab(), folder, QStringLiteral("colour-window"));
+        backdrop.show();
+        colours->move(backdrop.geometry().right() + 40, 200);
+        WindowShots::settle();
+        colours->command_pickColorfromWindows_Click();
+        WindowShots::settle();
+        // A corner of a Browse button: its orange, clear of the caption.
+        const QPoint browse =
+            backdrop.geometry().topLeft() + window.Btn_NormBtn_Browse->geometry().topLeft() + QPoint(6, 4);
+        QCursor::setPos(browse);
+        WindowShots::settle(150);
+        QCursor::setPos(browse + QPoint(1, 0));
+        WindowShots::settle();
+        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+        written &=
+            WindowShots::save(screen.copy(QRect(QPoint(0, 160), QSize(backdrop.width() + 400, backdrop.height() + 80))),
+                 folder, QStringLiteral("screen-pick"));
+        if (Form_coverholescreen *cover = colours->cover())
+            cover->close();
+        WindowShots::settle();
+        if (window.colourWindow())
+            window.colourWindow()->close();
+        WindowShots::settle();
+    }
+    return written ? 0 : 1;
+}

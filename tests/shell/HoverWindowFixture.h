@@ -1,0 +1,92 @@
+#pragma once
+
+#include "editor/ClickablePicture.h"
+#include "editor/FieldEdit.h"
+#include "editor/JSRoll.h"
+#include "editor/PreviewBox.h"
+#include "editor/Twips.h"
+#include "tests/support/ScriptedDesktopServices.h"
+#include "tests/support/TestFolders.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// The frames and hover twins, as bits of what is shown.
+enum Shown : unsigned {
+    None = 0,
+    Highl = 1,  // Shape_Highl
+    Highl2 = 2, // Shape_Highl2
+    Tovrak2 = 4,
+    Email2 = 8,  // Email_Address2
+    Write2 = 16, // Btn_WriteCode2
+    Help2 = 32,  // Btn_Help2
+    All = 63,
+};
+
+// What the hover rows change: the explanation, what is shown and where the frames stand (pixels).
+struct HoverState {
+    QString text;
+    unsigned shown = None;
+    int highlLeft = 0;
+    int highl2Top = 0;
+    bool operator==(const HoverState &) const = default;
+};
+
+inline std::ostream &operator<<(std::ostream &out, const HoverState &state)
+{
+    return out << '"' << state.text.toStdString() << "\" shown " << state.shown << " Shape_Highl left "
+               << state.highlLeft << " Shape_Highl2 top " << state.highl2Top;
+}
+
+// The main window shown and active, so that the mouse reaches it.
+class HoverWindowFixture : public ::testing::Test
+{
+protected:
+    ScriptedDesktopServices services;
+    JSRoll window{services, TestFolders::binaryDir() + "/"};
+
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        // A move to where the pointer already is sends nothing: start from outside the window.
+        QTest::mouseMove(&window, QPoint(-20, -20));
+    }
+
+    QList<QWidget *> shownParts() const
+    {
+        return {window.Shape_Highl,    window.Shape_Highl2,   window.Tovrak2,
+                window.Email_Address2, window.Btn_WriteCode2, window.Btn_Help2};
+    }
+
+    HoverState state() const
+    {
+        HoverState now{window.Lbl_Explain->text(), None, window.Shape_Highl->x(), window.Shape_Highl2->y()};
+        for (int bit = 0; bit < shownParts().size(); ++bit) {
+            if (shownParts()[bit]->isVisible())
+                now.shown |= 1u << bit;
+        }
+        return now;
+    }
+
+    std::string explanation() const { return window.Lbl_Explain->text().toStdString(); }
+
+    void setShown(unsigned shown)
+    {
+        for (int bit = 0; bit < shownParts().size(); ++bit)
+            shownParts()[bit]->setVisible(shown & (1u << bit));
+    }
+
+    // Moves the pointer over control, at a point of it (its centre when none is given).
+    void moveOver(QWidget *control, QPoint at = QPoint(-1, -1))
+    {
+        QTest::mouseMove(control, at == QPoint(-1, -1) ? control->rect().center() : at);
+    }
+
+    void moveOverBackground() { QTest::mouseMove(&window, QPoint(5, 5)); }
+};
