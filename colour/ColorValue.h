@@ -9,6 +9,15 @@ constexpr ColorValue colorValue(int red, int green, int blue)
 {
     return red + 256 * green + 65536 * blue;
 }
-constexpr int redOf(ColorValue colour) { return colour & 0xFF; }
-constexpr int greenOf(ColorValue colour) { return (colour >> 8) & 0xFF; }
-constexpr int blueOf(ColorValue colour) { return (colour >> 16) & 0xFF; }
+constexpr int redOf(ColorValue colour)
+{
+    return colour & 0xFF;
+}
+constexpr int greenOf(ColorValue colour)
+{
+    return (colour >> 8) & 0xFF;
+}
+constexpr int blueOf(ColorValue colour)
+{
+    return (colour >> 16) & 0xFF;
+}

@@ -17,8 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace
-{
+namespace {
 const QString ScreenUnreadable =
     QStringLiteral("This desktop does not allow reading the screen, so no colour can be picked from it.");
 }

@@ -10,8 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace
-{
+namespace {
 const QColor Lavender(0x80, 0x80, 0xFF);
 const QColor Peach(0xFF, 0xC0, 0x80);
 

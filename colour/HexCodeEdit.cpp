@@ -2,24 +2,16 @@
 
 #include <QKeyEvent>
 
-namespace
-{
+namespace {
 // A released modifier key is no longer held, whatever the platform reports with its release.
 int shiftStateAfter(const QKeyEvent &event)
 {
     Qt::KeyboardModifiers held = event.modifiers();
     switch (event.key()) {
-    case Qt::Key_Shift:
-        held &= ~Qt::ShiftModifier;
-        break;
-    case Qt::Key_Control:
-        held &= ~Qt::ControlModifier;
-        break;
-    case Qt::Key_Alt:
-        held &= ~Qt::AltModifier;
-        break;
-    default:
-        break;
+    case Qt::Key_Shift: held &= ~Qt::ShiftModifier; break;
+    case Qt::Key_Control: held &= ~Qt::ControlModifier; break;
+    case Qt::Key_Alt: held &= ~Qt::AltModifier; break;
+    default: break;
     }
     return (held.testFlag(Qt::ShiftModifier) ? 1 : 0) | (held.testFlag(Qt::ControlModifier) ? 2 : 0) |
            (held.testFlag(Qt::AltModifier) ? 4 : 0);

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-namespace ModWebSafeColors
-{
+namespace ModWebSafeColors {
 
 quint8 WebSafeChannel(quint8 channel)
 {

@@ -3,8 +3,7 @@
 #include "colour/ColorValue.h"
 
 // Snapping to the 216-colour palette whose channels are multiples of 51.
-namespace ModWebSafeColors
-{
+namespace ModWebSafeColors {
 quint8 WebSafeChannel(quint8 channel);
 // Bits 24 to 31 of the input are ignored.
 ColorValue WebSafeColor(ColorValue color);

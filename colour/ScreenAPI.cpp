@@ -4,8 +4,7 @@
 #include <QPixmap>
 #include <QScreen>
 
-namespace ScreenAPI
-{
+namespace ScreenAPI {
 
 QImage GrabScreenImage()
 {

@@ -4,10 +4,8 @@
 
 #include <cmath>
 
-namespace utilConverting
-{
-namespace
-{
+namespace utilConverting {
+namespace {
 
 void appendTwoHexDigits(QString &digits, int value)
 {

@@ -6,8 +6,7 @@
 
 // The three forms a colour takes: its value, its hex digits (RRGGBB) and a decimal triple
 // ("64,128,255") that passes only between these conversions.
-namespace utilConverting
-{
+namespace utilConverting {
 QString ColorToRGBText(ColorValue color, const QString &separator);
 QString RGBTextToHex(const QString &text, const QString &separator);
 QString ColorToHex(ColorValue color);

@@ -23,7 +23,8 @@ QPixmap picture(const QString &name, const QSize &size, qreal devicePixelRatio)
     const QResource drawn(prerenderedPath(name, size, devicePixelRatio));
     if (drawn.isValid() && drawn.compressionAlgorithm() == QResource::NoCompression &&
         drawn.size() == qint64(pixels.width()) * pixels.height() * 4) {
-        const QImage image(drawn.data(), pixels.width(), pixels.height(), QImage::Format_ARGB32_Premultiplied);
+        const QImage image(drawn.data(), pixels.width(), pixels.height(),
+                           QImage::Format_ARGB32_Premultiplied);
         QPixmap pixmap = QPixmap::fromImage(image);
         pixmap.setDevicePixelRatio(devicePixelRatio);
         return pixmap;

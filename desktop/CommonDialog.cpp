@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-CommonDialog::CommonDialog(DesktopServices &services, QWidget *owner) : m_services(services), m_owner(owner) {}
+CommonDialog::CommonDialog(DesktopServices &services, QWidget *owner) : m_services(services), m_owner(owner)
+{}
 
 FileDialogSettings CommonDialog::settings() const
 {

@@ -23,8 +23,8 @@ public:
     int Flags = 0;
     QString InitDir;
     QString DefaultExt;
-    QString FileName;   // in: preset name; out: full path of the choice
-    QString FileTitle;  // out: the choice without its folder
+    QString FileName;  // in: preset name; out: full path of the choice
+    QString FileTitle; // out: the choice without its folder
     ColorValue Color = 0;
 
     // False on Cancel; FileName and FileTitle keep what they held.

@@ -11,12 +11,12 @@ class QWidget;
 // What a file dialog is asked with; the names follow the dialog object's own settings.
 struct FileDialogSettings {
     QString title;
-    QString filter;       // "Description|*.a;*.b|Other|*.c"
-    int filterIndex = 1;  // 1 = the first pair
+    QString filter;      // "Description|*.a;*.b|Other|*.c"
+    int filterIndex = 1; // 1 = the first pair
     int flags = 0;
-    QString initDir;      // empty: the dialog's own choice
-    QString defaultExt;   // without the dot, added to a typed name without an extension
-    QString fileName;     // the name shown at the start
+    QString initDir;    // empty: the dialog's own choice
+    QString defaultExt; // without the dot, added to a typed name without an extension
+    QString fileName;   // the name shown at the start
 };
 
 enum class MessageButtons { Ok, YesNo };
@@ -42,5 +42,6 @@ public:
                              const QString &defaultText) = 0;
 
     // Opens a document or address in its default application; true when that was started.
-    virtual bool openInDefaultApplication(QWidget *owner, const QString &item, const QString &workingFolder) = 0;
+    virtual bool openInDefaultApplication(QWidget *owner, const QString &item,
+                                          const QString &workingFolder) = 0;
 };

@@ -52,8 +52,8 @@ QUrl mailUrl(const QString &item)
 
 QDir baseFolder(const QString &workingFolder)
 {
-    const bool usable = !workingFolder.isEmpty() && QDir::isAbsolutePath(workingFolder) &&
-                        QDir(workingFolder).exists();
+    const bool usable =
+        !workingFolder.isEmpty() && QDir::isAbsolutePath(workingFolder) && QDir(workingFolder).exists();
     return usable ? QDir(workingFolder) : QDir::current();
 }
 } // namespace

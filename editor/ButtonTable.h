@@ -17,9 +17,8 @@ enum class ButtonField {
 };
 
 inline constexpr std::array<ButtonField, 8> AllButtonFields = {
-    ButtonField::Normal_Button, ButtonField::Mouse_Over,      ButtonField::On_Click,
-    ButtonField::HighLight,     ButtonField::Link_To,         ButtonField::Status_Bar_Text,
-    ButtonField::Img_Width,     ButtonField::Img_Height,
+    ButtonField::Normal_Button, ButtonField::Mouse_Over,      ButtonField::On_Click,  ButtonField::HighLight,
+    ButtonField::Link_To,       ButtonField::Status_Bar_Text, ButtonField::Img_Width, ButtonField::Img_Height,
 };
 
 struct ButtonEntry {

@@ -28,8 +28,8 @@ FieldEdit *field(QWidget *parent, const QString &tooltip)
     return edit;
 }
 
-QPushButton *button(QWidget *parent, const QString &caption, const QColor &background, const QString &tooltip = {},
-                    const QColor &text = Qt::black)
+QPushButton *button(QWidget *parent, const QString &caption, const QColor &background,
+                    const QString &tooltip = {}, const QColor &text = Qt::black)
 {
     auto *push = new QPushButton(caption, parent);
     Look::button(push, background, text);
@@ -57,7 +57,8 @@ ClickablePicture *picture(QWidget *parent, const QString &artwork, const QString
 }
 
 // A filled shape, with a border line where a border colour is given.
-QFrame *shape(QWidget *parent, const QColor &fill, const QColor &border, int left, int top, int width, int height)
+QFrame *shape(QWidget *parent, const QColor &fill, const QColor &border, int left, int top, int width,
+              int height)
 {
     auto *frame = new QFrame(parent);
     if (fill.isValid())
@@ -157,9 +158,10 @@ void JSRoll::createControls()
         Frm_Frames[member]->setAutoExclusive(true);
     }
     Frm_Frames[3]->setToolTip(QStringLiteral("No Frames"));
-    Frm_Frames[0]->setToolTip(QStringLiteral("Creates three html files (index.htm, contents.htm, main.htm) two frames."));
-    Frm_Frames[1]->setToolTip(
-        QStringLiteral("Creates four html files (index.htm, contents.htm, main.htm, banner.htm) three frames."));
+    Frm_Frames[0]->setToolTip(
+        QStringLiteral("Creates three html files (index.htm, contents.htm, main.htm) two frames."));
+    Frm_Frames[1]->setToolTip(QStringLiteral(
+        "Creates four html files (index.htm, contents.htm, main.htm, banner.htm) three frames."));
     Frm_Frames[2]->setToolTip(QStringLiteral(
         "Creates five html files (index.htm, contents.htm, main.htm, banner.htm, bottom.htm) four frames."));
     Frm_Frames[3]->setChecked(true);
@@ -180,11 +182,16 @@ void JSRoll::createControls()
     Look::fill(Vert_Hor, QColor(0xC0, 0xC0, 0xFF));
     Vert_Hor->setChecked(true);
 
-    Btn_NormBtn_Browse = button(this, QStringLiteral("Browse"), Orange, QStringLiteral("Browse Normal Button Image."));
-    Btn_MouseOver_Browse = button(this, QStringLiteral("Browse"), Orange, QStringLiteral("Browse Mouse Over Image."));
-    Btn_OnClick_Browse = button(this, QStringLiteral("Browse"), Orange, QStringLiteral("Browse On Click Image."));
-    Btn_Highlight_Browse = button(this, QStringLiteral("Browse"), Orange, QStringLiteral("Browse Highlight Image."));
-    Btn_LinkTo_Browse = button(this, QStringLiteral("Browse"), Orange, QStringLiteral("Browse Link to Page."));
+    Btn_NormBtn_Browse =
+        button(this, QStringLiteral("Browse"), Orange, QStringLiteral("Browse Normal Button Image."));
+    Btn_MouseOver_Browse =
+        button(this, QStringLiteral("Browse"), Orange, QStringLiteral("Browse Mouse Over Image."));
+    Btn_OnClick_Browse =
+        button(this, QStringLiteral("Browse"), Orange, QStringLiteral("Browse On Click Image."));
+    Btn_Highlight_Browse =
+        button(this, QStringLiteral("Browse"), Orange, QStringLiteral("Browse Highlight Image."));
+    Btn_LinkTo_Browse =
+        button(this, QStringLiteral("Browse"), Orange, QStringLiteral("Browse Link to Page."));
     Btn_Bg_Image = button(this, QStringLiteral("Browse"), Orange);
     Colours_Dialog = button(this, QStringLiteral("Colors"), Orange);
 
@@ -194,7 +201,8 @@ void JSRoll::createControls()
                           QStringLiteral("If you don't want a Highlited image effect press this."), Orange);
     No_Status_Bar = toggle(this, QStringLiteral("x"), Navy,
                            QStringLiteral("If you don't want a Status bar message press this."), Orange);
-    Lock_Height_Width = toggle(this, QStringLiteral("Lock"), Orange, QStringLiteral("Locks Width and Height Properties"));
+    Lock_Height_Width =
+        toggle(this, QStringLiteral("Lock"), Orange, QStringLiteral("Locks Width and Height Properties"));
 
     Label9 = new ClickablePicture(this);
     Label9->setText(QStringLiteral("Image Preview"));
@@ -213,11 +221,15 @@ void JSRoll::createControls()
     List_buttons->setToolTip(
         QStringLiteral("DoubleClick on the \"New Button\", to change selected button's name"));
 
-    Img_Arrow_Up = picture(this, QStringLiteral("arrow-up"), QStringLiteral("Move selected Button up"), 8080, 2640, 300, 270);
+    Img_Arrow_Up = picture(this, QStringLiteral("arrow-up"), QStringLiteral("Move selected Button up"), 8080,
+                           2640, 300, 270);
     Btn_Add = picture(this, QStringLiteral("add"), QStringLiteral("Add New Button"), 8080, 2951, 300, 285);
-    Img_Edit = picture(this, QStringLiteral("edit"), QStringLiteral("Edit/Rename Button"), 8080, 3277, 315, 315);
-    Btn_Delete = picture(this, QStringLiteral("delete"), QStringLiteral("Delete Selected Button"), 8085, 3622, 300, 285);
-    Img_Arrow_Down = picture(this, QStringLiteral("arrow-down"), QStringLiteral("Move selected Button down"), 8080, 3960, 300, 270);
+    Img_Edit =
+        picture(this, QStringLiteral("edit"), QStringLiteral("Edit/Rename Button"), 8080, 3277, 315, 315);
+    Btn_Delete = picture(this, QStringLiteral("delete"), QStringLiteral("Delete Selected Button"), 8085, 3622,
+                         300, 285);
+    Img_Arrow_Down = picture(this, QStringLiteral("arrow-down"), QStringLiteral("Move selected Button down"),
+                             8080, 3960, 300, 270);
 
     Lbl_Explain = new QLabel(this);
     Look::fill(Lbl_Explain, QColor(0xC0, 0x40, 0x00));
@@ -227,17 +239,23 @@ void JSRoll::createControls()
     const QString writeTip = QStringLiteral("Create HTML files and javascript code for the buttons.");
     Btn_WriteCode = picture(this, QStringLiteral("write-code"), writeTip, 4440, 4320, 450, 525);
     Btn_WriteCode2 = picture(this, QStringLiteral("write-code-hover"), writeTip, 4440, 4320, 450, 525);
-    Btn_Help = picture(this, QStringLiteral("help"), QStringLiteral("Help file of Zelkor"), 5040, 4320, 450, 525);
-    Btn_Help2 = picture(this, QStringLiteral("help-hover"), QStringLiteral("Help file of Zelkor"), 5040, 4320, 450, 525);
-    Img_SaveScheme = picture(this, QStringLiteral("save-scheme"), QStringLiteral("Save button's scheme to disk"), 5780, 4380, 480, 360);
-    Img_OpenScheme = picture(this, QStringLiteral("load-scheme"), QStringLiteral("Load button's scheme from disk"), 6615, 4380, 390, 420);
-    Img_Clipboard = picture(this, QStringLiteral("live-test"), QStringLiteral("Test it on your browser!"), 7395, 4357, 420, 420);
+    Btn_Help =
+        picture(this, QStringLiteral("help"), QStringLiteral("Help file of Zelkor"), 5040, 4320, 450, 525);
+    Btn_Help2 = picture(this, QStringLiteral("help-hover"), QStringLiteral("Help file of Zelkor"), 5040, 4320,
+                        450, 525);
+    Img_SaveScheme = picture(this, QStringLiteral("save-scheme"),
+                             QStringLiteral("Save button's scheme to disk"), 5780, 4380, 480, 360);
+    Img_OpenScheme = picture(this, QStringLiteral("load-scheme"),
+                             QStringLiteral("Load button's scheme from disk"), 6615, 4380, 390, 420);
+    Img_Clipboard = picture(this, QStringLiteral("live-test"), QStringLiteral("Test it on your browser!"),
+                            7395, 4357, 420, 420);
     Btn_WriteCode2->hide();
     Btn_Help2->hide();
 
     // Banner 0 lies on top: make the lower ones first.
     for (int index = int(AnimatedGIF.size()) - 1; index >= 0; --index)
-        AnimatedGIF[index] = picture(this, QStringLiteral("banner-%1").arg(index), QString(), 60, 5130, 7020, 900);
+        AnimatedGIF[index] =
+            picture(this, QStringLiteral("banner-%1").arg(index), QString(), 60, 5130, 7020, 900);
 
     Tovrak = picture(this, QStringLiteral("credit"), QString(), 7140, 5160, 1320, 465);
     Tovrak2 = picture(this, QStringLiteral("credit-hover"), QString(), 7140, 5160, 1320, 465);
@@ -293,12 +311,32 @@ void JSRoll::placeControls()
 
 void JSRoll::setTabOrderDown()
 {
-    const QList<QWidget *> order{Normal_Button, Mouse_Over, On_Click, HighLight, Link_To, Btn_Bg,
-                                 Status_Bar_Text, Img_Width, Img_Height, List_buttons,
-                                 Btn_NormBtn_Browse, Btn_MouseOver_Browse, Btn_OnClick_Browse,
-                                 Btn_Highlight_Browse, Btn_LinkTo_Browse, Frm_Frames[3], Frm_Frames[0],
-                                 Frm_Frames[1], Frm_Frames[2], Btn_Bg_Image, Colours_Dialog, No_On_Click,
-                                 No_Highlight, No_Status_Bar, Lock_Height_Width, Vert_Hor};
+    const QList<QWidget *> order{Normal_Button,
+                                 Mouse_Over,
+                                 On_Click,
+                                 HighLight,
+                                 Link_To,
+                                 Btn_Bg,
+                                 Status_Bar_Text,
+                                 Img_Width,
+                                 Img_Height,
+                                 List_buttons,
+                                 Btn_NormBtn_Browse,
+                                 Btn_MouseOver_Browse,
+                                 Btn_OnClick_Browse,
+                                 Btn_Highlight_Browse,
+                                 Btn_LinkTo_Browse,
+                                 Frm_Frames[3],
+                                 Frm_Frames[0],
+                                 Frm_Frames[1],
+                                 Frm_Frames[2],
+                                 Btn_Bg_Image,
+                                 Colours_Dialog,
+                                 No_On_Click,
+                                 No_Highlight,
+                                 No_Status_Bar,
+                                 Lock_Height_Width,
+                                 Vert_Hor};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 }

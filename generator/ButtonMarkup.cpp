@@ -2,8 +2,7 @@
 
 #include "generator/TextEscaping.h"
 
-namespace
-{
+namespace {
 QString attribute(const QString &text)
 {
     return Q + escapedForAttribute(text) + Q;

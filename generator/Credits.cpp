@@ -11,7 +11,8 @@ QString createdWithLine()
 
 QString byLine()
 {
-    return QStringLiteral("<!-- by ") + QString::fromUtf8(BuildSettings::CreditContact) + QStringLiteral("  -->");
+    return QStringLiteral("<!-- by ") + QString::fromUtf8(BuildSettings::CreditContact) +
+           QStringLiteral("  -->");
 }
 
 QString titleLine()

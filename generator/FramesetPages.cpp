@@ -3,8 +3,7 @@
 #include "generator/Credits.h"
 #include "generator/MenuColumnWidth.h"
 
-namespace
-{
+namespace {
 QString frameLine(const QString &indent, const QString &name, const QString &tail)
 {
     return indent + QStringLiteral("<frame name=") + Q + name + Q + tail + QStringLiteral(">");

@@ -32,13 +32,14 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
     parser.setApplicationDescription(QStringLiteral("Writes the pages of a Zelkor scheme into a folder."));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Show this help."));
-    const QCommandLineOption framesOption(QStringLiteral("frames"),
-                                          QStringLiteral("Frame layout: X (no frames, the default), 2, 3 or 4."),
-                                          QStringLiteral("layout"), QStringLiteral("X"));
-    const QCommandLineOption dirOption(QStringLiteral("dir"),
-                                       QStringLiteral("Folder to write the pages into (default: the current one)."),
-                                       QStringLiteral("folder"));
-    const QCommandLineOption forceOption(QStringLiteral("force"), QStringLiteral("Replace an existing index.htm."));
+    const QCommandLineOption framesOption(
+        QStringLiteral("frames"), QStringLiteral("Frame layout: X (no frames, the default), 2, 3 or 4."),
+        QStringLiteral("layout"), QStringLiteral("X"));
+    const QCommandLineOption dirOption(
+        QStringLiteral("dir"), QStringLiteral("Folder to write the pages into (default: the current one)."),
+        QStringLiteral("folder"));
+    const QCommandLineOption forceOption(QStringLiteral("force"),
+                                         QStringLiteral("Replace an existing index.htm."));
     parser.addOption(helpOption);
     parser.addOption(framesOption);
     parser.addOption(dirOption);
@@ -73,7 +74,8 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
         return 1;
     }
     if (scheme.content->buttonsLeftOut > 0)
-        err << "zelkor generate: " << buttonsLeftOutMessage(schemePath, scheme.content->buttonsLeftOut) << "\n";
+        err << "zelkor generate: " << buttonsLeftOutMessage(schemePath, scheme.content->buttonsLeftOut)
+            << "\n";
 
     const QString folder = parser.value(dirOption);
     if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
@@ -81,7 +83,8 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
         return 1;
     }
     if (!parser.isSet(forceOption) && FileExists(folder, QStringLiteral("Index.htm"))) {
-        err << "zelkor generate: " << QDir(folder.isEmpty() ? QStringLiteral(".") : folder).filePath(QStringLiteral("index.htm"))
+        err << "zelkor generate: "
+            << QDir(folder.isEmpty() ? QStringLiteral(".") : folder).filePath(QStringLiteral("index.htm"))
             << " exists already; nothing written (--force replaces it)\n";
         return 1;
     }

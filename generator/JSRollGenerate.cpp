@@ -24,8 +24,9 @@ void JSRoll::Btn_WriteCode2_Click()
 void JSRoll::runGeneration()
 {
     if (!LiveTest && FileExists(QString(), QStringLiteral("Index.htm"))) {
-        const MessageAnswer answer = m_services.messageBox(this, QString::fromUtf8(OverwriteQuestion),
-                                                           MessageButtons::YesNo, QString::fromUtf8(OverwriteTitle));
+        const MessageAnswer answer =
+            m_services.messageBox(this, QString::fromUtf8(OverwriteQuestion), MessageButtons::YesNo,
+                                  QString::fromUtf8(OverwriteTitle));
         if (answer != MessageAnswer::Yes)
             return;
     }
@@ -33,8 +34,9 @@ void JSRoll::runGeneration()
     const QList<PageFailure> failures = writePages(QString(), generatedPages(description(), LiveTest));
 
     const QString entryPage = entryPageName(LiveTest);
-    const bool entryWritten = std::none_of(failures.begin(), failures.end(),
-                                           [&](const PageFailure &failure) { return failure.file == entryPage; });
+    const bool entryWritten = std::none_of(failures.begin(), failures.end(), [&](const PageFailure &failure) {
+        return failure.file == entryPage;
+    });
     if (LiveTest && entryWritten)
         m_liveTestPages << QFileInfo(entryPage).absoluteFilePath();
 

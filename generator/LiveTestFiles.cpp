@@ -6,8 +6,7 @@
 
 #include <array>
 
-namespace
-{
+namespace {
 QByteArray contentTypeOf(const QString &fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();

@@ -2,8 +2,7 @@
 
 #include "generator/TextEscaping.h"
 
-namespace
-{
+namespace {
 QString number(int value)
 {
     return QString::number(value);

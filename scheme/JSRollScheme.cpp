@@ -3,10 +3,10 @@
 
 #include "colour/utilConverting.h"
 #include "desktop/DesktopServices.h"
+#include "desktop/WholeFileCommit.h"
 #include "editor/ClickablePicture.h"
 #include "editor/FieldEdit.h"
 #include "scheme/SchemeFile.h"
-#include "desktop/WholeFileCommit.h"
 
 #include <QCheckBox>
 #include <QListWidget>

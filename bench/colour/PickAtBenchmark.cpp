@@ -15,8 +15,7 @@
 #include <chrono>
 #include <vector>
 
-namespace
-{
+namespace {
 // Every pixel a different colour, so no move repeats the text of the one before.
 QImage screenImage()
 {

@@ -15,8 +15,7 @@
 #include <QScreen>
 #include <QTextStream>
 
-namespace
-{
+namespace {
 // The resident set by kind, from /proc/self/status: "RssAnon" is the program's own memory,
 // "RssShmem" the shared memory that the display server paints windows from, "VmHWM" the peak.
 QHash<QByteArray, long> residentKiB()

@@ -11,8 +11,7 @@
 #include <cstdio>
 #include <map>
 
-namespace
-{
+namespace {
 MenuDescription largeMenu()
 {
     MenuDescription menu;

@@ -1,7 +1,7 @@
 // zelkor-render-picture SOURCE.svg TARGET WIDTH HEIGHT
 // Draws one of our SVG pictures at a fixed size into a JPEG, PNG or GIF file, or into bare
-// pixels (.argb) (the format follows TARGET's extension): the build makes the pictures that live as files in AppFolder,
-// the icon's fixed sizes and the example's pictures with it.
+// pixels (.argb) (the format follows TARGET's extension): the build makes the pictures that live as files in
+// AppFolder, the icon's fixed sizes and the example's pictures with it.
 #include "data/render/FewColours.h"
 #include "tools/gif/GifWriter.h"
 
@@ -28,9 +28,8 @@ bool saveRawPixels(const QImage &image, const QString &target)
 {
     const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QFile file(target);
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(reinterpret_cast<const char *>(pixels.constBits()), pixels.sizeInBytes()) ==
-               pixels.sizeInBytes();
+    return file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char *>(pixels.constBits()),
+                                                         pixels.sizeInBytes()) == pixels.sizeInBytes();
 }
 
 bool save(const QImage &image, const QString &target, const QString &format)
@@ -50,7 +49,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 5 || positive(arguments[3]) == 0 || positive(arguments[4]) == 0) {
-        std::fputs("Usage: zelkor-render-picture SOURCE.svg TARGET.jpg|.png|.gif|.argb WIDTH HEIGHT\n", stderr);
+        std::fputs("Usage: zelkor-render-picture SOURCE.svg TARGET.jpg|.png|.gif|.argb WIDTH HEIGHT\n",
+                   stderr);
         return 2;
     }
     QSvgRenderer renderer(arguments[1]);

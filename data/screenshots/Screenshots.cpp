@@ -4,9 +4,9 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/zelkor-screenshots shots/1x
 //   QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2560x2048x24" build/bin/zelkor-screenshots shots/2x
 #include "colour/Form_coverholescreen.h"
-#include "data/screenshots/WindowShots.h"
 #include "colour/Frmmain.h"
 #include "data/Artwork.h"
+#include "data/screenshots/WindowShots.h"
 #include "desktop/QtDesktopServices.h"
 #include "editor/AppFolder.h"
 #include "editor/ClickablePicture.h"
@@ -67,8 +67,8 @@ int main(int argc, char *argv[])
         written &= WindowShots::save(colours->grab(), folder, QStringLiteral("colour-window"));
         colours->command_pickColorfromWindows_Click();
         WindowShots::settle();
-        written &=
-            WindowShots::save(QGuiApplication::primaryScreen()->grabWindow(0), folder, QStringLiteral("pick-cover"));
+        written &= WindowShots::save(QGuiApplication::primaryScreen()->grabWindow(0), folder,
+                                     QStringLiteral("pick-cover"));
         if (Form_coverholescreen *cover = colours->cover())
             cover->close();
         colours->close();

@@ -1,8 +1,8 @@
 // zelkor-help-screenshots FOLDER EXAMPLE_MENU: the pictures of the windows that the user guide
 // shows, with the example menu loaded. make-help-pictures.sh runs it on a real X server.
 #include "colour/Form_coverholescreen.h"
-#include "data/screenshots/WindowShots.h"
 #include "colour/Frmmain.h"
+#include "data/screenshots/WindowShots.h"
 #include "desktop/QtDesktopServices.h"
 #include "editor/AppFolder.h"
 #include "editor/ClickablePicture.h"
@@ -64,11 +64,13 @@ int main(int argc, char *argv[])
     written &= WindowShots::save(window.grab(), folder, QStringLiteral("main-window"));
 
     pointAt(window.Btn_Add);
-    written &= WindowShots::save(window.grab(explanationArea(window)), folder, QStringLiteral("hover-list-tools"));
+    written &=
+        WindowShots::save(window.grab(explanationArea(window)), folder, QStringLiteral("hover-list-tools"));
     QCursor::setPos(window.mapToGlobal(QPoint(5, 5)));
     WindowShots::settle();
     pointAt(window.Btn_WriteCode);
-    written &= WindowShots::save(window.grab(explanationArea(window)), folder, QStringLiteral("hover-write-code"));
+    written &=
+        WindowShots::save(window.grab(explanationArea(window)), folder, QStringLiteral("hover-write-code"));
     QCursor::setPos(window.mapToGlobal(QPoint(5, 5)));
     WindowShots::settle();
 
@@ -94,9 +96,9 @@ int main(int argc, char *argv[])
         QCursor::setPos(browse + QPoint(1, 0));
         WindowShots::settle();
         const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-        written &=
-            WindowShots::save(screen.copy(QRect(QPoint(0, 160), QSize(backdrop.width() + 400, backdrop.height() + 80))),
-                 folder, QStringLiteral("screen-pick"));
+        written &= WindowShots::save(
+            screen.copy(QRect(QPoint(0, 160), QSize(backdrop.width() + 400, backdrop.height() + 80))), folder,
+            QStringLiteral("screen-pick"));
         if (Form_coverholescreen *cover = colours->cover())
             cover->close();
         WindowShots::settle();

@@ -26,9 +26,8 @@ TEST(FileExists, CountsOnlyOrdinaryFilesInAnyCase)
         const char *name;
         bool expected;
     } cases[] = {
-        {"Index.htm", true},      {"INDEX.HTM", true},    {"index.htm", true},
-        {"contents.htm", false},  {".hidden.htm", false}, {"main.htm", false},
-        {"index.ht", false},      {"", false},
+        {"Index.htm", true},    {"INDEX.HTM", true}, {"index.htm", true}, {"contents.htm", false},
+        {".hidden.htm", false}, {"main.htm", false}, {"index.ht", false}, {"", false},
     };
     for (const auto &row : cases)
         EXPECT_EQ(FileExists(dir.path(), row.name), row.expected) << row.name;

@@ -52,8 +52,8 @@ MenuDescription twoButtons()
     menu.backgroundImage = "paper.gif";
     menu.vertical = false;
     menu.noStatusBar = true;
-    const QStringList home{"home.gif", "home-over.gif", "home-down.gif", "home-light.gif", "index2.htm",
-                           "Back home", "120", "30"};
+    const QStringList home{"home.gif",   "home-over.gif", "home-down.gif", "home-light.gif",
+                           "index2.htm", "Back home",     "120",           "30"};
     const QStringList news{"news.gif", "news-over.gif", "", "news-light.gif", "news.htm", "", "100", "30"};
     for (int field = 0; field < 8; ++field) {
         menu.table.setValue(0, AllButtonFields[field], home[field]);

@@ -1,7 +1,7 @@
+#include "generator/GenerationRun.h"
 #include "BuildSettings.h"
 #include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
-#include "generator/GenerationRun.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
@@ -72,7 +72,9 @@ TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
         QStringList live;
     } cases[] = {
         {FrameLayout::NoFrames, {"index.htm"}, {"~index.htm"}},
-        {FrameLayout::TwoFrames, {"contents.htm", "index.htm", "main.htm"}, {"contents.htm", "main.htm", "~index.htm"}},
+        {FrameLayout::TwoFrames,
+         {"contents.htm", "index.htm", "main.htm"},
+         {"contents.htm", "main.htm", "~index.htm"}},
         {FrameLayout::ThreeFrames,
          {"banner.htm", "contents.htm", "index.htm", "main.htm"},
          {"banner.htm", "contents.htm", "main.htm", "~index.htm"}},
@@ -102,14 +104,18 @@ TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
     window.setColourCaption("#FF8040");
     const QByteArray head = "<html>\r\n"
                             "<!-- Created with Zelkor v.2.0 -->\r\n"
-                            "<!-- by " + Credit + "  -->\r\n"
+                            "<!-- by " +
+                            Credit +
+                            "  -->\r\n"
                             "\r\n"
                             "<head>\r\n"
-                            "    <title>Zelkor v.2.0 by " + Title + " </title>\r\n";
-    const QByteArray body = "</head>\r\n"
-                            "\r\n"
-                            "<body bgcolor=\"#FF8040\" text=\"#000000\" link = \"#0000FF\" vlink = \"#800080\" "
-                            "background=\"back.gif\">\r\n";
+                            "    <title>Zelkor v.2.0 by " +
+                            Title + " </title>\r\n";
+    const QByteArray body =
+        "</head>\r\n"
+        "\r\n"
+        "<body bgcolor=\"#FF8040\" text=\"#000000\" link = \"#0000FF\" vlink = \"#800080\" "
+        "background=\"back.gif\">\r\n";
     const QByteArray end = "\r\n</BODY>\r\n</HTML>\r\n";
 
     window.Btn_WriteCode2_Click();

@@ -12,8 +12,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 // Prints what the window opens; the live test asks nothing, so every question is refused.
 class PrintingDesktop : public DesktopServices
 {

@@ -5,8 +5,7 @@
 
 #include <QKeyEvent>
 
-namespace
-{
+namespace {
 using ColourWindow = ColourWindowFixture;
 
 struct Shown {

@@ -14,8 +14,7 @@
 using namespace utilConverting;
 using namespace ModWebSafeColors;
 
-namespace
-{
+namespace {
 const QString comma = QStringLiteral(",");
 constexpr ColorValue allColours = 0x1000000;
 

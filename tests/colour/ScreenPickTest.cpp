@@ -7,8 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 
-namespace
-{
+namespace {
 // A screen image of four coloured quarters, 200 x 100 pixels each.
 QImage quarteredScreen()
 {

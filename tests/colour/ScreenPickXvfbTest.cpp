@@ -5,8 +5,7 @@
 
 #include <QCursor>
 
-namespace
-{
+namespace {
 // A plain window filled with one colour, at a place on the screen.
 class ColouredWindow : public QWidget
 {

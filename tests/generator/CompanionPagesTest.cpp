@@ -10,8 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 QByteArray readAll(const QString &path)
 {
     QFile file(path);

@@ -11,8 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 QImage decoded(const QByteArray &gif)
 {
     QBuffer buffer;

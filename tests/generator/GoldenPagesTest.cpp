@@ -12,8 +12,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 ButtonEntry entry(const QStringList &texts)
 {
     ButtonEntry button;
@@ -274,8 +273,7 @@ TEST(GoldenPagesTest, LiveTestRenamesOnlyTheEntryPage)
     EXPECT_EQ(unframed.first().name, "~index.htm");
 }
 
-namespace
-{
+namespace {
 QByteArray schemeField(const QString &text)
 {
     return '"' + QString(text).replace("\"", "\"\"").toUtf8() + '"';

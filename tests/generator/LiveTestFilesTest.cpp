@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 void writeFile(const QString &path)
 {
     QFile file(path);

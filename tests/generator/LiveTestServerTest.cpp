@@ -13,8 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 struct Reply {
     int status = 0; // 0: no complete answer
     QMap<QByteArray, QByteArray> headers;
@@ -186,19 +185,14 @@ TEST_F(LiveTestServerTest, LoopbackOnlyAndStops)
     EXPECT_NE(server.addressOf("x").path().section('/', 1, 1), prefix);
 }
 
-namespace
-{
+namespace {
 int frameMember(FrameLayout layout)
 {
     switch (layout) {
-    case FrameLayout::NoFrames:
-        return 3;
-    case FrameLayout::TwoFrames:
-        return 0;
-    case FrameLayout::ThreeFrames:
-        return 1;
-    case FrameLayout::FourFrames:
-        return 2;
+    case FrameLayout::NoFrames: return 3;
+    case FrameLayout::TwoFrames: return 0;
+    case FrameLayout::ThreeFrames: return 1;
+    case FrameLayout::FourFrames: return 2;
     }
     return 3;
 }

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QTest>
 
-
 namespace {
 const QByteArray FreshWindowScheme = "\"\",\"#000000\"\r\n0\r\n0\r\n0\r\n1\r\n\"New Button\"\r\n"
                                      "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n";

@@ -62,7 +62,8 @@ void ScriptedDesktopServices::clear()
 template <typename T> std::optional<T> ScriptedDesktopServices::take(const QString &question)
 {
     if (m_answers.empty()) {
-        ADD_FAILURE() << "the program asked " << question.toStdString() << ", but the test scripted no answer";
+        ADD_FAILURE() << "the program asked " << question.toStdString()
+                      << ", but the test scripted no answer";
         return std::nullopt;
     }
     if (!std::holds_alternative<T>(m_answers.front())) {
@@ -78,14 +79,16 @@ template <typename T> std::optional<T> ScriptedDesktopServices::take(const QStri
 std::optional<QString> ScriptedDesktopServices::openFileDialog(QWidget *, const FileDialogSettings &settings)
 {
     m_calls << DesktopCall{DesktopCall::Kind::OpenFile, settings};
-    const std::optional<FileAnswer> answer = take<FileAnswer>(QStringLiteral("an open dialog \"%1\"").arg(settings.title));
+    const std::optional<FileAnswer> answer =
+        take<FileAnswer>(QStringLiteral("an open dialog \"%1\"").arg(settings.title));
     return answer ? answer->path : std::nullopt;
 }
 
 std::optional<QString> ScriptedDesktopServices::saveFileDialog(QWidget *, const FileDialogSettings &settings)
 {
     m_calls << DesktopCall{DesktopCall::Kind::SaveFile, settings};
-    const std::optional<FileAnswer> answer = take<FileAnswer>(QStringLiteral("a save dialog \"%1\"").arg(settings.title));
+    const std::optional<FileAnswer> answer =
+        take<FileAnswer>(QStringLiteral("a save dialog \"%1\"").arg(settings.title));
     return answer ? answer->path : std::nullopt;
 }
 
@@ -123,7 +126,8 @@ QString ScriptedDesktopServices::inputBox(QWidget *, const QString &prompt, cons
     return answer ? answer->text : QString();
 }
 
-bool ScriptedDesktopServices::openInDefaultApplication(QWidget *, const QString &item, const QString &workingFolder)
+bool ScriptedDesktopServices::openInDefaultApplication(QWidget *, const QString &item,
+                                                       const QString &workingFolder)
 {
     DesktopCall call{DesktopCall::Kind::Open};
     call.item = item;

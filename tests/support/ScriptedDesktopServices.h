@@ -14,14 +14,14 @@
 struct DesktopCall {
     enum class Kind { OpenFile, SaveFile, Colour, Message, Input, Open };
     Kind kind;
-    FileDialogSettings file;        // OpenFile, SaveFile
-    ColorValue initialColour = 0;   // Colour
-    QString text;                   // Message: its text; Input: the prompt
+    FileDialogSettings file;      // OpenFile, SaveFile
+    ColorValue initialColour = 0; // Colour
+    QString text;                 // Message: its text; Input: the prompt
     MessageButtons buttons = MessageButtons::Ok;
-    QString title;                  // Message, Input
-    QString defaultText;            // Input
-    QString item;                   // Open
-    QString workingFolder;          // Open
+    QString title;         // Message, Input
+    QString defaultText;   // Input
+    QString item;          // Open
+    QString workingFolder; // Open
 };
 
 // The desktop for tests: each question is answered from a queue that the test fills in the
@@ -57,9 +57,15 @@ public:
     bool openInDefaultApplication(QWidget *owner, const QString &item, const QString &workingFolder) override;
 
 private:
-    struct FileAnswer { std::optional<QString> path; };
-    struct ColourAnswer { std::optional<ColorValue> colour; };
-    struct InputAnswer { QString text; };
+    struct FileAnswer {
+        std::optional<QString> path;
+    };
+    struct ColourAnswer {
+        std::optional<ColorValue> colour;
+    };
+    struct InputAnswer {
+        QString text;
+    };
     using Answer = std::variant<FileAnswer, ColourAnswer, MessageAnswer, InputAnswer>;
 
     template <typename T> std::optional<T> take(const QString &question);

@@ -8,8 +8,7 @@
 #include <QPainter>
 #include <QSaveFile>
 
-namespace
-{
+namespace {
 constexpr int MaxColours = 256;
 constexpr int SubBlockSize = 255;
 
@@ -76,8 +75,7 @@ void appendWord(QByteArray &out, int value)
 }
 } // namespace
 
-namespace GifWriter
-{
+namespace GifWriter {
 
 QByteArray encode(const QImage &image)
 {

@@ -8,8 +8,7 @@
 
 // Writes pictures as GIF89a files, which Qt reads but cannot write. Pictures of up to 256
 // colours keep them exactly; richer ones are mapped to the 216 web-safe colours.
-namespace GifWriter
-{
+namespace GifWriter {
 
 QByteArray encode(const QImage &image);
 

@@ -2,8 +2,7 @@
 
 #include <QHash>
 
-namespace
-{
+namespace {
 constexpr int MaxCode = 4095;
 
 // Codes go out least significant bit first, packed across byte boundaries.

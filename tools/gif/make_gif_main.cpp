@@ -6,8 +6,7 @@
 
 #include <cstdio>
 
-namespace
-{
+namespace {
 const char Usage[] = "Usage: zelkor-make-gif WIDTH HEIGHT #RRGGBB OUT.gif [TEXT]\n";
 
 int positiveNumber(const char *text)
