@@ -22,8 +22,15 @@ if [[ "${1:-}" == "--test" ]]; then
   wanted+=("${test_packages[@]}")
 fi
 
+# A machine may have Node.js from elsewhere, with its own npm: the commands are what count.
+declare -A provided_by_command=([nodejs]=node [npm]=npm)
+
 missing=()
 for package in "${wanted[@]}"; do
+  command_name=${provided_by_command[$package]:-}
+  if [[ -n "$command_name" ]] && command -v "$command_name" >/dev/null; then
+    continue
+  fi
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$package")
   fi
