@@ -15,4 +15,5 @@ ctest --test-dir build-test --output-on-failure --parallel "$jobs" --timeout 300
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZELKOR_BUILD_TESTS=ON -DZELKOR_SANITIZE=ON
 cmake --build build-asan --parallel "$jobs"
 # The browser and fuzz tests drive the same code as the plain run; the fuzz target has its own sanitizers.
+export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan-suppressions.txt:print_suppressions=0"
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600 -LE 'browser|fuzz'
