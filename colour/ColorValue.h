@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-// A colour as the toolkit of the old design stored it: red in the low byte, &H00BBGGRR.
+// A colour as one number with red in the low byte, &H00BBGGRR: the reverse of #RRGGBB.
 using ColorValue = qint32;
 
 constexpr ColorValue colorValue(int red, int green, int blue)

@@ -37,7 +37,6 @@ public:
     void handColourToMainWindow();
     // The screen pick's cover until it is deleted, else null.
     Form_coverholescreen *cover() const;
-    JSRoll &mainWindow() const { return m_mainWindow; }
 
     HexCodeEdit *Text_hexcode;
     QPushButton *Check_websafecolors;

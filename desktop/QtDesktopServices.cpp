@@ -21,6 +21,8 @@ std::optional<QString> runFileDialog(QWidget *owner, const FileDialogSettings &s
     // The open dialog takes a typed name of a file that does not exist yet.
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = qtNameFilters(settings.filter);
+    // Each choice shows as its description alone, the patterns stay behind it.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(filters);
     if (settings.filterIndex >= 1 && settings.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[settings.filterIndex - 1]);

@@ -1,8 +1,18 @@
 #include "editor/FieldEdit.h"
 
+#include "editor/SingleLine.h"
+
 #include <QKeyEvent>
 
-FieldEdit::FieldEdit(QWidget *parent) : QLineEdit(parent) {}
+#include <limits>
+
+FieldEdit::FieldEdit(QWidget *parent) : QLineEdit(parent)
+{
+    // A value may be of any length: the usual cap of 32767 would cut a long one as it is shown,
+    // and the change handling would store it cut.
+    setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new SingleLineValidator(this));
+}
 
 void FieldEdit::focusInEvent(QFocusEvent *event)
 {

@@ -45,9 +45,8 @@ public:
     ColorValue colourPreview() const;
 
     DesktopServices &services() const { return m_services; }
-    const QString &appFolder() const { return AppFolder; }
 
-    // --- State (Part of the design: names kept) ---
+    // --- State, under the design's names ---
     ButtonTable Table;
     QString AppFolder;
     bool LiveTest = false;
@@ -150,6 +149,10 @@ public slots:
     void No_Status_Bar_Click();
     void Lock_Height_Width_Click();
 
+public:
+    // The eight edit fields of a button, in the order of ButtonField.
+    std::array<FieldEdit *, 8> buttonFields() const;
+
 private:
     void storeField(const FieldEdit *field, ButtonField value);
     void selectAll(FieldEdit *field);
@@ -203,11 +206,9 @@ public slots:
     void Btn_WriteCode2_Click();
     void Img_Clipboard_Click();
 
-public:
+private:
     // Every run, normal or live: the question, the pages, the report.
     void runGeneration();
-
-private:
     // The address the live test opens: its page on the server, or the file when none runs.
     QString liveTestAddress();
     // Serves the live test's folder over HTTP; made at the first live test, stopped on close.

@@ -61,18 +61,18 @@ void JSRoll::connectEditing()
     connectImages();
 }
 
+std::array<FieldEdit *, 8> JSRoll::buttonFields() const
+{
+    return {Normal_Button, Mouse_Over, On_Click, HighLight, Link_To, Status_Bar_Text, Img_Width, Img_Height};
+}
+
 void JSRoll::List_buttons_Click()
 {
     const int selected = List_buttons->currentRow();
     if (ButtonTable::hasSlot(selected)) {
-        Normal_Button->setText(Table.value(selected, ButtonField::Normal_Button));
-        Mouse_Over->setText(Table.value(selected, ButtonField::Mouse_Over));
-        On_Click->setText(Table.value(selected, ButtonField::On_Click));
-        HighLight->setText(Table.value(selected, ButtonField::HighLight));
-        Link_To->setText(Table.value(selected, ButtonField::Link_To));
-        Status_Bar_Text->setText(Table.value(selected, ButtonField::Status_Bar_Text));
-        Img_Width->setText(Table.value(selected, ButtonField::Img_Width));
-        Img_Height->setText(Table.value(selected, ButtonField::Img_Height));
+        const std::array<FieldEdit *, 8> fields = buttonFields();
+        for (ButtonField field : AllButtonFields)
+            fields[std::size_t(field)]->setText(Table.value(selected, field));
     }
     if (isVisible())
         Normal_Button->setFocus(Qt::OtherFocusReason);

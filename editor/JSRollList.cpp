@@ -4,6 +4,7 @@
 #include "desktop/DesktopServices.h"
 #include "editor/ClickablePicture.h"
 #include "editor/FieldEdit.h"
+#include "editor/SingleLine.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -27,8 +28,7 @@ void JSRoll::Btn_Add_Click()
         return;
     }
     const int k = List_buttons->currentRow();
-    const std::array<FieldEdit *, 8> fields{Normal_Button, Mouse_Over,      On_Click,  HighLight,
-                                            Link_To,       Status_Bar_Text, Img_Width, Img_Height};
+    const std::array<FieldEdit *, 8> fields = buttonFields();
     // Empty texts too: an emptied field overwrites the older value here.
     ButtonEntry current;
     for (ButtonField field : AllButtonFields)
@@ -99,8 +99,8 @@ void JSRoll::Img_Arrow_Up_Click()
 void JSRoll::Img_Edit_Click()
 {
     const int k = List_buttons->currentRow();
-    const QString name = m_services.inputBox(this, QStringLiteral("New button's name?"),
-                                             QStringLiteral("Change button's name"), QString());
+    const QString name = joinedLines(m_services.inputBox(this, QStringLiteral("New button's name?"),
+                                                         QStringLiteral("Change button's name"), QString()));
     if (!name.isEmpty() && k >= 0)
         List_buttons->item(k)->setText(name);
     selectButton(k);

@@ -2,6 +2,8 @@
 
 #include "editor/Twips.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 
@@ -19,7 +21,12 @@ PreviewBox::PreviewBox(QWidget *parent) : QLabel(parent)
 
 bool PreviewBox::showPicture(const QString &path)
 {
-    QImageReader reader(path);
+    // The file of that very name only: given a name, Qt's reader would try it with other
+    // suffixes, and a pipe would keep it waiting for data that never comes.
+    QFile file(path);
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    QImageReader reader(&file);
     const QImage picture = reader.read();
     if (picture.isNull())
         return false;

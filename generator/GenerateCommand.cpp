@@ -1,5 +1,6 @@
 #include "generator/GenerateCommand.h"
 
+#include "BuildSettings.h"
 #include "generator/FileExists.h"
 #include "generator/GenerationRun.h"
 #include "scheme/SchemeFile.h"
@@ -32,6 +33,8 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
     parser.setApplicationDescription(QStringLiteral("Writes the pages of a Zelkor scheme into a folder."));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Show this help."));
+    const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                           QStringLiteral("Show the version."));
     const QCommandLineOption framesOption(
         QStringLiteral("frames"), QStringLiteral("Frame layout: X (no frames, the default), 2, 3 or 4."),
         QStringLiteral("layout"), QStringLiteral("X"));
@@ -41,6 +44,7 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
     const QCommandLineOption forceOption(QStringLiteral("force"),
                                          QStringLiteral("Replace an existing index.htm."));
     parser.addOption(helpOption);
+    parser.addOption(versionOption);
     parser.addOption(framesOption);
     parser.addOption(dirOption);
     parser.addOption(forceOption);
@@ -54,6 +58,10 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
     if (parser.isSet(helpOption)) {
         out << parser.helpText().replace(QStringLiteral("[options] generate scheme"),
                                          QStringLiteral("generate [options] scheme"));
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        out << "zelkor " << BuildSettings::Version << "\n";
         return 0;
     }
     const QStringList positional = parser.positionalArguments();

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 const QString SchemeFilter = QStringLiteral("ZELKOR Scheme (*.zlk)|*.zlk;");
@@ -21,12 +22,6 @@ void prepareSchemeDialog(CommonDialog &dialog, const QString &title)
     dialog.Filter = SchemeFilter;
     dialog.FilterIndex = 1;
     dialog.DialogTitle = title;
-}
-
-std::array<FieldEdit *, 8> buttonFields(const JSRoll &window)
-{
-    return {window.Normal_Button, window.Mouse_Over,      window.On_Click,  window.HighLight,
-            window.Link_To,       window.Status_Bar_Text, window.Img_Width, window.Img_Height};
 }
 
 void tell(JSRoll &window, const QString &text)
@@ -72,20 +67,21 @@ void showScheme(JSRoll &window, const SchemeContent &scheme)
     window.Btn_Bg->setText(scheme.backgroundImage);
     window.setColourCaption(scheme.colour);
     window.setColourPreview(utilConverting::HexPairsToColor(scheme.colour));
-    window.List_buttons->clear();
+    {
+        // Emptying the list is no selection: the one at the end is.
+        const QSignalBlocker quiet(window.List_buttons);
+        window.List_buttons->clear();
+    }
     setSwitch(window.No_On_Click, scheme.noOnClick);
     setSwitch(window.No_Highlight, scheme.noHighlight);
     setSwitch(window.No_Status_Bar, scheme.noStatusBar);
     setSwitch(window.Vert_Hor, scheme.vertical);
 
     // Nothing is selected while the buttons arrive, so the fields' own storing stores nothing.
-    const std::array<FieldEdit *, 8> fields = buttonFields(window);
+    const std::array<FieldEdit *, 8> fields = window.buttonFields();
     for (int k = 0; k < scheme.buttons.size(); ++k) {
         window.List_buttons->addItem(scheme.buttons[k].name);
-        for (ButtonField field : AllButtonFields) {
-            if (const std::optional<QString> &value = scheme.buttons[k].values[std::size_t(field)])
-                window.Table.setValue(k, field, *value);
-        }
+        storeSchemeButton(window.Table, k, scheme.buttons[k]);
         for (ButtonField field : AllButtonFields)
             fields[std::size_t(field)]->setText(window.Table.value(k, field));
     }

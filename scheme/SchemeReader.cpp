@@ -124,10 +124,15 @@ MenuDescription descriptionFromScheme(const SchemeContent &scheme, MenuDescripti
     base.names.clear();
     for (int k = 0; k < scheme.buttons.size(); ++k) {
         base.names << scheme.buttons[k].name;
-        for (ButtonField field : AllButtonFields) {
-            if (const std::optional<QString> &value = scheme.buttons[k].values[std::size_t(field)])
-                base.table.setValue(k, field, *value);
-        }
+        storeSchemeButton(base.table, k, scheme.buttons[k]);
     }
     return base;
+}
+
+void storeSchemeButton(ButtonTable &table, int slot, const SchemeButton &button)
+{
+    for (ButtonField field : AllButtonFields) {
+        if (const std::optional<QString> &value = button.values[std::size_t(field)])
+            table.setValue(slot, field, *value);
+    }
 }

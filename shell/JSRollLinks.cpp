@@ -5,8 +5,8 @@
 #include "shell/OutsideLinks.h"
 
 namespace {
-// Where the opened application starts: the drive root the original passed, the current
-// folder, or the application's own choice.
+// Where the opened application starts: a drive root, which this platform reads as the current
+// folder, the current folder itself, or the application's own choice.
 const QString DriveRoot = QStringLiteral("c:\\");
 const QString CurrentFolder = QStringLiteral(".");
 } // namespace

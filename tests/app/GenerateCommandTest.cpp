@@ -107,6 +107,7 @@ TEST_F(GenerateCommandTest, HelpAndVersion)
     const Outcome version = runZelkor({"--version"}, dir.path());
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "zelkor 2.0.0\n");
+    EXPECT_EQ(runZelkor({"generate", "--version"}, dir.path()).out, version.out);
     EXPECT_EQ(runZelkor({"--help"}, dir.path()).exitCode, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "tests/editor/EditorWindowFixture.h"
 
+#include <QClipboard>
 #include <QLabel>
 
 namespace {
@@ -79,6 +80,30 @@ TEST_F(FieldEditing, EmptiedFieldComesBackOnReselection)
     window.selectButton(1);
     window.selectButton(0);
     EXPECT_EQ(window.Normal_Button->text(), "home.gif");
+}
+
+// A value longer than a line edit's usual cap of 32767 characters is shown and kept whole.
+TEST_F(FieldEditing, LongValueSurvivesTheField)
+{
+    setButtons({"Home"}, 0);
+    const QString longText(40000, QLatin1Char('s'));
+    window.Table.setValue(0, ButtonField::Status_Bar_Text, longText);
+    window.selectButton(0);
+    EXPECT_EQ(window.Status_Bar_Text->text().size(), longText.size());
+    EXPECT_EQ(window.Table.value(0, ButtonField::Status_Bar_Text).size(), longText.size());
+}
+
+// Line breaks pasted into a field become spaces, so the value stays one line for schemes and pages.
+TEST_F(FieldEditing, PastedLineBreaksBecomeSpaces)
+{
+    setButtons({"Home"}, 0);
+    showActive();
+    QApplication::clipboard()->setText("Welcome\r\nto our\n\nsite");
+    window.Status_Bar_Text->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.Status_Bar_Text, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(window.Status_Bar_Text, "!");
+    EXPECT_EQ(window.Status_Bar_Text->text(), "Welcome to our site!");
+    EXPECT_EQ(window.Table.value(0, ButtonField::Status_Bar_Text), "Welcome to our site!");
 }
 
 // Typing while no button is selected changes only the field.

@@ -1,5 +1,7 @@
 #include "tests/editor/EditorWindowFixture.h"
 
+#include <sys/stat.h>
+
 namespace {
 const QString PictureFilter =
     "Graphics(*.gif/*.jpg)|*.gif;*.jpg|GIF Pictures(*.gif)|*.gif|JPG Pictures (*.jpg)|*.jpg";
@@ -205,12 +207,13 @@ TEST_F(ImageDialogs, NoPictureLeavesOnlyTheName)
 }
 
 // Focus on a picture field previews its picture from the current directory in the box of
-// design size: "notfound.jpg" for a missing file, only the background for an empty name.
-// Fields without a picture leave the preview alone.
+// design size: "notfound.jpg" for a missing file (the name alone, no other suffix tried) or
+// a pipe, only the background for an empty name. Fields without a picture leave the preview alone.
 TEST_F(ImageDialogs, FocusPreviewsTheFieldsPicture)
 {
     placePicture("home.gif");
     placePicture("click.jpg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(workDir.filePath("pipe.gif")).constData(), 0600), 0);
     const struct {
         FieldEdit *field;
         QString text;
@@ -219,6 +222,8 @@ TEST_F(ImageDialogs, FocusPreviewsTheFieldsPicture)
     } rows[] = {
         {window.Normal_Button, "home.gif", HomeSize, DesignBoxSize},
         {window.Mouse_Over, "missing.gif", NotfoundSize, DesignBoxSize},
+        {window.Mouse_Over, "home", NotfoundSize, DesignBoxSize},
+        {window.On_Click, "pipe.gif", NotfoundSize, DesignBoxSize},
         {window.Mouse_Over, "", QSize(), DesignBoxSize},
         {window.On_Click, "click.jpg", ClickSize, DesignBoxSize},
         {window.HighLight, "notes.txt", NotfoundSize, DesignBoxSize},

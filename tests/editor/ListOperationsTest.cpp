@@ -240,6 +240,15 @@ TEST_F(ListOperations, RenameTakesTheAnswerAsTyped)
     }
 }
 
+// A line break pasted into the new name becomes a space: a scheme line can't hold the name otherwise.
+TEST_F(ListOperations, RenameJoinsTheLinesOfTheAnswer)
+{
+    setButtons({"A", "B"}, 1);
+    services.answerInput("Contact\r\nus");
+    click(window.Img_Edit);
+    EXPECT_EQ(names(), QStringList({"A", "Contact us"}));
+}
+
 // The rename selects its entry again, so the selection handling reloads the fields from the slot.
 TEST_F(ListOperations, RenameReloadsTheFields)
 {

@@ -2,6 +2,7 @@
 
 #include "colour/ColorValue.h"
 #include "colour/Frmmain.h"
+#include "editor/PreviewBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -113,6 +114,23 @@ TEST_F(SchemeLoad, SelectsTheFirstButtonAndKeepsTheRest)
     EXPECT_TRUE(window.No_On_Click->isChecked());
     EXPECT_FALSE(window.No_Highlight->isChecked());
     EXPECT_FALSE(window.Vert_Hor->isChecked());
+}
+
+// Emptying the list is no selection: the preview shows the loaded first button, not the one before.
+TEST_F(SchemeLoad, PreviewShowsTheLoadedFirstButton)
+{
+    for (const char *picture : {"home.gif", "over.gif"})
+        QFile::copy(TestFolders::fixture(QStringLiteral("fixtures/pictures/") + picture), path(picture));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    setButtons({"Earlier"}, {{"over.gif"}});
+    window.selectButton(0);
+    window.Link_To->setFocus();
+    writeFile("two.zlk", fixture("two-buttons.zlk"));
+
+    load(path("two.zlk"));
+
+    EXPECT_EQ(window.Image_Preview->pixmap().size(), QSize(88, 31)) << "home.gif, not over.gif";
 }
 
 // A file of only the five page lines leaves the list empty, with nothing selected.

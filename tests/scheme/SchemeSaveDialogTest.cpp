@@ -1,32 +1,15 @@
 #include "desktop/QtDesktopServices.h"
 #include "editor/JSRoll.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/WhenShown.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
-
-namespace {
-// Runs step as soon as a modal window of type T is up.
-template <typename T> void whenShown(std::function<void(T *)> step)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, step] {
-        if (auto *shown = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            poll->deleteLater();
-            poll->stop();
-            step(shown);
-        }
-    });
-    poll->start(10);
-}
-} // namespace
 
 // The save dialog the scheme save opens asks before an existing file is replaced; No keeps it.
 TEST(SchemeSaveDialog, AsksBeforeReplacing)
