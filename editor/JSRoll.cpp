@@ -18,6 +18,9 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
+
 JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *parent)
     : QWidget(parent), AppFolder(appFolder), CommonDialog1(services, this), m_services(services)
 {
@@ -87,15 +90,26 @@ void JSRoll::selectButton(int row)
     List_buttons_Click();
 }
 
+namespace {
+// Member numbers of Frm_Frames: 0 "2", 1 "3", 2 "4", 3 "X".
+constexpr std::array<FrameLayout, 4> LayoutOfMember = {FrameLayout::TwoFrames, FrameLayout::ThreeFrames,
+                                                       FrameLayout::FourFrames, FrameLayout::NoFrames};
+} // namespace
+
 FrameLayout JSRoll::frameLayout() const
 {
-    if (Frm_Frames[0]->isChecked())
-        return FrameLayout::TwoFrames;
-    if (Frm_Frames[1]->isChecked())
-        return FrameLayout::ThreeFrames;
-    if (Frm_Frames[2]->isChecked())
-        return FrameLayout::FourFrames;
+    for (std::size_t member = 0; member < Frm_Frames.size(); ++member) {
+        if (Frm_Frames[member]->isChecked())
+            return LayoutOfMember[member];
+    }
     return FrameLayout::NoFrames;
+}
+
+void JSRoll::setFrameLayout(FrameLayout layout)
+{
+    const auto member =
+        std::find(LayoutOfMember.begin(), LayoutOfMember.end(), layout) - LayoutOfMember.begin();
+    Frm_Frames[std::size_t(member)]->setChecked(true);
 }
 
 MenuDescription JSRoll::description() const

@@ -34,6 +34,8 @@ public:
     // The description the pages are written from, as the controls show it now.
     MenuDescription description() const;
     FrameLayout frameLayout() const;
+    // Selects the Frm_Frames member of that layout, as the user's click does.
+    void setFrameLayout(FrameLayout layout);
 
     // Selects position row and always runs the selection handling, even for the row that
     // is selected already (Qt's own signal stays silent then).

@@ -50,7 +50,8 @@ QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &page
     QList<PageFailure> failures;
     for (const PageFile &page : pages) {
         const QString path = pathIn(folder, page.name);
-        if (page.keepExisting && QFileInfo::exists(path))
+        // Only a page counts as the user's own; a folder in its place is a failure to report.
+        if (page.keepExisting && QFileInfo(path).isFile())
             continue;
         if (const std::optional<QString> reason = writePage(path, page.bytes))
             failures << PageFailure{page.name, *reason};

@@ -37,8 +37,9 @@ void JSRoll::runGeneration()
     const bool entryWritten = std::none_of(failures.begin(), failures.end(), [&](const PageFailure &failure) {
         return failure.file == entryPage;
     });
-    if (LiveTest && entryWritten)
-        m_liveTestPages << QFileInfo(entryPage).absoluteFilePath();
+    const QString entryPath = QFileInfo(entryPage).absoluteFilePath();
+    if (LiveTest && entryWritten && !m_liveTestPages.contains(entryPath))
+        m_liveTestPages << entryPath;
 
     if (!failures.isEmpty())
         m_services.messageBox(this, failureReport(failures), MessageButtons::Ok);

@@ -43,7 +43,8 @@ std::optional<ServedFile> servedFile(const QString &folder, const QString &prefi
     const QString root = QFileInfo(folder).canonicalFilePath();
     const QFileInfo target(QDir(folder).filePath(segments.join(QLatin1Char('/'))));
     const QString resolved = target.canonicalFilePath();
-    if (root.isEmpty() || resolved.isEmpty() || !resolved.startsWith(root + QLatin1Char('/')) ||
+    if (root.isEmpty() || resolved.isEmpty() ||
+        !resolved.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/')) ||
         !target.isFile())
         return std::nullopt;
     return ServedFile{resolved, contentType};

@@ -34,18 +34,6 @@ QStringList filesIn(const QString &folder)
     return names;
 }
 
-// Member numbers of the frame buttons: 3 "X", 0 "2", 1 "3", 2 "4".
-int frameMember(FrameLayout layout)
-{
-    switch (layout) {
-    case FrameLayout::NoFrames: return 3;
-    case FrameLayout::TwoFrames: return 0;
-    case FrameLayout::ThreeFrames: return 1;
-    case FrameLayout::FourFrames: return 2;
-    }
-    return 3;
-}
-
 class GenerationRunTest : public ::testing::Test
 {
 protected:
@@ -54,7 +42,7 @@ protected:
     ScriptedDesktopServices services;
     JSRoll window{services, TestFolders::binaryDir() + "/"};
 
-    void chooseLayout(FrameLayout layout) { window.Frm_Frames[frameMember(layout)]->click(); }
+    void chooseLayout(FrameLayout layout) { window.setFrameLayout(layout); }
     QString path(const QString &name) const { return dir.filePath(name); }
 };
 
@@ -254,4 +242,16 @@ TEST(WritePages, FullDiskKeepsTheOldPage)
     EXPECT_FALSE(failures.first().reason.isEmpty());
     EXPECT_EQ(readAll(dir.filePath("index.htm")), "old page");
     EXPECT_EQ(readAll(dir.filePath("small.htm")), "tiny");
+}
+
+// A folder where a companion page belongs is no page of the user's: the run reports it.
+TEST_F(GenerationRunTest, FolderInPlaceOfACompanionPageIsReported)
+{
+    chooseLayout(FrameLayout::TwoFrames);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("main.htm"));
+    window.Btn_WriteCode2_Click();
+    ASSERT_EQ(services.messageTexts().size(), 1);
+    EXPECT_TRUE(services.messageTexts().first().contains("main.htm: "))
+        << services.messageTexts().first().toStdString();
+    EXPECT_TRUE(QFile::exists(path("index.htm")));
 }

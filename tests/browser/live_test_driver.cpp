@@ -49,10 +49,12 @@ private:
     }
 };
 
-// Member numbers of the frame buttons: 0 "2", 1 "3", 2 "4", 3 "X".
-int frameMember(const QByteArray &layout)
+FrameLayout layoutNamed(const QByteArray &name)
 {
-    return layout == "2" ? 0 : layout == "3" ? 1 : layout == "4" ? 2 : 3;
+    return name == "2"   ? FrameLayout::TwoFrames
+           : name == "3" ? FrameLayout::ThreeFrames
+           : name == "4" ? FrameLayout::FourFrames
+                         : FrameLayout::NoFrames;
 }
 } // namespace
 
@@ -68,7 +70,7 @@ int main(int argc, char *argv[])
     PrintingDesktop desktop;
     JSRoll window(desktop, QCoreApplication::applicationDirPath() + "/");
     window.loadSchemeFile(QString::fromLocal8Bit(argv[1]));
-    window.Frm_Frames[frameMember(argv[2])]->click();
+    window.setFrameLayout(layoutNamed(argv[2]));
     window.show();
     window.Img_Clipboard_Click();
 

@@ -185,19 +185,6 @@ TEST_F(LiveTestServerTest, LoopbackOnlyAndStops)
     EXPECT_NE(server.addressOf("x").path().section('/', 1, 1), prefix);
 }
 
-namespace {
-int frameMember(FrameLayout layout)
-{
-    switch (layout) {
-    case FrameLayout::NoFrames: return 3;
-    case FrameLayout::TwoFrames: return 0;
-    case FrameLayout::ThreeFrames: return 1;
-    case FrameLayout::FourFrames: return 2;
-    }
-    return 3;
-}
-} // namespace
-
 // In every layout the live test opens its page on the server, which serves the folder the
 // pages were written to; closing the window stops the server.
 TEST(LiveTestThroughTheWindow, OpensTheServedPage)
@@ -210,7 +197,7 @@ TEST(LiveTestThroughTheWindow, OpensTheServedPage)
          {FrameLayout::NoFrames, FrameLayout::TwoFrames, FrameLayout::ThreeFrames, FrameLayout::FourFrames}) {
         QTemporaryDir folder;
         QDir::setCurrent(folder.path());
-        window.Frm_Frames[frameMember(layout)]->click();
+        window.setFrameLayout(layout);
         window.Img_Clipboard_Click();
 
         ASSERT_FALSE(services.openedItems().isEmpty());
