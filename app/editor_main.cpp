@@ -9,6 +9,8 @@
 #include "BuildSettings.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
@@ -28,7 +30,11 @@ int main(int argc, char *argv[])
     JSRoll window(services, AppFolder::current());
     exitAtFirstPaintIfAsked(&window);
     window.show();
-    if (argc == 2)
-        window.loadSchemeFile(QString::fromLocal8Bit(argv[1]));
+    if (argc == 2) {
+        // As the load dialog does: bare picture names and written pages belong beside the scheme.
+        const QFileInfo scheme(QString::fromLocal8Bit(argv[1]));
+        QDir::setCurrent(scheme.absolutePath());
+        window.loadSchemeFile(scheme.absoluteFilePath());
+    }
     return app.exec();
 }
