@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/SolidButtonStyle.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -35,6 +37,7 @@ inline void bold(QWidget *widget, qreal pointSize = 0, bool italic = false)
 // A push button, or a check box drawn as one, in the colours of the design.
 inline void button(QWidget *widget, const QColor &background, const QColor &text = Qt::black)
 {
+    widget->setStyle(SolidButtonStyle::shared());
     colour(widget, QPalette::Button, background);
     colour(widget, QPalette::ButtonText, text);
     bold(widget);
