@@ -5,6 +5,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/WindowInFolderFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,7 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
+void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -34,16 +35,10 @@ QStringList filesIn(const QString &folder)
     return names;
 }
 
-class GenerationRunTest : public ::testing::Test
+class GenerationRunTest : public WindowInFolderFixture
 {
 protected:
-    QTemporaryDir dir;
-    CurrentDirectoryGuard guard{dir.path()};
-    ScriptedDesktopServices services;
-    JSRoll window{services, TestFolders::binaryDir() + "/"};
-
     void chooseLayout(FrameLayout layout) { window.setFrameLayout(layout); }
-    QString path(const QString &name) const { return dir.filePath(name); }
 };
 
 const QByteArray Credit = BuildSettings::CreditContact;
@@ -107,14 +102,14 @@ TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
     const QByteArray end = "\r\n</BODY>\r\n</HTML>\r\n";
 
     window.Btn_WriteCode2_Click();
-    const QByteArray unframed = readAll(path("index.htm"));
+    const QByteArray unframed = readFile("index.htm");
     EXPECT_TRUE(unframed.startsWith(head + body));
     EXPECT_TRUE(unframed.endsWith(end));
 
     chooseLayout(FrameLayout::TwoFrames);
     services.answerMessage(MessageAnswer::Yes);
     window.Btn_WriteCode2_Click();
-    const QByteArray framed = readAll(path("contents.htm"));
+    const QByteArray framed = readFile("contents.htm");
     EXPECT_TRUE(framed.startsWith(head + "<base target=\"contents\">\r\n" + body));
     EXPECT_TRUE(framed.endsWith(end));
 }
@@ -124,7 +119,7 @@ TEST_F(GenerationRunTest, BodyLineTakesOptionsVerbatim)
 {
     window.setColourCaption("#12345");
     window.Btn_WriteCode2_Click();
-    EXPECT_TRUE(readAll(path("index.htm"))
+    EXPECT_TRUE(readFile("index.htm")
                     .contains("\r\n<body bgcolor=\"#12345\" text=\"#000000\" link = \"#0000FF\" "
                               "vlink = \"#800080\" background=\"\">\r\n"));
 }
@@ -134,7 +129,7 @@ TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
 {
     chooseLayout(FrameLayout::FourFrames);
     for (const char *name : {"index.htm", "contents.htm", "main.htm", "banner.htm", "bottom.htm"})
-        writeFile(path(name), "old");
+        writeFile(name, "old");
 
     services.answerMessage(MessageAnswer::No);
     window.Btn_WriteCode2_Click();
@@ -144,13 +139,13 @@ TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
     EXPECT_EQ(question.title, "File Exists");
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
     for (const QString &name : filesIn(dir.path()))
-        EXPECT_EQ(readAll(path(name)), "old") << name.toStdString();
+        EXPECT_EQ(readFile(name), "old") << name.toStdString();
 
     services.clear();
     services.answerMessage(MessageAnswer::Yes);
     window.Btn_WriteCode2_Click();
-    EXPECT_TRUE(readAll(path("contents.htm")).startsWith("<html>\r\n"));
-    EXPECT_NE(readAll(path("index.htm")), "old");
+    EXPECT_TRUE(readFile("contents.htm").startsWith("<html>\r\n"));
+    EXPECT_NE(readFile("index.htm"), "old");
     EXPECT_EQ(services.messageTexts().last(), QString::fromUtf8(CompletionMessage));
 }
 
@@ -158,9 +153,9 @@ TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
 // it asks again.
 TEST_F(GenerationRunTest, LiveTestNeverAsks)
 {
-    writeFile(path("index.htm"), "old");
+    writeFile("index.htm", "old");
     window.Img_Clipboard_Click();
-    EXPECT_EQ(readAll(path("index.htm")), "old");
+    EXPECT_EQ(readFile("index.htm"), "old");
     EXPECT_TRUE(QFile::exists(path("~index.htm")));
     EXPECT_TRUE(services.messageTexts().isEmpty());
     ASSERT_EQ(services.openedItems().size(), 1);
@@ -180,7 +175,7 @@ TEST_F(GenerationRunTest, UnwritablePageIsReportedAndTheRestWritten)
 
     window.Btn_WriteCode2_Click();
     EXPECT_TRUE(QFileInfo(path("index.htm")).isDir());
-    EXPECT_TRUE(readAll(path("contents.htm")).startsWith("<html>\r\n"));
+    EXPECT_TRUE(readFile("contents.htm").startsWith("<html>\r\n"));
     EXPECT_TRUE(QFile::exists(path("main.htm")));
     ASSERT_EQ(services.messageTexts().size(), 1);
     const QString message = services.messageTexts().first();
@@ -216,7 +211,7 @@ TEST_F(GenerationRunTest, ClosingDeletesOnlyOurScratchPages)
     ASSERT_TRUE(QFile::exists(first.filePath("~index.htm")));
     ASSERT_TRUE(QFile::exists(second.filePath("~index.htm")));
 
-    writeFile(foreign.filePath("~index.htm"), "not ours");
+    writeBytes(foreign.filePath("~index.htm"), "not ours");
     QDir::setCurrent(foreign.path());
     window.show();
     window.close();
@@ -230,7 +225,7 @@ TEST_F(GenerationRunTest, ClosingDeletesOnlyOurScratchPages)
 TEST(WritePages, FullDiskKeepsTheOldPage)
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath("index.htm"), "old page");
+    writeBytes(dir.filePath("index.htm"), "old page");
     const QList<PageFile> pages{PageFile{"index.htm", QByteArray(4096, 'x')}, PageFile{"small.htm", "tiny"}};
     QList<PageFailure> failures;
     {

@@ -3,42 +3,19 @@
 #include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
 #include "tests/scheme/SchemeTestSupport.h"
-#include "tests/support/ScriptedDesktopServices.h"
-#include "tests/support/TestFolders.h"
+#include "tests/support/WindowInFolderFixture.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-// A main window with scripted dialogs, working in a folder of its own.
-class SchemeWindowFixture : public ::testing::Test
+// The main window in a folder of its own, with the scheme actions and views of its state.
+class SchemeWindowFixture : public WindowInFolderFixture
 {
 protected:
-    QTemporaryDir dir;
-    CurrentDirectoryGuard guard{dir.path()};
-    ScriptedDesktopServices services;
-    JSRoll window{services, TestFolders::binaryDir() + "/"};
-
-    QString path(const QString &name) const { return dir.filePath(name); }
-
-    void writeFile(const QString &name, const QByteArray &bytes) const
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QByteArray readFile(const QString &name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     void save(const QString &fullPath)
     {
         services.answerFile(fullPath);
@@ -72,9 +49,7 @@ protected:
     QStringList fieldTexts() const
     {
         QStringList texts;
-        for (const FieldEdit *field :
-             {window.Normal_Button, window.Mouse_Over, window.On_Click, window.HighLight, window.Link_To,
-              window.Status_Bar_Text, window.Img_Width, window.Img_Height})
+        for (const FieldEdit *field : window.buttonFields())
             texts << field->text();
         return texts;
     }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "editor/JSRoll.h"
+#include "tests/support/ScriptedDesktopServices.h"
+#include "tests/support/TestFolders.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// A main window with scripted dialogs, working in a folder of its own.
+class WindowInFolderFixture : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    CurrentDirectoryGuard guard{dir.path()};
+    ScriptedDesktopServices services;
+    JSRoll window{services, TestFolders::binaryDir() + "/"};
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    void writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray readFile(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
