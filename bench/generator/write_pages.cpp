@@ -1,17 +1,25 @@
-// All pages of a 51-button four-frame menu, as the run writes them (pages made, encoded and
-// saved through QSaveFile), against writing the same bytes with a plain loop of QFile writes.
-// Goal: at most twice the plain loop's time. Prints the ratio after the table.
+// All pages of a 51-button four-frame menu, as the run makes and writes them, against writing
+// the same bytes with the same guarantee at the least cost: each into a temporary file beside
+// it, renamed over the old one (plain POSIX calls, no sync, as the run). Both write into one
+// folder, so on one file system, which is printed.
+//   bench_write_pages [FOLDER] (default: the current directory)
+// Goal: at most twice the baseline's time. Prints the ratio after the table.
 #include "generator/GenerationRun.h"
 
-#include <QFile>
+#include <QDir>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
+#include <unistd.h>
 
 namespace {
+QString folderOfRun;
+
 MenuDescription largeMenu()
 {
     MenuDescription menu;
@@ -35,7 +43,7 @@ MenuDescription largeMenu()
 
 void BM_GenerationRun(benchmark::State &state)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(QDir(folderOfRun).filePath(QStringLiteral("pages-XXXXXX")));
     const MenuDescription menu = largeMenu();
     for (auto _ : state) {
         const QList<PageFile> pages = generatedPages(menu, false);
@@ -44,19 +52,31 @@ void BM_GenerationRun(benchmark::State &state)
 }
 BENCHMARK(BM_GenerationRun);
 
-void BM_PlainQFileWrites(benchmark::State &state)
+bool writeBeside(const QByteArray &path, const QByteArray &bytes)
 {
-    QTemporaryDir dir;
-    const QList<PageFile> pages = generatedPages(largeMenu(), false);
+    const QByteArray temporary = path + ".new";
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    return ::close(fd) == 0 && written && ::rename(temporary.constData(), path.constData()) == 0;
+}
+
+void BM_TemporaryFileAndRename(benchmark::State &state)
+{
+    QTemporaryDir dir(QDir(folderOfRun).filePath(QStringLiteral("baseline-XXXXXX")));
+    // Once they exist, the run leaves the companion pages alone: the bytes it writes are these.
+    QList<std::pair<QByteArray, QByteArray>> pages;
+    for (const PageFile &page : generatedPages(largeMenu(), false)) {
+        if (!page.keepExisting)
+            pages.append({QFile::encodeName(dir.filePath(page.name)), page.bytes});
+    }
     for (auto _ : state) {
-        for (const PageFile &page : pages) {
-            QFile file(dir.filePath(page.name));
-            if (file.open(QIODevice::WriteOnly))
-                file.write(page.bytes);
-        }
+        for (const auto &[path, bytes] : pages)
+            benchmark::DoNotOptimize(writeBeside(path, bytes));
     }
 }
-BENCHMARK(BM_PlainQFileWrites);
+BENCHMARK(BM_TemporaryFileAndRename);
 
 // Keeps each benchmark's time per iteration so that the ratio can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -77,12 +97,19 @@ public:
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
+    folderOfRun = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath()).absolutePath();
+    const QStorageInfo storage(folderOfRun);
+    std::printf("pages written in %s, on %s (%s on %s)\n", qPrintable(folderOfRun),
+                storage.fileSystemType().constData(), storage.device().constData(),
+                qPrintable(storage.rootPath()));
+    std::fflush(stdout);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double run = reporter.times["BM_GenerationRun"];
-    const double plain = reporter.times["BM_PlainQFileWrites"];
-    if (run > 0 && plain > 0)
-        std::printf("\ngeneration run / plain QFile writes: %.2fx (goal: at most 2x)\n", run / plain);
+    const double baseline = reporter.times["BM_TemporaryFileAndRename"];
+    if (run > 0 && baseline > 0)
+        std::printf("\ngeneration run / temporary file and rename: %.2f x (goal: at most 2 x)\n",
+                    run / baseline);
     benchmark::Shutdown();
     return 0;
 }
