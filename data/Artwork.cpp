@@ -1,53 +1,85 @@
 #include "data/Artwork.h"
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QResource>
-#include <QSvgRenderer>
+
+#include <optional>
 
 namespace Artwork {
 
-QString prerenderedPath(const QString &name, const QSize &size, qreal devicePixelRatio)
+namespace {
+// The build's bare pixels start with a word naming their format.
+constexpr qsizetype FormatWordSize = 4;
+
+std::optional<QImage::Format> formatNamed(QByteArrayView word)
 {
-    return QStringLiteral(":/rendered/%1-%2x%3@%4x.argb")
-        .arg(name)
-        .arg(size.width())
-        .arg(size.height())
-        .arg(devicePixelRatio);
+    if (word == "XRGB")
+        return QImage::Format_RGB32;
+    if (word == "ARGB")
+        return QImage::Format_ARGB32_Premultiplied;
+    return std::nullopt;
 }
 
-QPixmap picture(const QString &name, const QSize &size, qreal devicePixelRatio)
+// The picture as the build drew it, its pixels still where the program's data keeps them.
+std::optional<QImage> drawnAhead(const QString &name, const QSize &size, qreal devicePixelRatio)
 {
     const QSize pixels = size * devicePixelRatio;
-    const QResource drawn(prerenderedPath(name, size, devicePixelRatio));
-    if (drawn.isValid() && drawn.compressionAlgorithm() == QResource::NoCompression &&
-        drawn.size() == qint64(pixels.width()) * pixels.height() * 4) {
-        const QImage image(drawn.data(), pixels.width(), pixels.height(),
-                           QImage::Format_ARGB32_Premultiplied);
-        QPixmap pixmap = QPixmap::fromImage(image);
-        pixmap.setDevicePixelRatio(devicePixelRatio);
-        return pixmap;
-    }
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    const QString source = QStringLiteral(":/pictures/") + name + QStringLiteral(".svg");
-    if (QFile::exists(source)) {
-        QSvgRenderer(source).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    } else {
+    const QResource drawn(QStringLiteral(":/rendered/%1-%2x%3@%4x.argb")
+                              .arg(name)
+                              .arg(size.width())
+                              .arg(size.height())
+                              .arg(devicePixelRatio));
+    if (!drawn.isValid() || drawn.compressionAlgorithm() != QResource::NoCompression ||
+        drawn.size() != FormatWordSize + qint64(pixels.width()) * pixels.height() * 4)
+        return std::nullopt;
+    const char *bytes = reinterpret_cast<const char *>(drawn.data());
+    const std::optional<QImage::Format> format = formatNamed(QByteArrayView(bytes, FormatWordSize));
+    if (!format)
+        return std::nullopt;
+    // Read-only pixels: Qt shares them with every pixmap made from them and copies only to paint on them.
+    QImage image(drawn.data() + FormatWordSize, pixels.width(), pixels.height(), *format);
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+QImage drawnNow(const QString &name, const QSize &size, qreal devicePixelRatio)
+{
+    // The SVG plugin, and the SVG library with it, loads only for a picture not drawn ahead.
+    QImageReader reader(QStringLiteral(":/pictures/") + name + QStringLiteral(".svg"));
+    reader.setScaledSize(size * devicePixelRatio);
+    QImage image = reader.read();
+    if (image.isNull()) {
         // A picture not drawn yet still shows where it is and what it does.
+        image = QImage(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(devicePixelRatio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
         painter.setPen(QColor(0x40, 0x40, 0x40));
         painter.setBrush(QColor(0xFF, 0xC0, 0x80));
         painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 4, 4);
     }
-    return pixmap;
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+} // namespace
+
+QPixmap picture(const QString &name, const QSize &size, qreal devicePixelRatio)
+{
+    std::optional<QImage> image = drawnAhead(name, size, devicePixelRatio);
+    return QPixmap::fromImage(image ? std::move(*image) : drawnNow(name, size, devicePixelRatio));
 }
 
 QIcon programIcon()
 {
-    return QIcon(QStringLiteral(":/pictures/zelkor.svg"));
+    // 16, 32 and 64 pixels at 1x and 2x: the sizes a window manager asks for.
+    QIcon icon;
+    for (const int side : {16, 32, 64, 128})
+        icon.addPixmap(picture(QStringLiteral("zelkor"), QSize(side, side)));
+    return icon;
 }
 
 } // namespace Artwork

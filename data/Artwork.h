@@ -6,11 +6,11 @@
 
 // The windows' pictures, drawn from the SVG sources under data/pictures at the screen's
 // device pixel ratio, so they stay sharp on a high-DPI screen. The sizes the windows use are
-// drawn by the build ahead of time at 1x and 2x; any other size or ratio is drawn on the spot.
+// drawn by the build ahead of time at 1x and 2x and shown straight from the program's data,
+// never copied; any other size or ratio is drawn on the spot.
 namespace Artwork {
 QPixmap picture(const QString &name, const QSize &size, qreal devicePixelRatio = 1.0);
-// Where the build keeps a picture drawn ahead of time (the file may not exist).
-QString prerenderedPath(const QString &name, const QSize &size, qreal devicePixelRatio);
-// The program's icon, for its windows (QApplication::setWindowIcon).
+// The program's icon, for its windows (QApplication::setWindowIcon): 16 to 128 pixels square,
+// drawn ahead.
 QIcon programIcon();
 } // namespace Artwork

@@ -254,6 +254,8 @@ public:
     qint16 BannerIndex = 0;
 
 private:
+    // A banner's picture is made when it first comes on top, not while the window opens.
+    void drawBanner(std::size_t index);
     // Every outside document and address opens here; a failed open changes nothing.
     void openOutside(const QString &item, const QString &workingFolder);
     QPointer<Pong_Game> m_pongGame;

@@ -2,6 +2,7 @@
 #include "editor/JSRoll.h"
 
 #include "data/Artwork.h"
+#include "editor/BackgroundPicture.h"
 #include "editor/ClickablePicture.h"
 #include "editor/FieldEdit.h"
 #include "editor/Look.h"
@@ -46,13 +47,20 @@ QPushButton *toggle(QWidget *parent, const QString &caption, const QColor &backg
     return push;
 }
 
-ClickablePicture *picture(QWidget *parent, const QString &artwork, const QString &tooltip, int left, int top,
-                          int width, int height)
+ClickablePicture *placedPicture(QWidget *parent, const QString &tooltip, int left, int top, int width,
+                                int height)
 {
     auto *picture = new ClickablePicture(parent);
     placeInTwips(picture, left, top, width, height);
-    picture->setPixmap(Artwork::picture(artwork, picture->size(), parent->devicePixelRatioF()));
     picture->setToolTip(tooltip);
+    return picture;
+}
+
+ClickablePicture *picture(QWidget *parent, const QString &artwork, const QString &tooltip, int left, int top,
+                          int width, int height)
+{
+    ClickablePicture *picture = placedPicture(parent, tooltip, left, top, width, height);
+    picture->setPixmap(Artwork::picture(artwork, picture->size(), parent->devicePixelRatioF()));
     return picture;
 }
 
@@ -108,10 +116,8 @@ QLabel *disableLabel(QWidget *parent, int top)
 void JSRoll::createControls()
 {
     // Creation order is stacking order: what is made later lies above.
-    auto *background = new QLabel(this);
+    auto *background = new BackgroundPicture(this);
     background->setObjectName(QStringLiteral("Background"));
-    // The window's picture, not a control: moves over it are moves over the window.
-    background->setAttribute(Qt::WA_TransparentForMouseEvents);
     background->setGeometry(rect());
     background->setPixmap(Artwork::picture(QStringLiteral("main-background"), size(), devicePixelRatioF()));
 
@@ -254,8 +260,8 @@ void JSRoll::createControls()
 
     // Banner 0 lies on top: make the lower ones first.
     for (int index = int(AnimatedGIF.size()) - 1; index >= 0; --index)
-        AnimatedGIF[index] =
-            picture(this, QStringLiteral("banner-%1").arg(index), QString(), 60, 5130, 7020, 900);
+        AnimatedGIF[index] = placedPicture(this, QString(), 60, 5130, 7020, 900);
+    drawBanner(0);
 
     Tovrak = picture(this, QStringLiteral("credit"), QString(), 7140, 5160, 1320, 465);
     Tovrak2 = picture(this, QStringLiteral("credit-hover"), QString(), 7140, 5160, 1320, 465);

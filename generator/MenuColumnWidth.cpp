@@ -1,19 +1,58 @@
 #include "generator/MenuColumnWidth.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <cmath>
 
+namespace {
+bool isDigit(QStringView text, qsizetype at)
+{
+    return at < text.size() && text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9');
+}
+
+bool isOneOf(QStringView text, qsizetype at, QLatin1String chars)
+{
+    return at < text.size() && chars.contains(text[at]);
+}
+
+// Moves at past a run of digits; false when there is none.
+bool skipDigits(QStringView text, qsizetype &at)
+{
+    const qsizetype start = at;
+    while (isDigit(text, at))
+        ++at;
+    return at > start;
+}
+} // namespace
+
 std::optional<double> numberInText(const QString &text)
 {
-    static const QRegularExpression number(
-        QStringLiteral(R"(^[ \t]*([+-]?[0-9]+(?:\.[0-9]+)?(?:[eE][+-]?[0-9]+)?)[ \t]*$)"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
+    // Read by hand: a regular expression compiled to read one number costs more than a page.
+    const QStringView view(text);
+    qsizetype at = 0;
+    while (isOneOf(view, at, QLatin1String(" \t")))
+        ++at;
+    const qsizetype start = at;
+    if (isOneOf(view, at, QLatin1String("+-")))
+        ++at;
+    if (!skipDigits(view, at))
+        return std::nullopt;
+    if (isOneOf(view, at, QLatin1String(".")) && !skipDigits(view, ++at))
+        return std::nullopt;
+    if (isOneOf(view, at, QLatin1String("eE"))) {
+        ++at;
+        if (isOneOf(view, at, QLatin1String("+-")))
+            ++at;
+        if (!skipDigits(view, at))
+            return std::nullopt;
+    }
+    const qsizetype end = at;
+    while (isOneOf(view, at, QLatin1String(" \t")))
+        ++at;
+    if (at != view.size())
         return std::nullopt;
     bool ok = false;
-    const double value = match.captured(1).toDouble(&ok);
+    const double value = view.sliced(start, end - start).toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

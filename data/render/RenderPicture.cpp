@@ -1,7 +1,8 @@
 // zelkor-render-picture SOURCE.svg TARGET WIDTH HEIGHT
 // Draws one of our SVG pictures at a fixed size into a JPEG, PNG or GIF file, or into bare
-// pixels (.argb) (the format follows TARGET's extension): the build makes the pictures that live as files in
-// AppFolder, the icon's fixed sizes and the example's pictures with it.
+// pixels (.argb) (the format follows TARGET's extension): the build makes the windows' pictures,
+// the pictures that live as files in AppFolder, the icon's fixed sizes and the example's
+// pictures with it.
 #include "data/render/FewColours.h"
 #include "tools/gif/GifWriter.h"
 
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -22,14 +24,24 @@ int positive(const QString &text)
     return ok && value > 0 ? value : 0;
 }
 
-// The pixels alone, premultiplied ARGB as QImage holds them: the windows show these straight
-// from the program's resources, without decoding anything.
-bool saveRawPixels(const QImage &image, const QString &target)
+// Pixels for the windows to show straight from the program's resources, without decoding or
+// copying: a four-letter word naming the pixel format, then the pixels as QImage holds them.
+// "XRGB" (QImage::Format_RGB32) when every pixel is opaque, which Qt shows as it is, and
+// "ARGB" (premultiplied) otherwise.
+bool saveBarePixels(const QImage &image, const QString &target)
 {
     const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    bool everyPixelOpaque = true;
+    for (int y = 0; y < pixels.height() && everyPixelOpaque; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        everyPixelOpaque =
+            std::all_of(line, line + pixels.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    }
     QFile file(target);
-    return file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char *>(pixels.constBits()),
-                                                         pixels.sizeInBytes()) == pixels.sizeInBytes();
+    const QByteArray format = everyPixelOpaque ? "XRGB" : "ARGB";
+    return file.open(QIODevice::WriteOnly) && file.write(format) == format.size() &&
+           file.write(reinterpret_cast<const char *>(pixels.constBits()), pixels.sizeInBytes()) ==
+               pixels.sizeInBytes();
 }
 
 bool save(const QImage &image, const QString &target, const QString &format)
@@ -37,7 +49,7 @@ bool save(const QImage &image, const QString &target, const QString &format)
     if (format == QLatin1String("gif"))
         return GifWriter::write(withAtMostColours(image, 256), target);
     if (format == QLatin1String("argb"))
-        return saveRawPixels(image, target);
+        return saveBarePixels(image, target);
     return image.save(target, nullptr, 92);
 }
 } // namespace

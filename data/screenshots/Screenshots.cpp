@@ -54,12 +54,13 @@ int main(int argc, char *argv[])
                                      window.Tovrak2, window.Email_Address2};
     for (QWidget *shown : hoverLook)
         shown->show();
-    window.AnimatedGIF[0]->hide();
+    window.Next_Banner_Timer();
     WindowShots::settle();
     written &= WindowShots::save(window.grab(), folder, QStringLiteral("main-window-hover"));
     for (QWidget *hidden : hoverLook)
         hidden->hide();
-    window.AnimatedGIF[0]->show();
+    for (int tick = 1; tick < int(window.AnimatedGIF.size()); ++tick)
+        window.Next_Banner_Timer();
 
     window.Colours_Dialog_Click();
     WindowShots::settle();

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QProcess>
+#include <QResource>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
@@ -72,6 +74,51 @@ TEST(Artwork, EveryWindowPictureIsOursAtItsSize)
     }
 }
 
+// The pictures drawn ahead are shown from the program's data where it lies, never copied: the
+// background alone is a MiB at 1x.
+TEST(Artwork, PicturesDrawnAheadAreNotCopied)
+{
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QSize size(566, 409);
+        const QResource drawn(QStringLiteral(":/rendered/main-background-566x409@%1x.argb").arg(ratio));
+        ASSERT_TRUE(drawn.isValid());
+        const QPixmap background = Artwork::picture("main-background", size, ratio);
+        EXPECT_EQ(background.devicePixelRatio(), ratio);
+        EXPECT_FALSE(background.hasAlphaChannel()); // shown as it is, not blended
+        const QImage shown = background.toImage();
+        EXPECT_EQ(shown.constBits(), drawn.data() + 4);
+        EXPECT_EQ(shown.size(), size * ratio);
+    }
+    const QImage banner = Artwork::picture("banner-0", {468, 60}).toImage();
+    EXPECT_EQ(banner.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(banner.constBits(), QResource(":/rendered/banner-0-468x60@1x.argb").data() + 4);
+}
+
+// A size that is not drawn ahead is drawn from the SVG on the spot, at the screen's ratio.
+TEST(Artwork, OtherSizesAreDrawnFromTheSvg)
+{
+    const QPixmap large = Artwork::picture("add", {40, 38}, 1.5);
+    EXPECT_EQ(large.size(), QSize(60, 57));
+    EXPECT_EQ(large.devicePixelRatio(), 1.5);
+    QSvgRenderer renderer(source("add"));
+    QImage expected(60, 57, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    QPainter painter(&expected);
+    renderer.render(&painter);
+    painter.end();
+    EXPECT_EQ(large.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+}
+
+// The program's icon has the sizes a window manager asks for ready, so no SVG is drawn at start.
+TEST(Artwork, ProgramIconIsDrawnAhead)
+{
+    const QIcon icon = Artwork::programIcon();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+    EXPECT_EQ(icon.pixmap(128).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              Artwork::picture("zelkor", {128, 128}).toImage());
+}
+
 // The sponsor's banner carries the sponsor's name from the build settings.
 TEST(Artwork, SponsorBannerNamesTheSponsor)
 {
@@ -110,6 +157,9 @@ TEST(PicturesAtScreenScale, WindowPicturesHaveTheScreensPixelRatio)
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
     ScriptedDesktopServices services;
     JSRoll mainWindow(services, TestFolders::binaryDir() + "/");
+    // Each banner's picture is made at its first turn.
+    for (std::size_t turn = 1; turn < mainWindow.AnimatedGIF.size(); ++turn)
+        mainWindow.Next_Banner_Timer();
     Frmmain colourWindow(mainWindow);
     int pictures = 0;
     for (QWidget *window : std::initializer_list<QWidget *>{&mainWindow, &colourWindow}) {
