@@ -15,3 +15,5 @@ set(ZELKOR_BANNER_URL_4 "https://town.example.org/" CACHE STRING "Site of banner
 
 set(ZELKOR_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${ZELKOR_GENERATED_DIR}/BuildSettings.h @ONLY)
+add_library(zelkor_build_settings INTERFACE)
+target_include_directories(zelkor_build_settings INTERFACE ${ZELKOR_GENERATED_DIR})
