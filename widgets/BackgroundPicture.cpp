@@ -1,4 +1,4 @@
-#include "editor/BackgroundPicture.h"
+#include "widgets/BackgroundPicture.h"
 
 #include <QPaintEvent>
 #include <QPainter>
