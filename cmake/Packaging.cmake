@@ -70,6 +70,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZELKOR_MAKER_NAME} <${ZELKOR_MAKER_EMAIL}
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZELKOR_HOME_URL})
 set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's SVG image plugin draws a picture at a size the build did not draw ahead; no binary links it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
 # The long description: no line starts with the package's name or is longer than 79 characters.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "builder of image rollover menus for web pages")
 set(CPACK_PACKAGE_DESCRIPTION "\

@@ -79,7 +79,7 @@ const char AppId[] = "org.example.Zelkor";
 } // namespace
 
 // The control fields come from the project and its build settings; dpkg-shlibdeps computed the
-// dependencies from the binaries.
+// dependencies from the binaries, beside the SVG plugin's.
 TEST_F(Package, ControlFieldsComeFromTheProject)
 {
     const auto field = [](const char *name) {
@@ -93,6 +93,8 @@ TEST_F(Package, ControlFieldsComeFromTheProject)
     for (const char *library : {"libc6 (", "libqt6core6 (", "libqt6widgets6 ("})
         EXPECT_TRUE(field("Depends").contains(library))
             << library << " in " << field("Depends").toStdString();
+    // Loaded as a plugin, so no binary names it.
+    EXPECT_TRUE(field("Depends").contains("libqt6svg6")) << field("Depends").toStdString();
     const QStringList description = field("Description").split('\n');
     EXPECT_FALSE(description.first().isEmpty());
     EXPECT_GE(description.size(), 4) << "a long description under the summary";
