@@ -3,7 +3,6 @@
 #include "check/PageFolder.h"
 #include "check/PageReference.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -64,10 +63,13 @@ QString otherCase(const QString &onDisk)
 
 std::optional<int> positiveWholeNumber(const QString &text)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\s*[0-9]+\\s*$"));
+    const QString digits = text.trimmed();
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isDigit))
+        return std::nullopt;
     bool converts = false;
-    const int value = text.toInt(&converts);
-    if (!digits.match(text).hasMatch() || !converts || value <= 0)
+    const int value = digits.toInt(&converts);
+    if (!converts || value <= 0)
         return std::nullopt;
     return value;
 }
@@ -114,35 +116,42 @@ public:
         if (!m_menu.backgroundImage.trimmed().isEmpty()) {
             std::optional<Located> unused;
             if (const auto issue =
-                    picture(m_menu.backgroundImage, QStringLiteral("the background picture"), unused))
+                    picture(m_menu.backgroundImage, QStringLiteral("the background picture"), unused, false))
                 m_report.findings << CheckFinding{issue->severity, -1, std::nullopt, issue->message};
         }
         const int buttons = std::min(m_menu.buttonCount(), ButtonTable::SlotCount);
         for (int button = 0; button < buttons; ++button)
             checkButton(button);
-        countPreloads(buttons);
+        countPreloads();
         return m_report;
     }
 
 private:
     QString value(int button, ButtonField field) const { return m_menu.table.value(button, field); }
 
-    std::optional<Issue> picture(const QString &text, const QString &what, std::optional<Located> &located)
+    // A preloaded picture that is there counts for the summary, whatever its finding.
+    std::optional<Issue> picture(const QString &text, const QString &what, std::optional<Located> &located,
+                                 bool preloaded = true)
     {
         if (text.trimmed().isEmpty())
             return Issue{CheckSeverity::Error, what + " is empty: the page shows a broken picture"};
-        const QString named = what + u' ' + quoted(text);
         const PageReference reference = pictureReference(text);
+        FoundEntry found;
+        if (reference.kind == ReferenceKind::Local || reference.kind == ReferenceKind::Unsafe)
+            found = m_folder.find(reference.path);
+        if (preloaded && found.presence == Presence::Exact && !found.folder)
+            m_preloaded.insert(found.path);
+
+        const QString named = what + u' ' + quoted(text);
         if (auto issue = referenceIssue(reference, named))
             return issue;
         if (reference.kind != ReferenceKind::Local)
             return std::nullopt;
-        const FoundEntry found = m_folder.find(reference.path);
         if (found.presence == Presence::Missing)
             return Issue{CheckSeverity::Error, named + " does not exist"};
         if (found.presence == Presence::OtherCase)
             return Issue{CheckSeverity::Error, named + otherCase(found.path)};
-        const PictureInfo info = found.folder ? PictureInfo{} : m_folder.picture(found.path);
+        const PictureInfo info = found.folder ? PictureInfo{} : m_folder.picture(found.path).info;
         if (info.format == PictureFormat::Unknown)
             return Issue{CheckSeverity::Error, named + " is not a picture a browser shows"};
         located = Located{found.path, info};
@@ -209,7 +218,7 @@ private:
         const FoundEntry found = m_folder.find(doubleSizeName(normal.path));
         if (found.presence != Presence::Exact || found.folder || !normal.info.size.isValid())
             return std::nullopt;
-        const PictureInfo info = m_folder.picture(found.path);
+        const PictureInfo info = m_folder.picture(found.path).info;
         const QString named = QStringLiteral("the 2x picture ") + quoted(found.path);
         if (!info.size.isValid())
             return Issue{CheckSeverity::Warning, named + " has no size a browser can read"};
@@ -273,27 +282,11 @@ private:
         }
     }
 
-    void countPreloads(int buttons)
+    void countPreloads()
     {
-        QList<ButtonField> preloaded{ButtonField::Normal_Button, ButtonField::Mouse_Over};
-        if (!m_menu.noHighlight)
-            preloaded << ButtonField::HighLight;
-        if (!m_menu.noOnClick)
-            preloaded << ButtonField::On_Click;
-        QSet<QString> files;
-        for (int button = 0; button < buttons; ++button) {
-            for (ButtonField field : preloaded) {
-                const PageReference reference = pictureReference(value(button, field));
-                if (reference.kind != ReferenceKind::Local && reference.kind != ReferenceKind::Unsafe)
-                    continue;
-                const FoundEntry found = m_folder.find(reference.path);
-                if (found.presence == Presence::Exact && !found.folder)
-                    files.insert(found.path);
-            }
-        }
-        m_report.preloadedPictures = int(files.size());
-        for (const QString &file : files)
-            m_report.preloadedBytes += m_folder.size(file);
+        m_report.preloadedPictures = int(m_preloaded.size());
+        for (const QString &file : std::as_const(m_preloaded))
+            m_report.preloadedBytes += m_folder.picture(file).bytes;
     }
 
     const MenuDescription &m_menu;
@@ -301,6 +294,7 @@ private:
     PageFolder m_folder;
     const QStringList m_written;
     bool m_charsetReported = false;
+    QSet<QString> m_preloaded;
     CheckReport m_report;
 };
 } // namespace

@@ -1,7 +1,7 @@
 #include "check/PageFolder.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QDirIterator>
+#include <QFile>
 
 PageFolder::PageFolder(const QString &root) : m_root(root.isEmpty() ? QStringLiteral(".") : root) {}
 
@@ -15,14 +15,18 @@ const PageFolder::Listing &PageFolder::listing(const QString &folder)
     if (const auto found = m_listings.constFind(folder); found != m_listings.constEnd())
         return *found;
     Listing listing;
-    const QFileInfoList entries =
-        QDir(absolute(folder))
-            .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo &entry : entries)
-        listing.isFolder.insert(entry.fileName(), entry.isDir());
-    // The first of the names that differ only in case, so that a report is the same on every run.
-    for (auto it = entries.crbegin(); it != entries.crend(); ++it)
-        listing.byCaseFold.insert(it->fileName().toCaseFolded(), it->fileName());
+    // The entry's type comes with the listing itself: no file is looked at one by one.
+    QDirIterator entries(absolute(folder),
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        const QString name = entries.fileName();
+        listing.isFolder.insert(name, entries.fileInfo().isDir());
+        // The first in sort order, so that a report is the same on every run.
+        QString &spelling = listing.byCaseFold[name.toCaseFolded()];
+        if (spelling.isEmpty() || name < spelling)
+            spelling = name;
+    }
     return *m_listings.insert(folder, listing);
 }
 
@@ -47,14 +51,15 @@ FoundEntry PageFolder::find(const QString &path)
     return found;
 }
 
-PictureInfo PageFolder::picture(const QString &path)
+const PictureFile &PageFolder::picture(const QString &path)
 {
     if (const auto known = m_pictures.constFind(path); known != m_pictures.constEnd())
         return *known;
-    return *m_pictures.insert(path, readPictureInfo(absolute(path)));
-}
-
-qint64 PageFolder::size(const QString &path) const
-{
-    return QFileInfo(absolute(path)).size();
+    PictureFile picture;
+    QFile file(absolute(path));
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        picture.info = readPictureInfo(file);
+        picture.bytes = file.size();
+    }
+    return *m_pictures.insert(path, picture);
 }

@@ -1,7 +1,8 @@
 #include "check/PageReference.h"
 
 #include <QDir>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 bool isHexDigit(QChar c)
@@ -44,31 +45,50 @@ QString firstUnsafe(const QString &path, bool pictureName)
     return {};
 }
 
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// The length of "https" in "https://...": a letter, then letters, digits, "+", "-" or ".", then
+// ":". A single letter is a drive, not a scheme.
+qsizetype schemeLength(const QString &address)
+{
+    if (address.isEmpty() || !isAsciiLetter(address[0]))
+        return 0;
+    for (qsizetype i = 1; i < address.size(); ++i) {
+        const QChar c = address[i];
+        if (c == u':')
+            return i >= 2 ? i : 0;
+        if (!isAsciiLetter(c) && !(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && c != u'.')
+            return 0;
+    }
+    return 0;
+}
+
 PageReference classify(const QString &text, bool pictureName)
 {
     const QString address = text.trimmed(); // browsers strip the blanks around an address
     if (address.isEmpty())
         return {ReferenceKind::Empty, {}, {}};
-    static const QRegularExpression urlScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-    if (const QRegularExpressionMatch match = urlScheme.match(address); match.hasMatch())
-        return {match.captured().compare(QLatin1String("file:"), Qt::CaseInsensitive) == 0
+    if (const qsizetype scheme = schemeLength(address); scheme > 0)
+        return {QStringView(address).left(scheme).compare(QLatin1String("file"), Qt::CaseInsensitive) == 0
                     ? ReferenceKind::Absolute
                     : ReferenceKind::Remote,
                 {},
                 {}};
     if (address.startsWith(QLatin1String("//")))
         return {ReferenceKind::Remote, {}, {}};
-    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
-    if (drive.match(address).hasMatch())
+    if (address.size() >= 2 && isAsciiLetter(address[0]) && address[1] == u':')
         return {ReferenceKind::Drive, {}, {}};
     if (address.startsWith(u'/') || address.startsWith(u'\\'))
         return {ReferenceKind::Absolute, {}, {}};
 
     QString path = address;
     if (!pictureName) {
-        static const QRegularExpression queryOrFragment(QStringLiteral("[#?]"));
-        if (const qsizetype end = path.indexOf(queryOrFragment); end >= 0)
-            path.truncate(end);
+        const auto end =
+            std::find_if(path.begin(), path.end(), [](QChar c) { return c == u'#' || c == u'?'; });
+        path.truncate(end - path.begin());
         if (path.isEmpty())
             return {ReferenceKind::SamePage, {}, {}};
     }
