@@ -2,6 +2,7 @@
 // own), against a write of the same menu's pages into the same folder.
 // Goal: the check costs at most 20 % of the write. Prints the ratio of the medians after the
 // table, and beside it what opening every picture alone costs.
+#include "bench/support/LargeMenu.h"
 #include "check/PageCheck.h"
 #include "generator/GenerationRun.h"
 #include "tools/gif/GifWriter.h"
@@ -24,26 +25,15 @@ public:
     {
         const QByteArray picture = GifWriter::encode(GifWriter::solidPicture(QSize(120, 32), Qt::darkBlue));
         for (int k = 0; k < ButtonTable::SlotCount; ++k) {
-            const QString key = QString::number(k + 1);
-            menu.names << "Button " + key;
-            const QStringList texts{"button" + key + ".gif",
-                                    "button" + key + "_over.gif",
-                                    "button" + key + "_click.gif",
-                                    "button" + key + "_light.gif",
-                                    "page" + key + ".htm",
-                                    "Go to page " + key,
-                                    "120",
-                                    "32"};
-            for (int field = 0; field < texts.size(); ++field)
-                menu.table.setValue(k, AllButtonFields[field], texts[field]);
-            for (int field = 0; field < 4; ++field)
-                write(texts[field], picture);
-            write(texts[4], "<html></html>\n");
+            for (ButtonField field : {ButtonField::Normal_Button, ButtonField::Mouse_Over,
+                                      ButtonField::On_Click, ButtonField::HighLight})
+                write(menu.table.value(k, field), picture);
+            write(menu.table.value(k, ButtonField::Link_To), "<html></html>\n");
         }
     }
 
     QTemporaryDir dir;
-    MenuDescription menu;
+    MenuDescription menu = largeMenu();
 
 private:
     void write(const QString &name, const QByteArray &bytes)
