@@ -59,7 +59,7 @@ void JSRoll::browseInto(FieldEdit *target, const QString &title, DialogUse use)
         Img_Width->setText(pictureSizeText(Image_Preview->width()));
         Img_Height->setText(pictureSizeText(Image_Preview->height()));
     }
-    Image_Preview->setDesignSize();
+    Image_Preview->resetSize();
     if (use == DialogUse::NormalImage)
         Lock_Height_Width->setChecked(true);
 }
@@ -124,7 +124,7 @@ void JSRoll::Link_To_DblClick()
     Btn_LinkTo_Browse_Click();
 }
 
-// The box ends at its design size whatever it shows; an empty name shows only the background.
+// The box ends at its own size whatever it shows; an empty name shows only the background.
 void JSRoll::previewField(const FieldEdit *field)
 {
     if (field->text().isEmpty()) {
@@ -134,7 +134,7 @@ void JSRoll::previewField(const FieldEdit *field)
         if (!Image_Preview->showPicture(AppFolder + QStringLiteral("notfound.jpg")))
             Image_Preview->showNothing();
     }
-    Image_Preview->setDesignSize();
+    Image_Preview->resetSize();
 }
 
 void JSRoll::showDefaultPreview()

@@ -50,7 +50,7 @@ TEST_F(ColourWindow, GeneralUIShowsGrey)
     EXPECT_EQ(clipboardText(), "#808080");
 }
 
-// The window's caption, fixed size, and each control's place and tooltip are those designed.
+// The window's caption and fixed size, and each control's place in twips and its tooltip.
 TEST_F(ColourWindow, CaptionPlacesAndTooltips)
 {
     Frmmain *colour = openColourWindow();

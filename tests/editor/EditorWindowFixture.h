@@ -37,8 +37,7 @@ inline const QSize OverSize(90, 34);  // over.gif
 inline const QSize ClickSize(70, 25); // click.jpg
 inline const QSize LogoSize(33, 21);  // logo.png
 
-inline const QSize DesignBoxSize(twipsToPixels(PreviewBox::DesignWidthTwips),
-                                 twipsToPixels(PreviewBox::DesignHeightTwips));
+inline const QSize OwnBoxSize(twipsToPixels(PreviewBox::WidthTwips), twipsToPixels(PreviewBox::HeightTwips));
 
 // A main window whose AppFolder holds the fixtures' own jsicon.jpg and notfound.jpg, working in
 // a folder of its own, with scripted dialogs.

@@ -110,8 +110,8 @@ TEST_F(ImageDialogs, CancelChangesNothing)
     }
 }
 
-// The normal image puts its bare name and its size into the button, previews it in the box of
-// design size, switches the lock on and makes its folder the current directory.
+// The normal image puts its bare name and its size into the button, previews it in the box at
+// its own size, switches the lock on and makes its folder the current directory.
 TEST_F(ImageDialogs, NormalImageFillsNameSizeAndLock)
 {
     const QString home = placePicture("home.gif", "img");
@@ -126,7 +126,7 @@ TEST_F(ImageDialogs, NormalImageFillsNameSizeAndLock)
     EXPECT_FALSE(control<FieldEdit>("Img_Width")->isEnabled());
     EXPECT_FALSE(control<FieldEdit>("Img_Height")->isEnabled());
     EXPECT_EQ(previewPicture(), HomeSize);
-    EXPECT_EQ(previewBox(), DesignBoxSize);
+    EXPECT_EQ(previewBox(), OwnBoxSize);
     EXPECT_EQ(QDir::currentPath(), QDir(workDir.filePath("img")).canonicalPath());
 }
 
@@ -144,14 +144,14 @@ TEST_F(ImageDialogs, SizeFillInFollowsTheLock)
         QSize expectedPreview;
         QSize expectedBox;
     } rows[] = {
-        {NormalImage, "home.gif", false, {"88", "31"}, true, HomeSize, DesignBoxSize},
-        {NormalImage, "home.gif", true, {"Home1", "Home2"}, true, HomeSize, DesignBoxSize},
-        {MouseOver, "over.gif", false, {"90", "34"}, false, OverSize, DesignBoxSize},
-        {MouseOver, "over.gif", true, {"Home1", "Home2"}, true, OverSize, DesignBoxSize},
-        {OnClick, "click.jpg", false, {"70", "25"}, false, ClickSize, DesignBoxSize},
-        {Highlight, "logo.png", false, {"33", "21"}, false, LogoSize, DesignBoxSize},
-        {Highlight, "logo.png", true, {"Home1", "Home2"}, true, LogoSize, DesignBoxSize},
-        {Background, "click.jpg", false, {"Home1", "Home2"}, false, ClickSize, DesignBoxSize},
+        {NormalImage, "home.gif", false, {"88", "31"}, true, HomeSize, OwnBoxSize},
+        {NormalImage, "home.gif", true, {"Home1", "Home2"}, true, HomeSize, OwnBoxSize},
+        {MouseOver, "over.gif", false, {"90", "34"}, false, OverSize, OwnBoxSize},
+        {MouseOver, "over.gif", true, {"Home1", "Home2"}, true, OverSize, OwnBoxSize},
+        {OnClick, "click.jpg", false, {"70", "25"}, false, ClickSize, OwnBoxSize},
+        {Highlight, "logo.png", false, {"33", "21"}, false, LogoSize, OwnBoxSize},
+        {Highlight, "logo.png", true, {"Home1", "Home2"}, true, LogoSize, OwnBoxSize},
+        {Background, "click.jpg", false, {"Home1", "Home2"}, false, ClickSize, OwnBoxSize},
         {Link, "home.gif", false, {"Home1", "Home2"}, false, JsiconSize, withBorder(JsiconSize)},
     };
     for (const auto &row : rows) {
@@ -207,8 +207,8 @@ TEST_F(ImageDialogs, NoPictureLeavesOnlyTheName)
     }
 }
 
-// Focus on a picture field previews its picture from the current directory in the box of
-// design size: "notfound.jpg" for a missing file (the name alone, no other suffix tried) or
+// Focus on a picture field previews its picture from the current directory in the box at its
+// own size: "notfound.jpg" for a missing file (the name alone, no other suffix tried) or
 // a pipe, only the background for an empty name. Fields without a picture leave the preview alone.
 TEST_F(ImageDialogs, FocusPreviewsTheFieldsPicture)
 {
@@ -221,14 +221,14 @@ TEST_F(ImageDialogs, FocusPreviewsTheFieldsPicture)
         QSize expectedPreview;
         QSize expectedBox;
     } rows[] = {
-        {control<FieldEdit>("Normal_Button"), "home.gif", HomeSize, DesignBoxSize},
-        {control<FieldEdit>("Mouse_Over"), "missing.gif", NotfoundSize, DesignBoxSize},
-        {control<FieldEdit>("Mouse_Over"), "home", NotfoundSize, DesignBoxSize},
-        {control<FieldEdit>("On_Click"), "pipe.gif", NotfoundSize, DesignBoxSize},
-        {control<FieldEdit>("Mouse_Over"), "", QSize(), DesignBoxSize},
-        {control<FieldEdit>("On_Click"), "click.jpg", ClickSize, DesignBoxSize},
-        {control<FieldEdit>("HighLight"), "notes.txt", NotfoundSize, DesignBoxSize},
-        {control<FieldEdit>("Btn_Bg"), "click.jpg", ClickSize, DesignBoxSize},
+        {control<FieldEdit>("Normal_Button"), "home.gif", HomeSize, OwnBoxSize},
+        {control<FieldEdit>("Mouse_Over"), "missing.gif", NotfoundSize, OwnBoxSize},
+        {control<FieldEdit>("Mouse_Over"), "home", NotfoundSize, OwnBoxSize},
+        {control<FieldEdit>("On_Click"), "pipe.gif", NotfoundSize, OwnBoxSize},
+        {control<FieldEdit>("Mouse_Over"), "", QSize(), OwnBoxSize},
+        {control<FieldEdit>("On_Click"), "click.jpg", ClickSize, OwnBoxSize},
+        {control<FieldEdit>("HighLight"), "notes.txt", NotfoundSize, OwnBoxSize},
+        {control<FieldEdit>("Btn_Bg"), "click.jpg", ClickSize, OwnBoxSize},
         {control<FieldEdit>("Link_To"), "home.gif", JsiconSize, withBorder(JsiconSize)},
         {control<FieldEdit>("Status_Bar_Text"), "home.gif", JsiconSize, withBorder(JsiconSize)},
         {control<FieldEdit>("Img_Width"), "home.gif", JsiconSize, withBorder(JsiconSize)},
@@ -256,14 +256,14 @@ TEST_F(ImageDialogs, PicturesFromTwoFoldersPreviewTheFirstAsNotfound)
     EXPECT_EQ(previewPicture(), OverSize);
 }
 
-// Without "notfound.jpg" a missing picture leaves the box empty at its design size.
+// Without "notfound.jpg" a missing picture leaves the box empty at its own size.
 TEST_F(ImageDialogs, MissingFallbackLeavesTheBoxEmpty)
 {
     QFile::remove(appDir.filePath("notfound.jpg"));
     control<FieldEdit>("Mouse_Over")->setText("missing.gif");
     focusFrom(control<FieldEdit>("Mouse_Over"));
     EXPECT_EQ(previewPicture(), QSize());
-    EXPECT_EQ(previewBox(), DesignBoxSize);
+    EXPECT_EQ(previewBox(), OwnBoxSize);
 }
 
 // A double-click on the preview, or the focus leaving it, brings back the default picture at
@@ -279,7 +279,7 @@ TEST_F(ImageDialogs, DefaultPictureOnDoubleClickAndFocusLoss)
     EXPECT_EQ(previewBox(), withBorder(JsiconSize));
 
     control<PreviewBox>("Image_Preview")->showNothing();
-    control<PreviewBox>("Image_Preview")->setDesignSize();
+    control<PreviewBox>("Image_Preview")->resetSize();
     QTest::mouseClick(control<PreviewBox>("Image_Preview"), Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), control<PreviewBox>("Image_Preview"));
     control<QListWidget>("List_buttons")->setFocus(Qt::OtherFocusReason);

@@ -87,7 +87,7 @@ TEST_F(ListOperations, AddShowsTheDefaultPicture)
 {
     setButtons({"A"}, 0);
     control<PreviewBox>("Image_Preview")->showNothing();
-    control<PreviewBox>("Image_Preview")->setDesignSize();
+    control<PreviewBox>("Image_Preview")->resetSize();
     click(control<ClickablePicture>("Btn_Add"));
     EXPECT_EQ(previewPicture(), JsiconSize);
     EXPECT_EQ(previewBox(), withBorder(JsiconSize));

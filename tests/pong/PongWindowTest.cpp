@@ -23,8 +23,8 @@ struct ShownGame {
 };
 } // namespace
 
-// The game opens under its caption at the outer size of the design, with both scores at 0 and its
-// clock running.
+// The game opens under its caption at an outer size of 681 x 444 pixels, with both scores at 0 and
+// its clock running.
 TEST(PongWindow, OpensWithCaptionSizeAndScores)
 {
     ShownGame game;
