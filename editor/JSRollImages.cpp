@@ -42,7 +42,6 @@ void JSRoll::connectImages()
 // No file name and no folder are set: the shared object opens with the name its last use left.
 void JSRoll::browseInto(FieldEdit *target, const QString &title, DialogUse use)
 {
-    CommonDialog1.Flags = CommonDialog::FlagHideReadOnly;
     CommonDialog1.Filter = use == DialogUse::Link ? PageFilter : PictureFilter;
     CommonDialog1.FilterIndex = 1;
     CommonDialog1.DialogTitle = title;

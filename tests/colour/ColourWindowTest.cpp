@@ -232,7 +232,7 @@ TEST_F(ColourWindow, JunkDigitsReadAsZero)
 }
 
 // The dialog's colour, snapped when the toggle is on, becomes the text and goes to the
-// clipboard; the dialog opens at the colour it last gave, black at first.
+// clipboard; the whole dialog opens at the colour it last gave, black at first.
 TEST_F(ColourWindow, ColourDialogWithAndWithoutSnapping)
 {
     Frmmain *colour = openColourWindow();
@@ -257,6 +257,7 @@ TEST_F(ColourWindow, ColourDialogWithAndWithoutSnapping)
         const QList<DesktopCall> asked = services.callsOf(DesktopCall::Kind::Colour);
         ASSERT_FALSE(asked.isEmpty());
         EXPECT_EQ(asked.last().initialColour, row.preset) << row.shown.text.toStdString();
+        EXPECT_EQ(asked.last().colourFlags, ColourDialogSettings::RgbInit | ColourDialogSettings::FullOpen);
         expectShows(*colour, row.shown);
         EXPECT_EQ(clipboardText(), row.shown.text);
     }

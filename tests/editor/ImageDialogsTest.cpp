@@ -53,7 +53,7 @@ protected:
 };
 
 // Each dialog, from its button and from a double-click on its field, asks with its own title
-// and filter, Flags 4, the first filter and no file name of its own.
+// and filter, the first filter and no file name of its own.
 TEST_F(ImageDialogs, EveryDialogAsksWithItsTitleAndFilter)
 {
     for (const Dialog &dialog : AllDialogs) {
@@ -68,7 +68,6 @@ TEST_F(ImageDialogs, EveryDialogAsksWithItsTitleAndFilter)
         for (const DesktopCall &call : asked) {
             EXPECT_EQ(call.file.title, dialog.title);
             EXPECT_EQ(call.file.filter, dialog.filter);
-            EXPECT_EQ(call.file.flags, 4);
             EXPECT_EQ(call.file.filterIndex, 1);
             EXPECT_EQ(call.file.fileName, "");
         }

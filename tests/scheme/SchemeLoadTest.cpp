@@ -75,7 +75,6 @@ TEST_F(SchemeLoad, DialogAndCancel)
     EXPECT_EQ(dialogs[0].file.title, "Load ZELKOR Scheme");
     EXPECT_EQ(dialogs[0].file.filter, "ZELKOR Scheme (*.zlk)|*.zlk;");
     EXPECT_EQ(dialogs[0].file.filterIndex, 1);
-    EXPECT_EQ(dialogs[0].file.flags, 4);
     EXPECT_EQ(dialogs[0].file.initDir, ".");
     expectSameDescription(window.description(), before);
     EXPECT_EQ(fieldTexts(), fieldsBefore);

@@ -26,7 +26,6 @@ TEST_F(SchemeSave, FreshWindowWritesFourteenLines)
     EXPECT_EQ(asked.title, "Save ZELKOR Scheme");
     EXPECT_EQ(asked.filter, "ZELKOR Scheme (*.zlk)|*.zlk;");
     EXPECT_EQ(asked.filterIndex, 1);
-    EXPECT_EQ(asked.flags, 4);
     EXPECT_EQ(asked.defaultExt, "zlk");
     EXPECT_EQ(asked.fileName, "default.zlk");
     const QList<DesktopCall> messages = services.callsOf(DesktopCall::Kind::Message);
