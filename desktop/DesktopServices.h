@@ -13,14 +13,14 @@ struct FileDialogSettings {
     QString title;
     QString filter;      // "Description|*.a;*.b|Other|*.c"
     int filterIndex = 1; // 1 = the first pair
-    QString initDir;    // empty: the dialog's own choice
-    QString defaultExt; // without the dot, added to a typed name without an extension
-    QString fileName;   // the name shown at the start
+    QString initDir;     // empty: the dialog's own choice
+    QString defaultExt;  // without the dot, added to a typed name without an extension
+    QString fileName;    // the name shown at the start
 };
 
 // What the colour dialog is asked with. The flags are the dialog object's own bits.
 struct ColourDialogSettings {
-    static constexpr int RgbInit = 1;  // start from colour
+    static constexpr int RgbInit = 1;  // start from the colour given
     static constexpr int FullOpen = 2; // the whole dialog, custom colours included
     ColorValue colour = 0;
     int flags = 0;
