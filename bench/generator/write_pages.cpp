@@ -4,6 +4,7 @@
 // folder, so on one file system, which is printed.
 //   bench_write_pages [FOLDER] (default: the current directory)
 // Goal: at most twice the baseline's time. Prints the ratio after the table.
+#include "bench/support/LargeMenu.h"
 #include "generator/GenerationRun.h"
 
 #include <QDir>
@@ -20,31 +21,17 @@
 namespace {
 QString folderOfRun;
 
-MenuDescription largeMenu()
+MenuDescription largeFramedMenu()
 {
-    MenuDescription menu;
+    MenuDescription menu = largeMenu();
     menu.layout = FrameLayout::FourFrames;
-    for (int k = 0; k < ButtonTable::SlotCount; ++k) {
-        const QString key = QString::number(k + 1);
-        menu.names << "Button " + key;
-        const QStringList texts{"button" + key + ".gif",
-                                "button" + key + "_over.gif",
-                                "button" + key + "_click.gif",
-                                "button" + key + "_light.gif",
-                                "page" + key + ".htm",
-                                "Go to page " + key,
-                                "120",
-                                "32"};
-        for (int field = 0; field < texts.size(); ++field)
-            menu.table.setValue(k, AllButtonFields[field], texts[field]);
-    }
     return menu;
 }
 
 void BM_GenerationRun(benchmark::State &state)
 {
     QTemporaryDir dir(QDir(folderOfRun).filePath(QStringLiteral("pages-XXXXXX")));
-    const MenuDescription menu = largeMenu();
+    const MenuDescription menu = largeFramedMenu();
     for (auto _ : state) {
         const QList<PageFile> pages = generatedPages(menu, false);
         benchmark::DoNotOptimize(writePages(dir.path(), pages));
@@ -67,7 +54,7 @@ void BM_TemporaryFileAndRename(benchmark::State &state)
     QTemporaryDir dir(QDir(folderOfRun).filePath(QStringLiteral("baseline-XXXXXX")));
     // Once they exist, the run leaves the companion pages alone: the bytes it writes are these.
     QList<std::pair<QByteArray, QByteArray>> pages;
-    for (const PageFile &page : generatedPages(largeMenu(), false)) {
+    for (const PageFile &page : generatedPages(largeFramedMenu(), false)) {
         if (!page.keepExisting)
             pages.append({QFile::encodeName(dir.filePath(page.name)), page.bytes});
     }
