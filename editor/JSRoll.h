@@ -3,6 +3,7 @@
 #include "desktop/CommonDialog.h"
 #include "editor/ButtonTable.h"
 #include "editor/MenuDescription.h"
+#include "generator/PageStyle.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -52,6 +53,8 @@ public:
     ButtonTable Table;
     QString AppFolder;
     bool LiveTest = false;
+    // The writer every run uses, normal or live.
+    PageStyle PagesStyle = PageStyle::Classic;
     CommonDialog CommonDialog1;
 
     // --- Editor controls ---
