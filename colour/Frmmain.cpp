@@ -6,9 +6,9 @@
 #include "colour/ModWebSafeColors.h"
 #include "colour/ScreenAPI.h"
 #include "colour/utilConverting.h"
-#include "editor/AccessibleNames.h"
 #include "editor/JSRoll.h"
-#include "editor/Twips.h"
+#include "widgets/AccessibleNames.h"
+#include "widgets/Twips.h"
 
 #include <QClipboard>
 #include <QCloseEvent>

@@ -4,8 +4,8 @@
 #include "colour/ColourSwatch.h"
 #include "colour/HexCodeEdit.h"
 #include "data/Artwork.h"
-#include "editor/Look.h"
-#include "editor/Twips.h"
+#include "widgets/Look.h"
+#include "widgets/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
