@@ -1,9 +1,9 @@
 #pragma once
 
 #include "desktop/CommonDialog.h"
+#include "generator/PageStyle.h"
 #include "model/ButtonTable.h"
 #include "model/MenuDescription.h"
-#include "generator/PageStyle.h"
 
 #include <QPointer>
 #include <QStringList>

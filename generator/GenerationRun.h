@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MenuDescription.h"
 #include "generator/PageStyle.h"
+#include "model/MenuDescription.h"
 
 #include <QByteArray>
 #include <QList>

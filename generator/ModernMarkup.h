@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/MenuDescription.h"
 #include "generator/PageText.h"
 #include "generator/PictureFolder.h"
+#include "model/MenuDescription.h"
 
 #include <optional>
 

@@ -4,6 +4,7 @@ import AxeBuilder from '@axe-core/playwright';
 import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import {
   button, checkerMessages, generate, launchBrowser, makeButtonPictures, makeGif, page, removeFolder, serveFolder,
@@ -87,3 +88,26 @@ test('axe finds no WCAG 2.0 or 2.1 A or AA violation in any layout', async () =>
     }
   }
 });
+
+test('a screen reader gets each link by its button\'s name, the status text as its description, no highlight',
+  async () => {
+    const folder = temporaryFolder();
+    folders.push(folder);
+    makeGif(folder, 'paper "1".gif', 8, 8, '#EEEEEE');
+    generate(folder, trickyMenu(folder), '2', { modern: true });
+    const context = await browser.newContext();
+    const tab = await context.newPage();
+    await tab.goto(pathToFileURL(join(folder, 'index.htm')).href);
+    const cdp = await context.newCDPSession(tab);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const named = nodes.filter((node) => !node.ignored && ['link', 'image'].includes(node.role?.value))
+      .map((node) => [node.role.value, node.name?.value, node.description?.value ?? '']);
+    // The highlight is a picture without a name: not there for a screen reader.
+    assert.deepEqual(named.sort(), [
+      ['image', 'Zürich "Süd" & <Co>', ''],
+      ['image', 'home', ''],
+      ['link', 'Zürich "Süd" & <Co>', ''],
+      ['link', 'home', 'Back home'],
+    ]);
+    await context.close();
+  });
