@@ -1,5 +1,6 @@
 #include "editor/JSRoll.h"
 #include "scheme/SchemeFile.h"
+#include "tests/support/RunZelkor.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "widgets/FieldEdit.h"
@@ -8,36 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// The program as a user starts it from a terminal without any window system.
-Outcome runZelkor(const QStringList &arguments, const QString &workingDir)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(workingDir);
-    process.start(TestFolders::binaryDir() + "/zelkor", arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
-            QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -91,7 +68,7 @@ TEST_F(GenerateCommandTest, UsageErrorsExitTwo)
         {"--no-such-option"},
     };
     for (const QStringList &arguments : cases) {
-        const Outcome outcome = runZelkor(arguments, dir.path());
+        const ZelkorOutcome outcome = runZelkor(arguments, dir.path());
         EXPECT_EQ(outcome.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_FALSE(outcome.err.isEmpty()) << arguments.join(' ').toStdString();
     }
@@ -100,12 +77,12 @@ TEST_F(GenerateCommandTest, UsageErrorsExitTwo)
 // --help and --version answer without a display and exit 0.
 TEST_F(GenerateCommandTest, HelpAndVersion)
 {
-    const Outcome help = runZelkor({"generate", "--help"}, dir.path());
+    const ZelkorOutcome help = runZelkor({"generate", "--help"}, dir.path());
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("--frames")) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("--force"));
     EXPECT_TRUE(help.out.contains("--modern"));
-    const Outcome version = runZelkor({"--version"}, dir.path());
+    const ZelkorOutcome version = runZelkor({"--version"}, dir.path());
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "zelkor 2.0.0\n");
     EXPECT_EQ(runZelkor({"generate", "--version"}, dir.path()).out, version.out);
@@ -115,7 +92,7 @@ TEST_F(GenerateCommandTest, HelpAndVersion)
 // The pages land in --dir, or in the current directory without it, for each layout.
 TEST_F(GenerateCommandTest, WritesThePagesOfTheLayout)
 {
-    Outcome outcome = runZelkor({"generate", "--dir", out, "--frames", "4", scheme}, dir.path());
+    ZelkorOutcome outcome = runZelkor({"generate", "--dir", out, "--frames", "4", scheme}, dir.path());
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     QStringList written = QDir(out).entryList(QDir::Files);
     written.sort();
@@ -152,7 +129,7 @@ TEST_F(GenerateCommandTest, RefusesToReplaceWithoutForce)
         existing.write("mine");
         existing.close();
 
-        Outcome outcome =
+        ZelkorOutcome outcome =
             runZelkor(QStringList{"generate", "--dir", folder.path(), scheme} + style, dir.path());
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_TRUE(outcome.err.contains("--force")) << outcome.err.toStdString();
@@ -169,7 +146,7 @@ TEST_F(GenerateCommandTest, RefusesToReplaceWithoutForce)
 // A file that cannot be read or written exits 1 with its name and the reason.
 TEST_F(GenerateCommandTest, FileErrorsExitOne)
 {
-    Outcome outcome = runZelkor({"generate", dir.filePath("missing.zlk")}, out);
+    ZelkorOutcome outcome = runZelkor({"generate", dir.filePath("missing.zlk")}, out);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.contains("missing.zlk")) << outcome.err.toStdString();
 
@@ -191,7 +168,7 @@ TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
     for (const PageStyle style : {PageStyle::Classic, PageStyle::Modern}) {
         const bool modern = style == PageStyle::Modern;
         QTemporaryDir commandDir;
-        const Outcome outcome =
+        const ZelkorOutcome outcome =
             runZelkor(QStringList{"generate", "--frames", "3", "--dir", commandDir.path(), scheme} +
                           (modern ? QStringList{"--modern"} : QStringList{}),
                       dir.path());
@@ -226,7 +203,7 @@ TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
 // Without a display the editor says so in one line and exits 1, without a crash.
 TEST_F(GenerateCommandTest, EditorWithoutDisplayExitsCleanly)
 {
-    const Outcome outcome = runZelkor({}, dir.path());
+    const ZelkorOutcome outcome = runZelkor({}, dir.path());
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.startsWith("zelkor: cannot open a display")) << outcome.err.toStdString();
     EXPECT_EQ(outcome.err.count('\n'), 1);
