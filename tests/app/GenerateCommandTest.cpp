@@ -1,5 +1,6 @@
 #include "editor/JSRoll.h"
 #include "scheme/SchemeFile.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/RunZelkor.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
@@ -178,14 +179,14 @@ TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
         const CurrentDirectoryGuard guard(windowDir.path());
         ScriptedDesktopServices services;
         JSRoll window(services, TestFolders::binaryDir() + "/");
-        window.List_buttons->item(0)->setText(menu.names[0]);
-        window.List_buttons->addItem(menu.names[1]);
+        findControl<QListWidget>(&window, "List_buttons")->item(0)->setText(menu.names[0]);
+        findControl<QListWidget>(&window, "List_buttons")->addItem(menu.names[1]);
         window.Table = menu.table;
-        window.Btn_Bg->setText(menu.backgroundImage);
+        findControl<FieldEdit>(&window, "Btn_Bg")->setText(menu.backgroundImage);
         window.setColourCaption(menu.colour);
-        window.Vert_Hor->setChecked(false);
-        window.No_Status_Bar->setChecked(true);
-        window.Frm_Frames[1]->click();
+        findControl<QCheckBox>(&window, "Vert_Hor")->setChecked(false);
+        findControl<QPushButton>(&window, "No_Status_Bar")->setChecked(true);
+        findControl<QPushButton>(&window, "Frm_Frames(1)")->click();
         window.PagesStyle = style;
         window.Btn_WriteCode2_Click();
 
