@@ -14,7 +14,7 @@ package_packages=(dpkg-dev file)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
-  chromium nodejs npm
+  chromium nodejs npm default-jre-headless
   clang libclang-rt-14-dev libfuzzer-14-dev
   time
   desktop-file-utils appstream shared-mime-info
