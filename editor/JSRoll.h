@@ -205,6 +205,7 @@ private:
 
     // --- generator/ (JSRollGenerate.cpp) ---
 public slots:
+    void Btn_WriteCode_Click();
     void Btn_WriteCode2_Click();
     void Img_Clipboard_Click();
 

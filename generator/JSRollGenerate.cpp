@@ -12,8 +12,16 @@
 
 void JSRoll::connectGenerator()
 {
+    connect(Btn_WriteCode, &ClickablePicture::clicked, this, &JSRoll::Btn_WriteCode_Click);
     connect(Btn_WriteCode2, &ClickablePicture::clicked, this, &JSRoll::Btn_WriteCode2_Click);
     connect(Img_Clipboard, &ClickablePicture::clicked, this, &JSRoll::Img_Clipboard_Click);
+}
+
+// The twin takes the clicks once a mouse move has shown it; a click that no move came before,
+// as right after a dialog closed, reaches the picture beneath.
+void JSRoll::Btn_WriteCode_Click()
+{
+    runGeneration();
 }
 
 void JSRoll::Btn_WriteCode2_Click()

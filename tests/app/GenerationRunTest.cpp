@@ -1,5 +1,6 @@
 #include "generator/GenerationRun.h"
 #include "BuildSettings.h"
+#include "editor/ClickablePicture.h"
 #include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
 #include "tests/support/FileSizeLimit.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,27 @@ TEST_F(GenerationRunTest, BodyLineTakesOptionsVerbatim)
     EXPECT_TRUE(readFile("index.htm")
                     .contains("\r\n<body bgcolor=\"#12345\" text=\"#000000\" link = \"#0000FF\" "
                               "vlink = \"#800080\" background=\"\">\r\n"));
+}
+
+// One click on the write-code picture writes the pages, whether or not a mouse move has shown
+// its hover twin (none comes when a dialog closes under the pointer).
+TEST_F(GenerationRunTest, OneClickOnTheWriteCodePictureWrites)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint centre = window.Btn_WriteCode->geometry().center();
+    for (const bool twinShown : {false, true}) {
+        SCOPED_TRACE(twinShown ? "twin shown" : "twin hidden");
+        QFile::remove(path("index.htm"));
+        services.clear();
+        window.Btn_WriteCode2->setVisible(twinShown);
+        QWidget *onTop = window.childAt(centre);
+        ASSERT_EQ(onTop, twinShown ? window.Btn_WriteCode2 : window.Btn_WriteCode);
+
+        QTest::mouseClick(onTop, Qt::LeftButton);
+        EXPECT_TRUE(QFile::exists(path("index.htm")));
+        EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(CompletionMessage)});
+    }
 }
 
 // With an index.htm in place the run asks first; No leaves every page untouched, Yes replaces.

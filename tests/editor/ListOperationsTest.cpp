@@ -281,3 +281,37 @@ TEST_F(ListOperations, RenameWithoutSelectionChangesNoName)
     click(window.Img_Edit);
     EXPECT_EQ(names(), QStringList({"A", "B"}));
 }
+
+// Two quick clicks on a list tool are two clicks: Qt reports the second as a double-click.
+TEST_F(ListOperations, EachClickOfADoubleClickCounts)
+{
+    showActive();
+    const struct {
+        const char *tool;
+        ClickablePicture *JSRoll::*picture;
+        int selected;
+        QStringList namesAfter;
+        int selectedAfter;
+    } rows[] = {
+        {"add", &JSRoll::Btn_Add, 0, {"A", "B", "C", "D", "New Button", "New Button"}, 5},
+        {"delete", &JSRoll::Btn_Delete, 3, {"A", "B"}, 1},
+        {"down", &JSRoll::Img_Arrow_Down, 0, {"B", "C", "A", "D"}, 2},
+        {"up", &JSRoll::Img_Arrow_Up, 3, {"A", "D", "B", "C"}, 1},
+        {"rename", &JSRoll::Img_Edit, 1, {"A", "Second", "C", "D"}, 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.tool);
+        setButtons({"A", "B", "C", "D"}, row.selected);
+        services.clear();
+        if (row.picture == &JSRoll::Img_Edit) {
+            services.answerInput("First");
+            services.answerInput("Second");
+        }
+        const QWidget *tool = window.*row.picture;
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, tool->geometry().center());
+
+        EXPECT_EQ(names(), row.namesAfter);
+        EXPECT_EQ(window.List_buttons->currentRow(), row.selectedAfter);
+        EXPECT_TRUE(services.allAnswersUsed());
+    }
+}
