@@ -7,6 +7,7 @@
 #include "colour/ScreenAPI.h"
 #include "colour/utilConverting.h"
 #include "editor/AccessibleNames.h"
+#include "editor/ExplanationLine.h"
 #include "editor/JSRoll.h"
 #include "editor/Twips.h"
 
@@ -229,5 +230,5 @@ void Frmmain::explainControlAt(const QPoint &position)
 {
     // The channel labels keep the line as it is: they don't track the mouse, so their moves
     // never come here.
-    Lbl_Explain->setText(m_explanations.value(childAt(position)));
+    Lbl_Explain->explain(m_explanations.value(childAt(position)));
 }

@@ -11,6 +11,7 @@
 #include <optional>
 
 class ColourSwatch;
+class ExplanationLine;
 class Form_coverholescreen;
 class HexCodeEdit;
 class JSRoll;
@@ -45,7 +46,7 @@ public:
     QPushButton *command_pickColorfromWindows;
     CommonDialog CommonDialog_colopicker;
     ColourSwatch *Shape_color;
-    QLabel *Lbl_Explain;
+    ExplanationLine *Lbl_Explain;
     QLabel *Lbl_red;
     QLabel *Lbl_Green;
     QLabel *Lbl_Blue;

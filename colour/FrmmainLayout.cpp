@@ -4,6 +4,7 @@
 #include "colour/ColourSwatch.h"
 #include "colour/HexCodeEdit.h"
 #include "data/Artwork.h"
+#include "editor/ExplanationLine.h"
 #include "editor/Look.h"
 #include "editor/Twips.h"
 
@@ -70,7 +71,7 @@ void Frmmain::createControls()
 
     Shape_color = new ColourSwatch(this);
     Shape_color->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Lbl_Explain = new QLabel(this);
+    Lbl_Explain = new ExplanationLine(this);
     Lbl_Explain->setAlignment(Qt::AlignCenter);
     Look::colour(Lbl_Explain, QPalette::WindowText, Qt::white);
     Look::bold(Lbl_Explain, 8.25);

@@ -12,6 +12,7 @@
 
 class ClickablePicture;
 class DesktopServices;
+class ExplanationLine;
 class FieldEdit;
 class PreviewBox;
 class Pong_Game;
@@ -96,7 +97,7 @@ public:
     ClickablePicture *Label9; // "Image Preview"
 
     // --- Shell controls ---
-    QLabel *Lbl_Explain;
+    ExplanationLine *Lbl_Explain;
     QFrame *Shape_Highl;
     QFrame *Shape_Highl2;
     QFrame *Shape1;

@@ -3,6 +3,7 @@
 
 #include "data/Artwork.h"
 #include "editor/ClickablePicture.h"
+#include "editor/ExplanationLine.h"
 #include "editor/FieldEdit.h"
 #include "editor/Look.h"
 #include "editor/PreviewBox.h"
@@ -231,7 +232,7 @@ void JSRoll::createControls()
     Img_Arrow_Down = picture(this, QStringLiteral("arrow-down"), QStringLiteral("Move selected Button down"),
                              8080, 3960, 300, 270);
 
-    Lbl_Explain = new QLabel(this);
+    Lbl_Explain = new ExplanationLine(this);
     Look::fill(Lbl_Explain, QColor(0xC0, 0x40, 0x00));
     Look::colour(Lbl_Explain, QPalette::WindowText, Qt::white);
     Lbl_Explain->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -11,6 +11,7 @@ build_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
+  dbus-daemon dbus-bin at-spi2-core
   chromium nodejs npm
   clang libclang-rt-14-dev libfuzzer-14-dev
   time

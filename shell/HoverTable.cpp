@@ -1,6 +1,7 @@
 #include "shell/HoverTable.h"
 
 #include "editor/ClickablePicture.h"
+#include "editor/ExplanationLine.h"
 #include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
 #include "editor/PreviewBox.h"
@@ -107,7 +108,7 @@ QList<HoverRow> hoverTable(JSRoll &w)
     return rows;
 }
 
-void runHoverRow(const HoverRow &row, QLabel *explanation)
+void runHoverRow(const HoverRow &row, ExplanationLine *explanation)
 {
     for (const HoverStep &step : row.steps) {
         switch (step.kind) {
@@ -124,5 +125,5 @@ void runHoverRow(const HoverRow &row, QLabel *explanation)
         }
     }
     if (row.text)
-        explanation->setText(*row.text);
+        explanation->explain(*row.text);
 }

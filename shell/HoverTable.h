@@ -5,8 +5,8 @@
 
 #include <optional>
 
+class ExplanationLine;
 class JSRoll;
-class QLabel;
 class QWidget;
 
 // One thing a mouse move over a control does to the frames and hover twins.
@@ -27,4 +27,4 @@ struct HoverRow {
 // Every control of the main window that reacts to the mouse, the window itself included.
 QList<HoverRow> hoverTable(JSRoll &window);
 
-void runHoverRow(const HoverRow &row, QLabel *explanation);
+void runHoverRow(const HoverRow &row, ExplanationLine *explanation);

@@ -6,6 +6,7 @@
 #include "desktop/QtDesktopServices.h"
 #include "editor/AppFolder.h"
 #include "editor/ClickablePicture.h"
+#include "editor/ExplanationLine.h"
 #include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/Frmmain.h"
+#include "editor/ExplanationLine.h"
 #include "editor/JSRoll.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"

@@ -2,8 +2,12 @@
 
 #include "BuildSettings.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QFrame>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 constexpr int Centre = -1;
@@ -241,5 +245,33 @@ TEST_F(HoverSequence, BannerTextFollowsTheBannerOnTop)
         moveOver(window.AnimatedGIF[0]);
         EXPECT_EQ(explanation(), texts[tick].toStdString()) << "after " << tick << " ticks";
         window.Next_Banner_Timer();
+    }
+}
+
+using ExplanationForScreenReaders = HoverWindowFixture;
+
+// A screen reader reads each explanation: the line's description follows its text, under a name
+// that stays.
+TEST_F(ExplanationForScreenReaders, DescriptionFollowsTheText)
+{
+    QAccessibleInterface *line = QAccessible::queryAccessibleInterface(window.Lbl_Explain);
+    ASSERT_NE(line, nullptr);
+    const struct {
+        const char *step;
+        std::function<void()> act;
+        QString text;
+    } steps[] = {
+        {"over a field", [this] { moveOver(window.Normal_Button); }, "The default image."},
+        {"over a banner", [this] { moveOver(window.AnimatedGIF[0]); }, "The home site of ZELKOR"},
+        {"banner tick", [this] { window.Next_Banner_Timer(); }, ""},
+        {"over a list tool", [this] { moveOver(window.Btn_Add); }, "Add New Button."},
+        {"over the window", [this] { moveOverBackground(); }, ""},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        EXPECT_EQ(window.Lbl_Explain->text(), step.text);
+        EXPECT_EQ(line->text(QAccessible::Description), step.text);
+        EXPECT_EQ(line->text(QAccessible::Name), "Explanation");
     }
 }

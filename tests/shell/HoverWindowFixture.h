@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/ClickablePicture.h"
+#include "editor/ExplanationLine.h"
 #include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
 #include "editor/PreviewBox.h"
