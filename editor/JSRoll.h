@@ -211,8 +211,9 @@ public slots:
     void Img_Clipboard_Click();
 
 private:
-    // Every run, normal or live: the question, the pages, the report.
-    void runGeneration();
+    // Every run, normal or live: the question, the pages, the report. True when every page
+    // was written.
+    bool runGeneration();
     // The address the live test opens: its page on the server, or the file when none runs.
     QString liveTestAddress();
     // Serves the live test's folder over HTTP; made at the first live test, stopped on close.

@@ -29,14 +29,14 @@ void JSRoll::Btn_WriteCode2_Click()
     runGeneration();
 }
 
-void JSRoll::runGeneration()
+bool JSRoll::runGeneration()
 {
     if (!LiveTest && FileExists(QString(), QStringLiteral("Index.htm"))) {
         const MessageAnswer answer =
             m_services.messageBox(this, QString::fromUtf8(OverwriteQuestion), MessageButtons::YesNo,
                                   QString::fromUtf8(OverwriteTitle));
         if (answer != MessageAnswer::Yes)
-            return;
+            return false;
     }
 
     const QList<PageFailure> failures = writePages(QString(), generatedPages(description(), LiveTest));
@@ -53,14 +53,17 @@ void JSRoll::runGeneration()
         m_services.messageBox(this, failureReport(failures), MessageButtons::Ok);
     else if (!LiveTest)
         m_services.messageBox(this, QString::fromUtf8(CompletionMessage), MessageButtons::Ok);
+    return failures.isEmpty();
 }
 
 void JSRoll::Img_Clipboard_Click()
 {
     LiveTest = true;
-    runGeneration();
+    const bool written = runGeneration();
     LiveTest = false;
-    m_services.openInDefaultApplication(this, liveTestAddress(), QString());
+    // After a failed write the browser would show an old page, or none.
+    if (written)
+        m_services.openInDefaultApplication(this, liveTestAddress(), QString());
 }
 
 QString JSRoll::liveTestAddress()

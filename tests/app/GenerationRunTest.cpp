@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 QByteArray readAll(const QString &path)
 {
@@ -222,6 +224,47 @@ TEST_F(GenerationRunTest, RemovedCurrentDirectoryIsReported)
         EXPECT_TRUE(message.contains(QStringLiteral("%1: ").arg(name))) << name;
 }
 
+// A page that fails is named by its full path, so the message tells where the pages went.
+TEST_F(GenerationRunTest, FailureNamesThePageByItsFullPath)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("index.htm"));
+    window.Btn_WriteCode2_Click();
+    ASSERT_EQ(services.messageTexts().size(), 1);
+    const QString message = services.messageTexts().first();
+    EXPECT_TRUE(message.contains("\n" + path("index.htm") + ": ")) << message.toStdString();
+}
+
+// A live test whose page could not be written says why and opens nothing: the browser would
+// show an old page or none.
+TEST_F(GenerationRunTest, FailedLiveTestOpensNothing)
+{
+    QTemporaryDir doomed;
+    const struct {
+        const char *name;
+        std::function<void()> spoil;
+        QString line;
+    } rows[] = {
+        {"a folder in the page's place", [&] { QDir(dir.path()).mkdir("~index.htm"); },
+         "\n" + path("~index.htm") + ": "},
+        {"a folder that no longer exists",
+         [&] {
+             QDir::setCurrent(doomed.path());
+             doomed.remove();
+         },
+         "\n~index.htm: The folder no longer exists"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        services.clear();
+        row.spoil();
+        window.Img_Clipboard_Click();
+        ASSERT_EQ(services.messageTexts().size(), 1);
+        EXPECT_TRUE(services.messageTexts().first().contains(row.line))
+            << services.messageTexts().first().toStdString();
+        EXPECT_TRUE(services.openedItems().isEmpty());
+    }
+}
+
 // Closing the window deletes the scratch pages its live tests wrote, wherever they are, and no
 // other file of that name.
 TEST_F(GenerationRunTest, ClosingDeletesOnlyOurScratchPages)
@@ -260,6 +303,22 @@ TEST(WritePages, FullDiskKeepsTheOldPage)
     EXPECT_FALSE(failures.first().reason.isEmpty());
     EXPECT_EQ(readAll(dir.filePath("index.htm")), "old page");
     EXPECT_EQ(readAll(dir.filePath("small.htm")), "tiny");
+}
+
+// Into a folder that has gone, no page is tried: each is named in that folder and said to be gone.
+TEST(WritePages, FolderThatHasGoneIsNamed)
+{
+    QTemporaryDir parent;
+    const QString gone = parent.filePath("menu");
+    const QList<PageFailure> failures =
+        writePages(gone, {PageFile{"index.htm", "page"}, PageFile{"main.htm", "page", true}});
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_EQ(failures[0].path, gone + "/index.htm");
+    EXPECT_EQ(failures[1].path, gone + "/main.htm");
+    EXPECT_EQ(failures[0].reason, "The folder no longer exists");
+    EXPECT_EQ(failureReport(failures), "These pages could not be written:\n" + gone +
+                                           "/index.htm: The folder no longer exists\n" + gone +
+                                           "/main.htm: The folder no longer exists");
 }
 
 // A folder where a companion page belongs is no page of the user's: the run reports it.
