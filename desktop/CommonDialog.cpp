@@ -8,7 +8,8 @@ CommonDialog::CommonDialog(DesktopServices &services, QWidget *owner) : m_servic
 
 FileDialogSettings CommonDialog::settings() const
 {
-    return FileDialogSettings{DialogTitle, Filter, FilterIndex, Flags, InitDir, DefaultExt, FileName};
+    return FileDialogSettings{DialogTitle, Filter,     FilterIndex, Flags,
+                              InitDir,     DefaultExt, FileName,    AllPictures};
 }
 
 bool CommonDialog::accept(const std::optional<QString> &chosen)
@@ -42,6 +43,7 @@ void CommonDialog::forgetOneCallSettings()
     // reach a picture dialog that sets neither.
     InitDir.clear();
     DefaultExt.clear();
+    AllPictures = false;
 }
 
 bool CommonDialog::ShowColor()

@@ -14,9 +14,10 @@ struct FileDialogSettings {
     QString filter;      // "Description|*.a;*.b|Other|*.c"
     int filterIndex = 1; // 1 = the first pair
     int flags = 0;
-    QString initDir;    // empty: the dialog's own choice
-    QString defaultExt; // without the dot, added to a typed name without an extension
-    QString fileName;   // the name shown at the start
+    QString initDir;          // empty: the dialog's own choice
+    QString defaultExt;       // without the dot, added to a typed name without an extension
+    QString fileName;         // the name shown at the start
+    bool allPictures = false; // "All pictures" and "All files" follow the filter's choices
 };
 
 enum class MessageButtons { Ok, YesNo };

@@ -7,11 +7,22 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
 const QString ApplicationTitle = QStringLiteral("Zelkor");
+
+// Every format a picture loads in, then any file at all.
+QStringList allPicturesChoices()
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return {QStringLiteral("All pictures (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'),
+            QStringLiteral("All files (*)")};
+}
 
 std::optional<QString> runFileDialog(QWidget *owner, const FileDialogSettings &settings,
                                      QFileDialog::AcceptMode mode)
@@ -20,7 +31,9 @@ std::optional<QString> runFileDialog(QWidget *owner, const FileDialogSettings &s
     dialog.setAcceptMode(mode);
     // The open dialog takes a typed name of a file that does not exist yet.
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters = qtNameFilters(settings.filter);
+    QStringList filters = qtNameFilters(settings.filter);
+    if (settings.allPictures)
+        filters << allPicturesChoices();
     // Each choice shows as its description alone, the patterns stay behind it.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(filters);

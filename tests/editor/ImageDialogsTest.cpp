@@ -76,6 +76,25 @@ TEST_F(ImageDialogs, EveryDialogAsksWithItsTitleAndFilter)
     }
 }
 
+// The picture dialogs offer every picture and every file after the filter; the link dialog and
+// a scheme dialog after a picture dialog keep to their filters.
+TEST_F(ImageDialogs, PictureDialogsOfferAllPictures)
+{
+    for (const Dialog &dialog : AllDialogs) {
+        SCOPED_TRACE(dialog.name);
+        services.clear();
+        browse(dialog, std::nullopt);
+        services.answerFile(std::nullopt);
+        window.Img_SaveScheme_Click();
+
+        const QList<DesktopCall> asked = services.calls();
+        ASSERT_EQ(asked.size(), 2);
+        EXPECT_EQ(asked[0].file.allPictures, dialog.filter == PictureFilter);
+        EXPECT_EQ(asked[1].kind, DesktopCall::Kind::SaveFile);
+        EXPECT_FALSE(asked[1].file.allPictures);
+    }
+}
+
 // The shared dialog object opens with the file that the previous dialog chose.
 TEST_F(ImageDialogs, DialogOpensWithTheLastChosenFile)
 {
