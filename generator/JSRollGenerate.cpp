@@ -6,6 +6,7 @@
 #include "generator/FileExists.h"
 #include "generator/GenerationRun.h"
 #include "generator/LiveTestServer.h"
+#include "generator/PagesFolderTip.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,9 @@ void JSRoll::connectGenerator()
     connect(Btn_WriteCode, &ClickablePicture::clicked, this, &JSRoll::Btn_WriteCode_Click);
     connect(Btn_WriteCode2, &ClickablePicture::clicked, this, &JSRoll::Btn_WriteCode2_Click);
     connect(Img_Clipboard, &ClickablePicture::clicked, this, &JSRoll::Img_Clipboard_Click);
+    auto *folderTip = new PagesFolderTip(this);
+    Btn_WriteCode->installEventFilter(folderTip);
+    Btn_WriteCode2->installEventFilter(folderTip);
 }
 
 // The twin takes the clicks once a mouse move has shown it; a click that no move came before,

@@ -8,11 +8,14 @@
 #include "tests/support/TestFolders.h"
 #include "tests/support/WindowInFolderFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +150,32 @@ TEST_F(GenerationRunTest, OneClickOnTheWriteCodePictureWrites)
         EXPECT_TRUE(QFile::exists(path("index.htm")));
         EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(CompletionMessage)});
     }
+}
+
+// The write-code picture's tooltip says where the next pages go: the folder of the file chosen
+// last in any dialog, read when the tip shows, or that the folder has gone.
+TEST_F(GenerationRunTest, WriteCodeTooltipNamesTheFolder)
+{
+    const QString designed = "Create HTML files and javascript code for the buttons.";
+    const auto shownTip = [](QWidget *picture) {
+        QHelpEvent ask(QEvent::ToolTip, picture->rect().center(),
+                       picture->mapToGlobal(picture->rect().center()));
+        QApplication::sendEvent(picture, &ask);
+        return QToolTip::text();
+    };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir other;
+    EXPECT_EQ(shownTip(window.Btn_WriteCode), designed + "\nThe pages go into " + dir.path());
+
+    services.answerFile(other.filePath("menu.zlk"));
+    window.Img_SaveScheme_Click();
+    EXPECT_EQ(shownTip(window.Btn_WriteCode2), designed + "\nThe pages go into " + other.path());
+
+    ASSERT_TRUE(other.remove());
+    EXPECT_EQ(shownTip(window.Btn_WriteCode), designed + "\nThe folder the pages go into no longer exists.");
+    EXPECT_EQ(window.Btn_WriteCode->toolTip(), designed);
+    EXPECT_EQ(window.Btn_WriteCode2->toolTip(), designed);
 }
 
 // With an index.htm in place the run asks first; No leaves every page untouched, Yes replaces.
