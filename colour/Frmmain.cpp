@@ -45,6 +45,7 @@ Frmmain::Frmmain(JSRoll &mainWindow, QWidget *parent)
         {Command_colorpicker, QStringLiteral("Show windows color dialog.")},
         {command_pickColorfromWindows, QStringLiteral("Color Picker mode.")},
     };
+    fitTexts();
     // Qt drops a move over a control that does not track the mouse, and a button keeps the
     // moves it gets; so each control that explains itself, or empties the line, is watched.
     const QList<QWidget *> watched{Text_hexcode,        Lbl_Explain,         Check_Hex_To_Clipboard,

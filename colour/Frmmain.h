@@ -68,6 +68,8 @@ protected:
 private:
     void createControls();
     void placeControls();
+    // Fonts at which every text of the channel labels and the explanation line shows whole.
+    void fitTexts();
     void nameObjects();
     void connectControls();
     void Form_Load();

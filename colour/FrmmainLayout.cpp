@@ -5,6 +5,7 @@
 #include "colour/HexCodeEdit.h"
 #include "data/Artwork.h"
 #include "editor/ExplanationLine.h"
+#include "editor/FittingFont.h"
 #include "editor/Look.h"
 #include "editor/Twips.h"
 
@@ -89,6 +90,20 @@ void Frmmain::placeControls()
     placeInTwips(Lbl_red, 45, 840, 900, 240);
     placeInTwips(Lbl_Green, 1065, 840, 900, 240);
     placeInTwips(Lbl_Blue, 2085, 840, 900, 240);
+}
+
+void Frmmain::fitTexts()
+{
+    QStringList channelTexts;
+    for (const QString &channel :
+         {QStringLiteral("Red "), QStringLiteral("Green "), QStringLiteral("Blue ")}) {
+        for (int value = 0; value <= 255; ++value)
+            channelTexts << channel + QString::number(value);
+    }
+    const QFont channelFont = fittingFont(Lbl_Green, channelTexts);
+    for (QLabel *label : {Lbl_red, Lbl_Green, Lbl_Blue})
+        label->setFont(channelFont);
+    Lbl_Explain->setFont(fittingFont(Lbl_Explain, m_explanations.values()));
 }
 
 void Frmmain::nameObjects()

@@ -7,9 +7,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 const QString ApplicationTitle = QStringLiteral("Zelkor");
@@ -22,6 +27,16 @@ QStringList allPicturesChoices()
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
     return {QStringLiteral("All pictures (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'),
             QStringLiteral("All files (*)")};
+}
+
+// The window manager writes the title into the frame, in bold, beside an icon and three buttons
+// about as wide as the title bar is high: a box only as wide as its prompt cuts it short.
+int widthForTitle(const QWidget &box, const QString &title)
+{
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int titleBarHeight = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    return QFontMetrics(titleFont).horizontalAdvance(title) + 4 * titleBarHeight;
 }
 
 std::optional<QString> runFileDialog(QWidget *owner, const FileDialogSettings &settings,
@@ -86,9 +101,14 @@ MessageAnswer QtDesktopServices::messageBox(QWidget *owner, const QString &text,
 QString QtDesktopServices::inputBox(QWidget *owner, const QString &prompt, const QString &title,
                                     const QString &defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(owner);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    // The box lays itself out when shown, so a minimum width would not hold; a size does.
+    const QSize natural = box.sizeHint();
+    box.resize(std::max(natural.width(), widthForTitle(box, title)), natural.height());
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 bool QtDesktopServices::openInDefaultApplication(QWidget *, const QString &item, const QString &workingFolder)

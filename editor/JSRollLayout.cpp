@@ -236,6 +236,7 @@ void JSRoll::createControls()
     Look::fill(Lbl_Explain, QColor(0xC0, 0x40, 0x00));
     Look::colour(Lbl_Explain, QPalette::WindowText, Qt::white);
     Lbl_Explain->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Lbl_Explain->setIndent(3);
 
     const QString writeTip = QStringLiteral("Create HTML files and javascript code for the buttons.");
     Btn_WriteCode = picture(this, QStringLiteral("write-code"), writeTip, 4440, 4320, 450, 525);

@@ -127,3 +127,13 @@ void runHoverRow(const HoverRow &row, ExplanationLine *explanation)
     if (row.text)
         explanation->explain(*row.text);
 }
+
+QStringList explanationTexts(const QList<HoverRow> &rows)
+{
+    QStringList texts;
+    for (const HoverRow &row : rows) {
+        if (row.text && !row.text->isEmpty())
+            texts << *row.text;
+    }
+    return texts;
+}

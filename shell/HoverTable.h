@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,3 +29,6 @@ struct HoverRow {
 QList<HoverRow> hoverTable(JSRoll &window);
 
 void runHoverRow(const HoverRow &row, ExplanationLine *explanation);
+
+// Every explanation the rows can show.
+QStringList explanationTexts(const QList<HoverRow> &rows);
