@@ -4,7 +4,7 @@
 #include "colour/HexCodeEdit.h"
 #include "colour/ScreenColour.h"
 #include "colour/ScreenPicture.h"
-#include "editor/AccessibleNames.h"
+#include "widgets/AccessibleNames.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

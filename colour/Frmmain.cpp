@@ -6,10 +6,10 @@
 #include "colour/ModWebSafeColors.h"
 #include "colour/ScreenAPI.h"
 #include "colour/utilConverting.h"
-#include "editor/AccessibleNames.h"
-#include "editor/ExplanationLine.h"
 #include "editor/JSRoll.h"
-#include "editor/Twips.h"
+#include "widgets/AccessibleNames.h"
+#include "widgets/ExplanationLine.h"
+#include "widgets/Twips.h"
 
 #include <QClipboard>
 #include <QCloseEvent>

@@ -4,10 +4,10 @@
 #include "colour/ColourSwatch.h"
 #include "colour/HexCodeEdit.h"
 #include "data/Artwork.h"
-#include "editor/ExplanationLine.h"
-#include "editor/FittingFont.h"
-#include "editor/Look.h"
-#include "editor/Twips.h"
+#include "widgets/ExplanationLine.h"
+#include "widgets/FittingFont.h"
+#include "widgets/Look.h"
+#include "widgets/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>

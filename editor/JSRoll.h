@@ -1,8 +1,8 @@
 #pragma once
 
 #include "desktop/CommonDialog.h"
-#include "editor/ButtonTable.h"
-#include "editor/MenuDescription.h"
+#include "model/ButtonTable.h"
+#include "model/MenuDescription.h"
 
 #include <QPointer>
 #include <QStringList>

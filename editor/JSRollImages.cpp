@@ -2,9 +2,9 @@
 // the preview box.
 #include "editor/JSRoll.h"
 
-#include "editor/FieldEdit.h"
-#include "editor/PreviewBox.h"
-#include "editor/Twips.h"
+#include "widgets/FieldEdit.h"
+#include "widgets/PreviewBox.h"
+#include "widgets/Twips.h"
 
 #include <QPushButton>
 

@@ -2,12 +2,12 @@
 #include "editor/JSRoll.h"
 
 #include "data/Artwork.h"
-#include "editor/ClickablePicture.h"
-#include "editor/ExplanationLine.h"
-#include "editor/FieldEdit.h"
-#include "editor/Look.h"
-#include "editor/PreviewBox.h"
-#include "editor/Twips.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/ExplanationLine.h"
+#include "widgets/FieldEdit.h"
+#include "widgets/Look.h"
+#include "widgets/PreviewBox.h"
+#include "widgets/Twips.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "generator/GenerateCommand.h"
 
 #include "BuildSettings.h"
-#include "generator/FileExists.h"
+#include "files/FileExists.h"
 #include "generator/GenerationRun.h"
 #include "scheme/SchemeFile.h"
 

@@ -1,6 +1,6 @@
 #include "generator/GenerationRun.h"
 
-#include "desktop/WholeFileCommit.h"
+#include "files/WholeFileCommit.h"
 #include "generator/FramesetPages.h"
 #include "generator/MenuPage.h"
 

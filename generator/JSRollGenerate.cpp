@@ -2,11 +2,11 @@
 #include "editor/JSRoll.h"
 
 #include "desktop/DesktopServices.h"
-#include "editor/ClickablePicture.h"
-#include "generator/FileExists.h"
+#include "files/FileExists.h"
 #include "generator/GenerationRun.h"
 #include "generator/LiveTestServer.h"
 #include "generator/PagesFolderTip.h"
+#include "widgets/ClickablePicture.h"
 
 #include <QDir>
 #include <QFileInfo>

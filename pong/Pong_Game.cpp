@@ -1,9 +1,9 @@
 #include "pong/Pong_Game.h"
 
-#include "editor/AccessibleNames.h"
-#include "editor/Look.h"
-#include "editor/Twips.h"
 #include "pong/PongPainting.h"
+#include "widgets/AccessibleNames.h"
+#include "widgets/Look.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QKeyEvent>

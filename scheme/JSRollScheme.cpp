@@ -3,10 +3,10 @@
 
 #include "colour/utilConverting.h"
 #include "desktop/DesktopServices.h"
-#include "desktop/WholeFileCommit.h"
-#include "editor/ClickablePicture.h"
-#include "editor/FieldEdit.h"
+#include "files/WholeFileCommit.h"
 #include "scheme/SchemeFile.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/FieldEdit.h"
 
 #include <QCheckBox>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 // The strip of five stacked banners: the one on top shows, and every tick lifts it off.
-#include "editor/ClickablePicture.h"
-#include "editor/ExplanationLine.h"
 #include "editor/JSRoll.h"
 #include "shell/OutsideLinks.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/ExplanationLine.h"
 
 void JSRoll::Next_Banner_Timer()
 {

@@ -1,9 +1,9 @@
 // Hover explanations, the banner strip and the links to outside documents.
-#include "editor/ClickablePicture.h"
-#include "editor/ExplanationLine.h"
-#include "editor/FittingFont.h"
 #include "editor/JSRoll.h"
 #include "shell/HoverExplainer.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/ExplanationLine.h"
+#include "widgets/FittingFont.h"
 
 #include <QTimer>
 

@@ -1,8 +1,8 @@
-#include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
 #include "scheme/SchemeFile.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "widgets/FieldEdit.h"
 
 #include <QCheckBox>
 #include <QDir>

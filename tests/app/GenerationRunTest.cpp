@@ -1,12 +1,12 @@
 #include "generator/GenerationRun.h"
 #include "BuildSettings.h"
-#include "editor/ClickablePicture.h"
-#include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/WindowInFolderFixture.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/FieldEdit.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "widgets/FieldEdit.h"
 
 #include "BuildSettings.h"
 

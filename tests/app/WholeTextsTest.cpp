@@ -3,11 +3,11 @@
 #include "BuildSettings.h"
 #include "colour/Frmmain.h"
 #include "desktop/QtDesktopServices.h"
-#include "editor/ExplanationLine.h"
 #include "editor/JSRoll.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/WhenShown.h"
+#include "widgets/ExplanationLine.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

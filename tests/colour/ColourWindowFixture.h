@@ -1,10 +1,10 @@
 #pragma once
 
 #include "colour/Frmmain.h"
-#include "editor/ExplanationLine.h"
 #include "editor/JSRoll.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "widgets/ExplanationLine.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

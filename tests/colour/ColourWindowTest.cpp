@@ -1,7 +1,7 @@
 #include "colour/ColourSwatch.h"
 #include "colour/HexCodeEdit.h"
-#include "editor/Twips.h"
 #include "tests/colour/ColourWindowFixture.h"
+#include "widgets/Twips.h"
 
 #include <QKeyEvent>
 

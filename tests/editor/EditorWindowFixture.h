@@ -1,12 +1,12 @@
 #pragma once
 
-#include "editor/ClickablePicture.h"
-#include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
-#include "editor/PreviewBox.h"
-#include "editor/Twips.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/FieldEdit.h"
+#include "widgets/PreviewBox.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QDir>

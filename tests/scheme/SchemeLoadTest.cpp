@@ -1,8 +1,8 @@
 #include "tests/scheme/SchemeWindowFixture.h"
 
-#include "colour/ColorValue.h"
 #include "colour/Frmmain.h"
-#include "editor/PreviewBox.h"
+#include "model/ColorValue.h"
+#include "widgets/PreviewBox.h"
 
 #include <QApplication>
 #include <QLabel>

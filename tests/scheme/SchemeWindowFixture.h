@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
 #include "tests/scheme/SchemeTestSupport.h"
 #include "tests/support/WindowInFolderFixture.h"
+#include "widgets/FieldEdit.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "editor/ClickablePicture.h"
-#include "editor/ExplanationLine.h"
-#include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
-#include "editor/PreviewBox.h"
-#include "editor/Twips.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/ExplanationLine.h"
+#include "widgets/FieldEdit.h"
+#include "widgets/PreviewBox.h"
+#include "widgets/Twips.h"
 
 #include <QFrame>
 #include <QLabel>

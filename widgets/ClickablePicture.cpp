@@ -1,4 +1,4 @@
-#include "editor/ClickablePicture.h"
+#include "widgets/ClickablePicture.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
-#include "editor/FieldEdit.h"
+#include "widgets/FieldEdit.h"
 
-#include "editor/SingleLine.h"
+#include "widgets/SingleLine.h"
 
 #include <QKeyEvent>
 

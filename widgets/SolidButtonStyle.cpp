@@ -1,4 +1,4 @@
-#include "editor/SolidButtonStyle.h"
+#include "widgets/SolidButtonStyle.h"
 
 #include <QStyleFactory>
 #include <QStyleOption>

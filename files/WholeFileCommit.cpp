@@ -1,4 +1,4 @@
-#include "desktop/WholeFileCommit.h"
+#include "files/WholeFileCommit.h"
 
 bool openForWholeWrite(QSaveFile &file)
 {

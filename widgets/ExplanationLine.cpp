@@ -1,4 +1,4 @@
-#include "editor/ExplanationLine.h"
+#include "widgets/ExplanationLine.h"
 
 ExplanationLine::ExplanationLine(QWidget *parent) : QLabel(parent)
 {

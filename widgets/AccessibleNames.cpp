@@ -1,4 +1,4 @@
-#include "editor/AccessibleNames.h"
+#include "widgets/AccessibleNames.h"
 
 #include <QAbstractButton>
 #include <QLabel>

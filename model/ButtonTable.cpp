@@ -1,4 +1,4 @@
-#include "editor/ButtonTable.h"
+#include "model/ButtonTable.h"
 
 #include <utility>
 

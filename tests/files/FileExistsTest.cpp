@@ -1,4 +1,4 @@
-#include "generator/FileExists.h"
+#include "files/FileExists.h"
 
 #include <QDir>
 #include <QFile>

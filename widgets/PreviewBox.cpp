@@ -1,6 +1,6 @@
-#include "editor/PreviewBox.h"
+#include "widgets/PreviewBox.h"
 
-#include "editor/Twips.h"
+#include "widgets/Twips.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/SolidButtonStyle.h"
+#include "widgets/SolidButtonStyle.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "editor/FittingFont.h"
+#include "widgets/FittingFont.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>

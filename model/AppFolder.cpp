@@ -1,4 +1,4 @@
-#include "editor/AppFolder.h"
+#include "model/AppFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "editor/SingleLine.h"
+#include "widgets/SingleLine.h"
 
 #include <QRegularExpression>
 

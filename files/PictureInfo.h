@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+enum class PictureFormat { Unknown, Gif, Jpeg, Png, WebP, Svg, Bmp, Ico, Avif };
+
+struct PictureInfo {
+    PictureFormat format = PictureFormat::Unknown;
+    QSize size; // invalid when the header does not tell it
+};
+
+// Decides the format from the file's first bytes, never its name, and reads the pixel size from
+// the header alone: nothing is decoded, so it costs a few small reads however large the picture.
+PictureInfo readPictureInfo(const QString &path);
