@@ -33,7 +33,7 @@ Frmmain::Frmmain(JSRoll &mainWindow, QWidget *parent)
     setFixedSize(twipsToPixels(3030), twipsToPixels(1125));
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
-    CommonDialog_colopicker.Flags = CommonDialog::FlagColourFull;
+    CommonDialog_colopicker.Flags = ColourDialogSettings::RgbInit | ColourDialogSettings::FullOpen;
 
     createControls();
     placeControls();

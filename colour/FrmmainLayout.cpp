@@ -1,4 +1,4 @@
-// Creating and placing the colour window's controls, at the places of the design in twips.
+// Creating and placing the colour window's controls; places and sizes are in twips.
 #include "colour/Frmmain.h"
 
 #include "colour/ColourSwatch.h"
@@ -108,7 +108,7 @@ void Frmmain::fitTexts()
 
 void Frmmain::nameObjects()
 {
-    // The design's names, for automation and for finding a control in a test.
+    // Each control's object name is its own name, for automation and for finding it in a test.
     const std::pair<QObject *, const char *> named[] = {
         {Text_hexcode, "Text_hexcode"},
         {Check_websafecolors, "Check_websafecolors"},

@@ -8,8 +8,7 @@ CommonDialog::CommonDialog(DesktopServices &services, QWidget *owner) : m_servic
 
 FileDialogSettings CommonDialog::settings() const
 {
-    return FileDialogSettings{DialogTitle, Filter,     FilterIndex, Flags,
-                              InitDir,     DefaultExt, FileName,    AllPictures};
+    return FileDialogSettings{DialogTitle, Filter, FilterIndex, InitDir, DefaultExt, FileName, AllPictures};
 }
 
 bool CommonDialog::accept(const std::optional<QString> &chosen)
@@ -48,7 +47,8 @@ void CommonDialog::forgetOneCallSettings()
 
 bool CommonDialog::ShowColor()
 {
-    const std::optional<ColorValue> chosen = m_services.colourDialog(m_owner, Color);
+    const std::optional<ColorValue> chosen =
+        m_services.colourDialog(m_owner, ColourDialogSettings{Color, Flags});
     if (!chosen)
         return false;
     Color = *chosen;

@@ -49,7 +49,7 @@ public:
 
     DesktopServices &services() const { return m_services; }
 
-    // --- State, under the design's names ---
+    // --- State ---
     ButtonTable Table;
     QString AppFolder;
     bool LiveTest = false;
@@ -65,7 +65,7 @@ public:
     FieldEdit *Status_Bar_Text;
     FieldEdit *Img_Width;
     FieldEdit *Img_Height;
-    // Member numbers as designed: 0 "2", 1 "3", 2 "4", 3 "X".
+    // Members 0 "2", 1 "3", 2 "4" and 3 "X": two, three and four frames, no frames.
     std::array<QPushButton *, 4> Frm_Frames;
     QFrame *Colourpreview;
     QLabel *Colour;

@@ -311,9 +311,15 @@ std::optional<PictureInfo> svg(QFile &file, const QByteArray &lead)
 PictureInfo readPictureInfo(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Unbuffered: a header is a few small reads, not the 16 KB a buffer would fetch.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
-    const QByteArray lead = file.read(LeadBytes);
+    return readPictureInfo(file);
+}
+
+PictureInfo readPictureInfo(QFile &file)
+{
+    const QByteArray lead = file.pos() == 0 || file.seek(0) ? file.read(LeadBytes) : QByteArray();
     if (auto info = gif(lead))
         return *info;
     if (auto info = png(lead))

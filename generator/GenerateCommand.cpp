@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "files/FileExists.h"
+#include "generator/FrameLayoutName.h"
 #include "generator/GenerationRun.h"
 #include "scheme/SchemeFile.h"
 
@@ -11,21 +12,6 @@
 #include <QTextStream>
 
 #include <optional>
-
-namespace {
-std::optional<FrameLayout> layoutNamed(const QString &name)
-{
-    if (name.compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0)
-        return FrameLayout::NoFrames;
-    if (name == QStringLiteral("2"))
-        return FrameLayout::TwoFrames;
-    if (name == QStringLiteral("3"))
-        return FrameLayout::ThreeFrames;
-    if (name == QStringLiteral("4"))
-        return FrameLayout::FourFrames;
-    return std::nullopt;
-}
-} // namespace
 
 int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
@@ -69,7 +55,7 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
         err << "zelkor generate: name one scheme file (see zelkor generate --help)\n";
         return 2;
     }
-    const std::optional<FrameLayout> layout = layoutNamed(parser.value(framesOption));
+    const std::optional<FrameLayout> layout = frameLayoutNamed(parser.value(framesOption));
     if (!layout) {
         err << "zelkor generate: --frames takes X, 2, 3 or 4, not " << parser.value(framesOption) << "\n";
         return 2;

@@ -15,8 +15,8 @@
 
 namespace {
 constexpr int TickMilliseconds = 16;
-const QSize OuterSize(twipsToPixels(int(PongModel::DesignOuterWidth)),
-                      twipsToPixels(int(PongModel::DesignOuterHeight)));
+const QSize OuterSize(twipsToPixels(int(PongModel::WindowOuterWidth)),
+                      twipsToPixels(int(PongModel::WindowOuterHeight)));
 } // namespace
 
 Pong_Game::Pong_Game(QWidget *parent) : QWidget(parent, Qt::Window), Timer1(new QTimer(this))
@@ -118,7 +118,7 @@ void Pong_Game::showEvent(QShowEvent *event)
     }
 }
 
-// The design's size is the outer one, frame included; the frame is known once the window is shown.
+// The window's size is the outer one, frame included; the frame is known once the window is shown.
 void Pong_Game::fitOuterSizeAndCentre()
 {
     resize(OuterSize - (frameGeometry().size() - size()));

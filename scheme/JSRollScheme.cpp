@@ -18,7 +18,6 @@ const QString SchemeFilter = QStringLiteral("ZELKOR Scheme (*.zlk)|*.zlk;");
 
 void prepareSchemeDialog(CommonDialog &dialog, const QString &title)
 {
-    dialog.Flags = CommonDialog::FlagHideReadOnly;
     dialog.Filter = SchemeFilter;
     dialog.FilterIndex = 1;
     dialog.DialogTitle = title;

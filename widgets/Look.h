@@ -34,7 +34,7 @@ inline void bold(QWidget *widget, qreal pointSize = 0, bool italic = false)
     widget->setFont(font);
 }
 
-// A push button, or a check box drawn as one, in the colours of the design.
+// A push button, or a check box drawn as one, in exactly these colours.
 inline void button(QWidget *widget, const QColor &background, const QColor &text = Qt::black)
 {
     widget->setStyle(SolidButtonStyle::shared());

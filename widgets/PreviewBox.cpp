@@ -40,9 +40,9 @@ void PreviewBox::showNothing()
     clear();
 }
 
-void PreviewBox::setDesignSize()
+void PreviewBox::resetSize()
 {
-    resize(twipsToPixels(DesignWidthTwips), twipsToPixels(DesignHeightTwips));
+    resize(twipsToPixels(WidthTwips), twipsToPixels(HeightTwips));
 }
 
 void PreviewBox::mouseDoubleClickEvent(QMouseEvent *event)

@@ -8,8 +8,9 @@ class PreviewBox : public QLabel
     Q_OBJECT
 public:
     static constexpr int Border = 2;
-    static constexpr int DesignWidthTwips = 2790;
-    static constexpr int DesignHeightTwips = 1995;
+    // The box's own size, which it takes back after showing a picture.
+    static constexpr int WidthTwips = 2790;
+    static constexpr int HeightTwips = 1995;
 
     explicit PreviewBox(QWidget *parent = nullptr);
 
@@ -17,7 +18,8 @@ public:
     bool showPicture(const QString &path);
     // An empty picture: only the background shows.
     void showNothing();
-    void setDesignSize();
+    // Back to WidthTwips x HeightTwips.
+    void resetSize();
 
 signals:
     void doubleClicked();

@@ -3,7 +3,7 @@
 #include <QProxyStyle>
 
 // Buttons in exactly their palette colour, with the classic bevel: Fusion pales and desaturates a
-// button's colour, which turns the design's orange peach. A pressed toggle is drawn sunken and
+// button's colour, which turns an orange button peach. A pressed toggle is drawn sunken and
 // solid, not with the classic style's dither.
 class SolidButtonStyle : public QProxyStyle
 {

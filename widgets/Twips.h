@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QWidget>
 
-// Places and sizes in the design are in twips; 15 twips make one pixel at 96 dots per inch.
+// Places and sizes are in twips; 15 twips make one pixel at 96 dots per inch.
 inline constexpr int TwipsPerPixel = 15;
 
 constexpr int twipsToPixels(int twips)

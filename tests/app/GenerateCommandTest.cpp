@@ -1,5 +1,7 @@
 #include "editor/JSRoll.h"
 #include "scheme/SchemeFile.h"
+#include "tests/support/FindControl.h"
+#include "tests/support/RunZelkor.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "widgets/FieldEdit.h"
@@ -8,36 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// The program as a user starts it from a terminal without any window system.
-Outcome runZelkor(const QStringList &arguments, const QString &workingDir)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(workingDir);
-    process.start(TestFolders::binaryDir() + "/zelkor", arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
-            QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -91,7 +69,7 @@ TEST_F(GenerateCommandTest, UsageErrorsExitTwo)
         {"--no-such-option"},
     };
     for (const QStringList &arguments : cases) {
-        const Outcome outcome = runZelkor(arguments, dir.path());
+        const ZelkorOutcome outcome = runZelkor(arguments, dir.path());
         EXPECT_EQ(outcome.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_FALSE(outcome.err.isEmpty()) << arguments.join(' ').toStdString();
     }
@@ -100,11 +78,11 @@ TEST_F(GenerateCommandTest, UsageErrorsExitTwo)
 // --help and --version answer without a display and exit 0.
 TEST_F(GenerateCommandTest, HelpAndVersion)
 {
-    const Outcome help = runZelkor({"generate", "--help"}, dir.path());
+    const ZelkorOutcome help = runZelkor({"generate", "--help"}, dir.path());
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("--frames")) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("--force"));
-    const Outcome version = runZelkor({"--version"}, dir.path());
+    const ZelkorOutcome version = runZelkor({"--version"}, dir.path());
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "zelkor 2.0.0\n");
     EXPECT_EQ(runZelkor({"generate", "--version"}, dir.path()).out, version.out);
@@ -114,7 +92,7 @@ TEST_F(GenerateCommandTest, HelpAndVersion)
 // The pages land in --dir, or in the current directory without it, for each layout.
 TEST_F(GenerateCommandTest, WritesThePagesOfTheLayout)
 {
-    Outcome outcome = runZelkor({"generate", "--dir", out, "--frames", "4", scheme}, dir.path());
+    ZelkorOutcome outcome = runZelkor({"generate", "--dir", out, "--frames", "4", scheme}, dir.path());
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     QStringList written = QDir(out).entryList(QDir::Files);
     written.sort();
@@ -138,7 +116,7 @@ TEST_F(GenerateCommandTest, RefusesToReplaceWithoutForce)
     existing.write("mine");
     existing.close();
 
-    Outcome outcome = runZelkor({"generate", "--dir", out, scheme}, dir.path());
+    ZelkorOutcome outcome = runZelkor({"generate", "--dir", out, scheme}, dir.path());
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.contains("--force")) << outcome.err.toStdString();
     EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{"INDEX.HTM"});
@@ -151,7 +129,7 @@ TEST_F(GenerateCommandTest, RefusesToReplaceWithoutForce)
 // A file that cannot be read or written exits 1 with its name and the reason.
 TEST_F(GenerateCommandTest, FileErrorsExitOne)
 {
-    Outcome outcome = runZelkor({"generate", dir.filePath("missing.zlk")}, out);
+    ZelkorOutcome outcome = runZelkor({"generate", dir.filePath("missing.zlk")}, out);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.contains("missing.zlk")) << outcome.err.toStdString();
 
@@ -169,21 +147,21 @@ TEST_F(GenerateCommandTest, FileErrorsExitOne)
 TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
 {
     const MenuDescription menu = twoButtons();
-    const Outcome outcome = runZelkor({"generate", "--frames", "3", "--dir", out, scheme}, dir.path());
+    const ZelkorOutcome outcome = runZelkor({"generate", "--frames", "3", "--dir", out, scheme}, dir.path());
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
 
     QTemporaryDir windowDir;
     const CurrentDirectoryGuard guard(windowDir.path());
     ScriptedDesktopServices services;
     JSRoll window(services, TestFolders::binaryDir() + "/");
-    window.List_buttons->item(0)->setText(menu.names[0]);
-    window.List_buttons->addItem(menu.names[1]);
+    findControl<QListWidget>(&window, "List_buttons")->item(0)->setText(menu.names[0]);
+    findControl<QListWidget>(&window, "List_buttons")->addItem(menu.names[1]);
     window.Table = menu.table;
-    window.Btn_Bg->setText(menu.backgroundImage);
+    findControl<FieldEdit>(&window, "Btn_Bg")->setText(menu.backgroundImage);
     window.setColourCaption(menu.colour);
-    window.Vert_Hor->setChecked(false);
-    window.No_Status_Bar->setChecked(true);
-    window.Frm_Frames[1]->click();
+    findControl<QCheckBox>(&window, "Vert_Hor")->setChecked(false);
+    findControl<QPushButton>(&window, "No_Status_Bar")->setChecked(true);
+    findControl<QPushButton>(&window, "Frm_Frames(1)")->click();
     window.Btn_WriteCode2_Click();
 
     for (const char *name : {"contents.htm", "index.htm", "main.htm", "banner.htm"}) {
@@ -196,7 +174,7 @@ TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
 // Without a display the editor says so in one line and exits 1, without a crash.
 TEST_F(GenerateCommandTest, EditorWithoutDisplayExitsCleanly)
 {
-    const Outcome outcome = runZelkor({}, dir.path());
+    const ZelkorOutcome outcome = runZelkor({}, dir.path());
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.startsWith("zelkor: cannot open a display")) << outcome.err.toStdString();
     EXPECT_EQ(outcome.err.count('\n'), 1);

@@ -90,7 +90,7 @@ TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
 // The menu page opens with its fixed head and closes with its end, every line ended by CR LF.
 TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
 {
-    window.Btn_Bg->setText("back.gif");
+    control<FieldEdit>("Btn_Bg")->setText("back.gif");
     window.setColourCaption("#FF8040");
     const QByteArray head = "<html>\r\n"
                             "<!-- Created with Zelkor v.2.0 -->\r\n"
@@ -137,14 +137,16 @@ TEST_F(GenerationRunTest, OneClickOnTheWriteCodePictureWrites)
 {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QPoint centre = window.Btn_WriteCode->geometry().center();
+    auto *picture = control<ClickablePicture>("Btn_WriteCode");
+    auto *twin = control<ClickablePicture>("Btn_WriteCode2");
+    const QPoint centre = picture->geometry().center();
     for (const bool twinShown : {false, true}) {
         SCOPED_TRACE(twinShown ? "twin shown" : "twin hidden");
         QFile::remove(path("index.htm"));
         services.clear();
-        window.Btn_WriteCode2->setVisible(twinShown);
+        twin->setVisible(twinShown);
         QWidget *onTop = window.childAt(centre);
-        ASSERT_EQ(onTop, twinShown ? window.Btn_WriteCode2 : window.Btn_WriteCode);
+        ASSERT_EQ(onTop, twinShown ? twin : picture);
 
         QTest::mouseClick(onTop, Qt::LeftButton);
         EXPECT_TRUE(QFile::exists(path("index.htm")));
@@ -166,16 +168,18 @@ TEST_F(GenerationRunTest, WriteCodeTooltipNamesTheFolder)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTemporaryDir other;
-    EXPECT_EQ(shownTip(window.Btn_WriteCode), designed + "\nThe pages go into " + dir.path());
+    auto *picture = control<ClickablePicture>("Btn_WriteCode");
+    auto *twin = control<ClickablePicture>("Btn_WriteCode2");
+    EXPECT_EQ(shownTip(picture), designed + "\nThe pages go into " + dir.path());
 
     services.answerFile(other.filePath("menu.zlk"));
     window.Img_SaveScheme_Click();
-    EXPECT_EQ(shownTip(window.Btn_WriteCode2), designed + "\nThe pages go into " + other.path());
+    EXPECT_EQ(shownTip(twin), designed + "\nThe pages go into " + other.path());
 
     ASSERT_TRUE(other.remove());
-    EXPECT_EQ(shownTip(window.Btn_WriteCode), designed + "\nThe folder the pages go into no longer exists.");
-    EXPECT_EQ(window.Btn_WriteCode->toolTip(), designed);
-    EXPECT_EQ(window.Btn_WriteCode2->toolTip(), designed);
+    EXPECT_EQ(shownTip(picture), designed + "\nThe folder the pages go into no longer exists.");
+    EXPECT_EQ(picture->toolTip(), designed);
+    EXPECT_EQ(twin->toolTip(), designed);
 }
 
 // With an index.htm in place the run asks first; No leaves every page untouched, Yes replaces.

@@ -4,14 +4,15 @@
 #include "colour/Frmmain.h"
 #include "desktop/QtDesktopServices.h"
 #include "editor/JSRoll.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/WhenShown.h"
-#include "widgets/ExplanationLine.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QInputDialog>
+#include <QLabel>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -117,7 +118,7 @@ protected:
 // Every explanation of the main window shows whole in its explanation line.
 TEST_F(WholeTexts, MainExplanationLine)
 {
-    EXPECT_EQ(cutTexts(window.Lbl_Explain, MainExplanations), "");
+    EXPECT_EQ(cutTexts(findControl<QLabel>(&window, "Lbl_Explain"), MainExplanations), "");
 }
 
 // The colour window's channel labels show every value whole, and its explanation line every
@@ -126,16 +127,17 @@ TEST_F(WholeTexts, ColourWindow)
 {
     Frmmain colour(window);
     const struct {
-        QLabel *label;
+        const char *name;
         QString channel;
-    } labels[] = {{colour.Lbl_red, "Red "}, {colour.Lbl_Green, "Green "}, {colour.Lbl_Blue, "Blue "}};
-    for (const auto &[label, channel] : labels) {
+    } labels[] = {{"Lbl_red", "Red "}, {"Lbl_Green", "Green "}, {"Lbl_Blue", "Blue "}};
+    for (const auto &[name, channel] : labels) {
+        const QLabel *label = findControl<QLabel>(&colour, name);
         QStringList values;
         for (int value = 0; value <= 255; ++value)
             values << channel + QString::number(value);
         EXPECT_EQ(cutTexts(label, values), "") << channel.toStdString();
     }
-    EXPECT_EQ(cutTexts(colour.Lbl_Explain, ColourExplanations), "");
+    EXPECT_EQ(cutTexts(findControl<QLabel>(&colour, "Lbl_Explain"), ColourExplanations), "");
 }
 
 // The rename box is wide enough for its title in the window manager's bold title font, beside

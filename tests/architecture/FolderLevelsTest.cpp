@@ -17,6 +17,7 @@ const QList<FolderLevel> Levels = {
     {"tools/gif", BelowSubsystems},
     {"scheme", Subsystem},
     {"generator", Subsystem},
+    {"check", Subsystem},
     {"colour", Subsystem},
     {"pong", Subsystem},
     {"shell", Subsystem},

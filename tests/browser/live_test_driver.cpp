@@ -19,7 +19,7 @@ class PrintingDesktop : public DesktopServices
 public:
     std::optional<QString> openFileDialog(QWidget *, const FileDialogSettings &) override { return refuse(); }
     std::optional<QString> saveFileDialog(QWidget *, const FileDialogSettings &) override { return refuse(); }
-    std::optional<ColorValue> colourDialog(QWidget *, ColorValue) override
+    std::optional<ColorValue> colourDialog(QWidget *, const ColourDialogSettings &) override
     {
         refuse();
         return std::nullopt;

@@ -62,17 +62,17 @@ TEST(QtFileDialog, ShowsTheDescriptionsOfTheFilter)
     } rows[] = {
         {false,
          {"Open - Normal Button Picture",
-          "Graphics(*.gif/*.jpg)|*.gif;*.jpg|GIF Pictures(*.gif)|*.gif|JPG Pictures (*.jpg)|*.jpg", 1, 4},
+          "Graphics(*.gif/*.jpg)|*.gif;*.jpg|GIF Pictures(*.gif)|*.gif|JPG Pictures (*.jpg)|*.jpg", 1},
          {"Graphics(*.gif/*.jpg)", "GIF Pictures(*.gif)", "JPG Pictures (*.jpg)"},
          "",
          {}},
         {false,
-         {"Open - Link to Page", "HTM Files(*.htm)|*.htm|HTML Files(*.html)|*.html", 1, 4},
+         {"Open - Link to Page", "HTM Files(*.htm)|*.htm|HTML Files(*.html)|*.html", 1},
          {"HTM Files(*.htm)", "HTML Files(*.html)"},
          "",
          {}},
         {true,
-         {"Save ZELKOR Scheme", "ZELKOR Scheme (*.zlk)|*.zlk;", 1, 4, QString(), "zlk", "default.zlk"},
+         {"Save ZELKOR Scheme", "ZELKOR Scheme (*.zlk)|*.zlk;", 1, QString(), "zlk", "default.zlk"},
          {"ZELKOR Scheme (*.zlk)"},
          "zlk",
          "default.zlk"},
@@ -102,7 +102,7 @@ TEST(QtFileDialog, PictureDialogOffersAllPicturesAndAllFiles)
     QtDesktopServices services;
     FileDialogSettings settings{
         "Open - Mouse Over Picture",
-        "Graphics(*.gif/*.jpg)|*.gif;*.jpg|GIF Pictures(*.gif)|*.gif|JPG Pictures (*.jpg)|*.jpg", 1, 4};
+        "Graphics(*.gif/*.jpg)|*.gif;*.jpg|GIF Pictures(*.gif)|*.gif|JPG Pictures (*.jpg)|*.jpg", 1};
     settings.allPictures = true;
     ShownDialog shown;
     noteAndCancel(shown);

@@ -1,10 +1,17 @@
 // Run under a real X server with the desktop's accessibility bus, as a screen reader sees it.
-#include "tests/shell/HoverWindowFixture.h"
+#include "editor/JSRoll.h"
+#include "tests/support/FindControl.h"
+#include "tests/support/ScriptedDesktopServices.h"
+#include "tests/support/TestFolders.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -35,7 +42,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         // The bridge connects to the bus after the application starts.
         ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
-        watchedLine = window.Lbl_Explain;
+        watchedLine = line();
         previous = QAccessible::installUpdateHandler(noteLineEvent);
     }
 
@@ -44,6 +51,9 @@ protected:
         QAccessible::installUpdateHandler(previous);
         watchedLine = nullptr;
     }
+
+    QWidget *control(const QString &name) const { return findControl<QWidget>(&window, name); }
+    QLabel *line() const { return findControl<QLabel>(&window, "Lbl_Explain"); }
 
     // A move delivered at once: the pointer of the X server stays away from the window.
     static void moveOver(QWidget *control)
@@ -66,9 +76,9 @@ TEST_F(ScreenReaderOnX, EachNewExplanationIsAnnounced)
         QString text;
         int announcements;
     } steps[] = {
-        {"over a field", [this] { moveOver(window.Normal_Button); }, "The default image.", 1},
-        {"on over the same field", [this] { moveOver(window.Normal_Button); }, "The default image.", 0},
-        {"over a list tool", [this] { moveOver(window.Btn_Add); }, "Add New Button.", 1},
+        {"over a field", [this] { moveOver(control("Normal_Button")); }, "The default image.", 1},
+        {"on over the same field", [this] { moveOver(control("Normal_Button")); }, "The default image.", 0},
+        {"over a list tool", [this] { moveOver(control("Btn_Add")); }, "Add New Button.", 1},
         {"banner tick", [this] { window.Next_Banner_Timer(); }, "", 1},
         {"banner tick on the empty line", [this] { window.Next_Banner_Timer(); }, "", 0},
     };
@@ -76,7 +86,7 @@ TEST_F(ScreenReaderOnX, EachNewExplanationIsAnnounced)
         SCOPED_TRACE(step.step);
         lineEvents.clear();
         step.act();
-        EXPECT_EQ(window.Lbl_Explain->text(), step.text);
+        EXPECT_EQ(line()->text(), step.text);
         EXPECT_EQ(lineEvents.count(QAccessible::DescriptionChanged), step.announcements);
     }
 }
