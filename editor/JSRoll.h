@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/CommonDialog.h"
+#include "generator/PageStyle.h"
 #include "model/ButtonTable.h"
 #include "model/MenuDescription.h"
 
@@ -53,6 +54,8 @@ public:
     ButtonTable Table;
     QString AppFolder;
     bool LiveTest = false;
+    // The writer every run uses, normal or live.
+    PageStyle PagesStyle = PageStyle::Classic;
     CommonDialog CommonDialog1;
 
     // --- Editor controls ---

@@ -29,11 +29,15 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
         QStringLiteral("folder"));
     const QCommandLineOption forceOption(QStringLiteral("force"),
                                          QStringLiteral("Replace an existing index.htm."));
+    const QCommandLineOption modernOption(
+        QStringLiteral("modern"),
+        QStringLiteral("Write the modern page: HTML5, keyboard and touch, 2x pictures, frames as regions."));
     parser.addOption(helpOption);
     parser.addOption(versionOption);
     parser.addOption(framesOption);
     parser.addOption(dirOption);
     parser.addOption(forceOption);
+    parser.addOption(modernOption);
     parser.addPositionalArgument(QStringLiteral("generate"), QStringLiteral("The command."));
     parser.addPositionalArgument(QStringLiteral("scheme"), QStringLiteral("The scheme file (.zlk)."));
 
@@ -85,7 +89,8 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
 
     MenuDescription menu = descriptionFromScheme(*scheme.content);
     menu.layout = *layout;
-    const QList<PageFailure> failures = writePages(folder, generatedPages(menu, false));
+    const PageStyle style = parser.isSet(modernOption) ? PageStyle::Modern : PageStyle::Classic;
+    const QList<PageFailure> failures = writePages(folder, generatedPages(menu, false, style, folder));
     if (!failures.isEmpty()) {
         err << "zelkor generate: " << failureReport(failures) << "\n";
         return 1;

@@ -43,7 +43,8 @@ bool JSRoll::runGeneration()
             return false;
     }
 
-    const QList<PageFailure> failures = writePages(QString(), generatedPages(description(), LiveTest));
+    const QList<PageFailure> failures =
+        writePages(QString(), generatedPages(description(), LiveTest, PagesStyle));
 
     const QString entryPage = entryPageName(LiveTest);
     const bool entryWritten = std::none_of(failures.begin(), failures.end(), [&](const PageFailure &failure) {

@@ -82,6 +82,7 @@ TEST_F(GenerateCommandTest, HelpAndVersion)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("--frames")) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("--force"));
+    EXPECT_TRUE(help.out.contains("--modern"));
     const ZelkorOutcome version = runZelkor({"--version"}, dir.path());
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "zelkor 2.0.0\n");
@@ -106,24 +107,41 @@ TEST_F(GenerateCommandTest, WritesThePagesOfTheLayout)
     outcome = runZelkor({"generate", scheme}, here.path());
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     EXPECT_EQ(QDir(here.path()).entryList(QDir::Files), QStringList{"index.htm"});
+
+    // The modern page holds the menu itself: no contents page beside it.
+    QTemporaryDir modern;
+    outcome =
+        runZelkor({"generate", "--modern", "--frames", "4", "--dir", modern.path(), scheme}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    written = QDir(modern.path()).entryList(QDir::Files);
+    written.sort();
+    EXPECT_EQ(written, (QStringList{"banner.htm", "bottom.htm", "index.htm", "main.htm"}));
+    EXPECT_TRUE(readAll(QDir(modern.path()).filePath("index.htm")).startsWith("<!DOCTYPE html>\r\n"));
 }
 
-// An existing index.htm, in any letter case, is refused untouched unless --force replaces it.
+// An existing index.htm, in any letter case, is refused untouched unless --force replaces it,
+// for the modern page too.
 TEST_F(GenerateCommandTest, RefusesToReplaceWithoutForce)
 {
-    QFile existing(QDir(out).filePath("INDEX.HTM"));
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("mine");
-    existing.close();
+    for (const QStringList &style : {QStringList{}, QStringList{"--modern"}}) {
+        QTemporaryDir folder;
+        QFile existing(QDir(folder.path()).filePath("INDEX.HTM"));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("mine");
+        existing.close();
 
-    ZelkorOutcome outcome = runZelkor({"generate", "--dir", out, scheme}, dir.path());
-    EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_TRUE(outcome.err.contains("--force")) << outcome.err.toStdString();
-    EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{"INDEX.HTM"});
+        ZelkorOutcome outcome =
+            runZelkor(QStringList{"generate", "--dir", folder.path(), scheme} + style, dir.path());
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_TRUE(outcome.err.contains("--force")) << outcome.err.toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"INDEX.HTM"});
 
-    outcome = runZelkor({"generate", "--force", "--dir", out, scheme}, dir.path());
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
-    EXPECT_TRUE(readAll(QDir(out).filePath("index.htm")).startsWith("<html>\r\n"));
+        outcome =
+            runZelkor(QStringList{"generate", "--force", "--dir", folder.path(), scheme} + style, dir.path());
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+        EXPECT_TRUE(readAll(QDir(folder.path()).filePath("index.htm"))
+                        .startsWith(style.isEmpty() ? "<html>\r\n" : "<!DOCTYPE html>\r\n"));
+    }
 }
 
 // A file that cannot be read or written exits 1 with its name and the reason.
@@ -143,31 +161,43 @@ TEST_F(GenerateCommandTest, FileErrorsExitOne)
     EXPECT_TRUE(outcome.err.contains("nowhere")) << outcome.err.toStdString();
 }
 
-// The command line writes exactly the bytes that the window's write-code action writes.
+// The command line writes exactly the bytes that the window's write-code action writes, in
+// either style.
 TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
 {
     const MenuDescription menu = twoButtons();
-    const ZelkorOutcome outcome = runZelkor({"generate", "--frames", "3", "--dir", out, scheme}, dir.path());
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    for (const PageStyle style : {PageStyle::Classic, PageStyle::Modern}) {
+        const bool modern = style == PageStyle::Modern;
+        QTemporaryDir commandDir;
+        const ZelkorOutcome outcome =
+            runZelkor(QStringList{"generate", "--frames", "3", "--dir", commandDir.path(), scheme} +
+                          (modern ? QStringList{"--modern"} : QStringList{}),
+                      dir.path());
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
 
-    QTemporaryDir windowDir;
-    const CurrentDirectoryGuard guard(windowDir.path());
-    ScriptedDesktopServices services;
-    JSRoll window(services, TestFolders::binaryDir() + "/");
-    findControl<QListWidget>(&window, "List_buttons")->item(0)->setText(menu.names[0]);
-    findControl<QListWidget>(&window, "List_buttons")->addItem(menu.names[1]);
-    window.Table = menu.table;
-    findControl<FieldEdit>(&window, "Btn_Bg")->setText(menu.backgroundImage);
-    window.setColourCaption(menu.colour);
-    findControl<QCheckBox>(&window, "Vert_Hor")->setChecked(false);
-    findControl<QPushButton>(&window, "No_Status_Bar")->setChecked(true);
-    findControl<QPushButton>(&window, "Frm_Frames(1)")->click();
-    window.Btn_WriteCode2_Click();
+        QTemporaryDir windowDir;
+        const CurrentDirectoryGuard guard(windowDir.path());
+        ScriptedDesktopServices services;
+        JSRoll window(services, TestFolders::binaryDir() + "/");
+        findControl<QListWidget>(&window, "List_buttons")->item(0)->setText(menu.names[0]);
+        findControl<QListWidget>(&window, "List_buttons")->addItem(menu.names[1]);
+        window.Table = menu.table;
+        findControl<FieldEdit>(&window, "Btn_Bg")->setText(menu.backgroundImage);
+        window.setColourCaption(menu.colour);
+        findControl<QCheckBox>(&window, "Vert_Hor")->setChecked(false);
+        findControl<QPushButton>(&window, "No_Status_Bar")->setChecked(true);
+        findControl<QPushButton>(&window, "Frm_Frames(1)")->click();
+        window.PagesStyle = style;
+        window.Btn_WriteCode2_Click();
 
-    for (const char *name : {"contents.htm", "index.htm", "main.htm", "banner.htm"}) {
-        const QByteArray fromWindow = readAll(windowDir.filePath(name));
-        EXPECT_FALSE(fromWindow.isEmpty()) << name;
-        EXPECT_EQ(readAll(QDir(out).filePath(name)), fromWindow) << name;
+        const QStringList pages = modern ? QStringList{"index.htm", "main.htm", "banner.htm"}
+                                         : QStringList{"contents.htm", "index.htm", "main.htm", "banner.htm"};
+        EXPECT_EQ(QDir(windowDir.path()).entryList(QDir::Files).size(), pages.size());
+        for (const QString &name : pages) {
+            const QByteArray fromWindow = readAll(windowDir.filePath(name));
+            EXPECT_FALSE(fromWindow.isEmpty()) << name.toStdString();
+            EXPECT_EQ(readAll(QDir(commandDir.path()).filePath(name)), fromWindow) << name.toStdString();
+        }
     }
 }
 
