@@ -8,6 +8,7 @@
 #include "colour/utilConverting.h"
 #include "editor/JSRoll.h"
 #include "widgets/AccessibleNames.h"
+#include "widgets/ExplanationLine.h"
 #include "widgets/Twips.h"
 
 #include <QClipboard>
@@ -44,6 +45,7 @@ Frmmain::Frmmain(JSRoll &mainWindow, QWidget *parent)
         {Command_colorpicker, QStringLiteral("Show windows color dialog.")},
         {command_pickColorfromWindows, QStringLiteral("Color Picker mode.")},
     };
+    fitTexts();
     // Qt drops a move over a control that does not track the mouse, and a button keeps the
     // moves it gets; so each control that explains itself, or empties the line, is watched.
     const QList<QWidget *> watched{Text_hexcode,        Lbl_Explain,         Check_Hex_To_Clipboard,
@@ -229,5 +231,5 @@ void Frmmain::explainControlAt(const QPoint &position)
 {
     // The channel labels keep the line as it is: they don't track the mouse, so their moves
     // never come here.
-    Lbl_Explain->setText(m_explanations.value(childAt(position)));
+    Lbl_Explain->explain(m_explanations.value(childAt(position)));
 }

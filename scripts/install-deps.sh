@@ -14,6 +14,7 @@ package_packages=(dpkg-dev file)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
+  dbus-daemon dbus-bin at-spi2-core
   chromium nodejs npm default-jre-headless
   clang libclang-rt-14-dev libfuzzer-14-dev
   time

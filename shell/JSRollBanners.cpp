@@ -2,8 +2,7 @@
 #include "editor/JSRoll.h"
 #include "shell/OutsideLinks.h"
 #include "widgets/ClickablePicture.h"
-
-#include <QLabel>
+#include "widgets/ExplanationLine.h"
 
 void JSRoll::Next_Banner_Timer()
 {
@@ -14,5 +13,5 @@ void JSRoll::Next_Banner_Timer()
             banner->show();
         BannerIndex = 0;
     }
-    Lbl_Explain->clear();
+    Lbl_Explain->explain(QString());
 }
