@@ -7,10 +7,11 @@ set -euo pipefail
 build_packages=(
   cmake g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev qt6-websockets-dev qt6-svg-dev libgl-dev libxkbcommon-dev
+  libxcb1-dev
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils openbox xdotool
   chromium nodejs npm
   clang libclang-rt-14-dev libfuzzer-14-dev
   time
