@@ -7,6 +7,7 @@
 #include "colour/ScreenAPI.h"
 #include "colour/utilConverting.h"
 #include "editor/AccessibleNames.h"
+#include "editor/FixedSingleBorder.h"
 #include "editor/JSRoll.h"
 #include "editor/Twips.h"
 
@@ -27,9 +28,7 @@ Frmmain::Frmmain(JSRoll &mainWindow, QWidget *parent)
 {
     setObjectName(QStringLiteral("Frmmain"));
     setWindowTitle(QStringLiteral("ZELKOR Color Picker"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPixels(3030), twipsToPixels(1125));
+    giveFixedSingleBorder(this, QSize(twipsToPixels(3030), twipsToPixels(1125)));
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
     CommonDialog_colopicker.Flags = CommonDialog::FlagColourFull;
@@ -121,7 +120,11 @@ void Frmmain::handColourToMainWindow()
     m_mainWindow.setColourPreview(Shape_color->colour());
     // Passed on as it stands, complete or not; the caption's change hides this window.
     m_mainWindow.setColourCaption(Text_hexcode->text());
+    // Shown and activated: the colour window, if still shown and activated after it, would hide it
+    // again.
     m_mainWindow.show();
+    m_mainWindow.raise();
+    m_mainWindow.activateWindow();
 }
 
 void Frmmain::ApplyHexText()

@@ -4,6 +4,7 @@
 #include "editor/AccessibleNames.h"
 #include "editor/ClickablePicture.h"
 #include "editor/FieldEdit.h"
+#include "editor/FixedSingleBorder.h"
 #include "editor/PreviewBox.h"
 #include "editor/Twips.h"
 
@@ -27,9 +28,7 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
     setObjectName(QStringLiteral("JSRoll"));
     setWindowTitle(QStringLiteral("Zelkor v.2.0 by ") + QString::fromUtf8(BuildSettings::MakerEmail) +
                    QStringLiteral(" - ") + QString::fromUtf8(BuildSettings::MakerSite));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPixels(8490), twipsToPixels(6135));
+    giveFixedSingleBorder(this, QSize(twipsToPixels(8490), twipsToPixels(6135)));
     QFont small = font();
     small.setPointSizeF(8.0);
     setFont(small);

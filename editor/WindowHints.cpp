@@ -1,0 +1,52 @@
+#include "editor/WindowHints.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+xcb_connection_t *x11Connection()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t internAtom(xcb_connection_t *x, const char *name)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, std::strlen(name), name), nullptr), &free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The fields and bits of _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
+enum MotifFlag : uint32_t { UseFunctions = 1u << 0, UseDecorations = 1u << 1 };
+enum MotifFunction : uint32_t { FunctionMove = 1u << 2, FunctionClose = 1u << 5 };
+enum MotifDecoration : uint32_t { DecorBorder = 1u << 1, DecorTitle = 1u << 3, DecorMenu = 1u << 4 };
+} // namespace
+
+void WindowHints::askFixedSingleBorder(QWidget *window)
+{
+    xcb_connection_t *x = x11Connection();
+    if (!x)
+        return;
+    const uint32_t hints[5]{UseFunctions | UseDecorations, FunctionMove | FunctionClose,
+                            DecorBorder | DecorTitle | DecorMenu, 0, 0};
+    const xcb_atom_t motif = internAtom(x, "_MOTIF_WM_HINTS");
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), motif, motif, 32, 5, hints);
+}
+
+void WindowHints::askNoTaskbarEntry(QWidget *window)
+{
+    xcb_connection_t *x = x11Connection();
+    if (!x)
+        return;
+    // Qt keeps the states it finds when it writes its own at showing.
+    const xcb_atom_t states[2]{internAtom(x, "_NET_WM_STATE_SKIP_TASKBAR"), internAtom(x, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(x, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), internAtom(x, "_NET_WM_STATE"),
+                        XCB_ATOM_ATOM, 32, 2, states);
+}
