@@ -16,9 +16,11 @@ xcb_connection_t *x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+template <typename T> using Reply = std::unique_ptr<T, decltype(&free)>;
+
 xcb_atom_t internAtom(xcb_connection_t *x, const char *name)
 {
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+    const Reply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, std::strlen(name), name), nullptr), &free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
@@ -49,4 +51,28 @@ void WindowHints::askNoTaskbarEntry(QWidget *window)
     const xcb_atom_t states[2]{internAtom(x, "_NET_WM_STATE_SKIP_TASKBAR"), internAtom(x, "_NET_WM_STATE_SKIP_PAGER")};
     xcb_change_property(x, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), internAtom(x, "_NET_WM_STATE"),
                         XCB_ATOM_ATOM, 32, 2, states);
+}
+
+QMargins WindowHints::reportedFrame(const QWidget *window)
+{
+    xcb_connection_t *x = x11Connection();
+    if (!x || !window->internalWinId())
+        return {};
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(x,
+                               xcb_get_property(x, 0, xcb_window_t(window->internalWinId()),
+                                                internAtom(x, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr),
+        &free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return {};
+    // Left, right, top, bottom.
+    const auto *sides = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+}
+
+quint32 WindowHints::atom(const char *name)
+{
+    xcb_connection_t *x = x11Connection();
+    return x ? internAtom(x, name) : 0;
 }
