@@ -1,11 +1,12 @@
 include(GoogleTest)
 
-# zelkor_add_test(NAME <name> SOURCES <files...> [LIBS <libs...>] [GUI] [LABELS <labels...>])
+# zelkor_add_test(NAME <name> SOURCES <files...> [LIBS <libs...>] [GUI] [LABELS <labels...>]
+#                 [PROPERTIES <ctest property> <value>...])
 # One GoogleTest executable; every test in it is registered with ctest, with the environment
 # the tests need: the offscreen platform, a private XDG_RUNTIME_DIR and a UTF-8 locale.
 # Labels: unit (fast, no window), gui (offscreen windows), browser, xvfb, install, fuzz.
 function(zelkor_add_test)
-  cmake_parse_arguments(ARG "GUI" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "NAME" "SOURCES;LIBS;LABELS;PROPERTIES" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   if(ARG_GUI)
     target_link_libraries(${ARG_NAME} PRIVATE zelkor_test_gui ${ARG_LIBS})
@@ -29,6 +30,7 @@ function(zelkor_add_test)
     PROPERTIES
       LABELS "${labels}"
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime_dir};LANG=C.UTF-8;ZELKOR_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELKOR_BINARY_DIR=${CMAKE_BINARY_DIR}"
+      ${ARG_PROPERTIES}
   )
 endfunction()
 

@@ -4,8 +4,8 @@
 #include "colour/HexCodeEdit.h"
 #include "colour/ScreenColour.h"
 #include "colour/ScreenPicture.h"
-#include "editor/AccessibleNames.h"
-#include "editor/WindowHints.h"
+#include "widgets/AccessibleNames.h"
+#include "widgets/WindowHints.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

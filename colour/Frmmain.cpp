@@ -6,10 +6,10 @@
 #include "colour/ModWebSafeColors.h"
 #include "colour/ScreenAPI.h"
 #include "colour/utilConverting.h"
-#include "editor/AccessibleNames.h"
-#include "editor/FixedSingleBorder.h"
 #include "editor/JSRoll.h"
-#include "editor/Twips.h"
+#include "widgets/AccessibleNames.h"
+#include "widgets/FixedSingleBorder.h"
+#include "widgets/Twips.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -31,7 +31,7 @@ Frmmain::Frmmain(JSRoll &mainWindow, QWidget *parent)
     giveFixedSingleBorder(this, QSize(twipsToPixels(3030), twipsToPixels(1125)));
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
-    CommonDialog_colopicker.Flags = CommonDialog::FlagColourFull;
+    CommonDialog_colopicker.Flags = ColourDialogSettings::RgbInit | ColourDialogSettings::FullOpen;
 
     createControls();
     placeControls();

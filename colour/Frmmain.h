@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colour/ColorValue.h"
 #include "desktop/CommonDialog.h"
+#include "model/ColorValue.h"
 
 #include <QHash>
 #include <QImage>

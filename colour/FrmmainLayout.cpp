@@ -1,11 +1,11 @@
-// Creating and placing the colour window's controls, at the places of the design in twips.
+// Creating and placing the colour window's controls; places and sizes are in twips.
 #include "colour/Frmmain.h"
 
 #include "colour/ColourSwatch.h"
 #include "colour/HexCodeEdit.h"
 #include "data/Artwork.h"
-#include "editor/Look.h"
-#include "editor/Twips.h"
+#include "widgets/Look.h"
+#include "widgets/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -92,7 +92,7 @@ void Frmmain::placeControls()
 
 void Frmmain::nameObjects()
 {
-    // The design's names, for automation and for finding a control in a test.
+    // Each control's object name is its own name, for automation and for finding it in a test.
     const std::pair<QObject *, const char *> named[] = {
         {Text_hexcode, "Text_hexcode"},
         {Check_websafecolors, "Check_websafecolors"},

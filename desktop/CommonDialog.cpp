@@ -8,7 +8,7 @@ CommonDialog::CommonDialog(DesktopServices &services, QWidget *owner) : m_servic
 
 FileDialogSettings CommonDialog::settings() const
 {
-    return FileDialogSettings{DialogTitle, Filter, FilterIndex, Flags, InitDir, DefaultExt, FileName};
+    return FileDialogSettings{DialogTitle, Filter, FilterIndex, InitDir, DefaultExt, FileName};
 }
 
 bool CommonDialog::accept(const std::optional<QString> &chosen)
@@ -46,7 +46,7 @@ void CommonDialog::forgetOneCallSettings()
 
 bool CommonDialog::ShowColor()
 {
-    const std::optional<ColorValue> chosen = m_services.colourDialog(m_owner, Color);
+    const std::optional<ColorValue> chosen = m_services.colourDialog(m_owner, ColourDialogSettings{Color, Flags});
     if (!chosen)
         return false;
     Color = *chosen;

@@ -12,15 +12,12 @@ class QWidget;
 class CommonDialog
 {
 public:
-    static constexpr int FlagHideReadOnly = 4;
-    static constexpr int FlagColourFull = 3;
-
     CommonDialog(DesktopServices &services, QWidget *owner);
 
     QString DialogTitle;
     QString Filter;
     int FilterIndex = 1;
-    int Flags = 0;
+    int Flags = 0; // the colour dialog's, ColourDialogSettings::RgbInit and FullOpen
     QString InitDir;
     QString DefaultExt;
     QString FileName;  // in: preset name; out: full path of the choice

@@ -46,12 +46,18 @@ std::optional<QString> QtDesktopServices::saveFileDialog(QWidget *owner, const F
     return runFileDialog(owner, settings, QFileDialog::AcceptSave);
 }
 
-std::optional<ColorValue> QtDesktopServices::colourDialog(QWidget *owner, ColorValue initial)
+std::optional<ColorValue> QtDesktopServices::colourDialog(QWidget *owner, const ColourDialogSettings &settings)
 {
-    const QColor start(redOf(initial), greenOf(initial), blueOf(initial));
-    const QColor chosen = QColorDialog::getColor(start, owner);
-    if (!chosen.isValid())
+    const ColorValue from = settings.colour;
+    const QColor start = settings.flags & ColourDialogSettings::RgbInit
+                             ? QColor(redOf(from), greenOf(from), blueOf(from))
+                             : QColor(Qt::white);
+    QColorDialog dialog(start, owner);
+    // Qt's own dialog always shows everything; a desktop's own may open with its palette alone.
+    dialog.setOption(QColorDialog::DontUseNativeDialog, settings.flags & ColourDialogSettings::FullOpen);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    const QColor chosen = dialog.selectedColor();
     return colorValue(chosen.red(), chosen.green(), chosen.blue());
 }
 

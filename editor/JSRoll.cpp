@@ -1,12 +1,12 @@
 #include "editor/JSRoll.h"
 
 #include "BuildSettings.h"
-#include "editor/AccessibleNames.h"
-#include "editor/ClickablePicture.h"
-#include "editor/FieldEdit.h"
-#include "editor/FixedSingleBorder.h"
-#include "editor/PreviewBox.h"
-#include "editor/Twips.h"
+#include "widgets/AccessibleNames.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/FieldEdit.h"
+#include "widgets/FixedSingleBorder.h"
+#include "widgets/PreviewBox.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>

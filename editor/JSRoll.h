@@ -1,8 +1,9 @@
 #pragma once
 
 #include "desktop/CommonDialog.h"
-#include "editor/ButtonTable.h"
-#include "editor/MenuDescription.h"
+#include "generator/PageStyle.h"
+#include "model/ButtonTable.h"
+#include "model/MenuDescription.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -48,10 +49,12 @@ public:
 
     DesktopServices &services() const { return m_services; }
 
-    // --- State, under the design's names ---
+    // --- State ---
     ButtonTable Table;
     QString AppFolder;
     bool LiveTest = false;
+    // The writer every run uses, normal or live.
+    PageStyle PagesStyle = PageStyle::Classic;
     CommonDialog CommonDialog1;
 
     // --- Editor controls ---
@@ -64,7 +67,7 @@ public:
     FieldEdit *Status_Bar_Text;
     FieldEdit *Img_Width;
     FieldEdit *Img_Height;
-    // Member numbers as designed: 0 "2", 1 "3", 2 "4", 3 "X".
+    // Members 0 "2", 1 "3", 2 "4" and 3 "X": two, three and four frames, no frames.
     std::array<QPushButton *, 4> Frm_Frames;
     QFrame *Colourpreview;
     QLabel *Colour;

@@ -1,8 +1,10 @@
 #include "generator/GenerationRun.h"
 
-#include "desktop/WholeFileCommit.h"
+#include "files/WholeFileCommit.h"
 #include "generator/FramesetPages.h"
 #include "generator/MenuPage.h"
+#include "generator/ModernCompanionPages.h"
+#include "generator/ModernPage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,20 +15,35 @@ QString entryPageName(bool liveTest)
     return liveTest ? QStringLiteral("~index.htm") : QStringLiteral("index.htm");
 }
 
-QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest)
+namespace {
+// The page the user opens. The modern page holds the menu in every layout; the classic menu page
+// is "contents.htm" inside a frameset.
+PageText entryPage(const MenuDescription &menu, PageStyle style, const QString &folder)
 {
-    if (!menu.framed())
-        return {PageFile{entryPageName(liveTest), menuPage(menu).bytes()}};
+    if (style == PageStyle::Modern)
+        return modernMenuPage(menu, PictureFolder(folder));
+    return menu.framed() ? framesetPage(menu) : menuPage(menu);
+}
+} // namespace
 
-    QList<PageFile> pages{
-        PageFile{QStringLiteral("contents.htm"), menuPage(menu).bytes()},
-        PageFile{entryPageName(liveTest), framesetPage(menu).bytes()},
-        PageFile{QStringLiteral("main.htm"), mainPage().bytes(), true},
-    };
+QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest, PageStyle style,
+                               const QString &folder)
+{
+    const bool modern = style == PageStyle::Modern;
+    QList<PageFile> pages;
+    if (menu.framed() && !modern)
+        pages << PageFile{QStringLiteral("contents.htm"), menuPage(menu).bytes()};
+    pages << PageFile{entryPageName(liveTest), entryPage(menu, style, folder).bytes()};
+    if (!menu.framed())
+        return pages;
+
+    pages << PageFile{QStringLiteral("main.htm"), (modern ? modernMainPage() : mainPage()).bytes(), true};
     if (menu.layout == FrameLayout::ThreeFrames || menu.layout == FrameLayout::FourFrames)
-        pages << PageFile{QStringLiteral("banner.htm"), bannerPage().bytes(), true};
+        pages << PageFile{QStringLiteral("banner.htm"), (modern ? modernBannerPage() : bannerPage()).bytes(),
+                          true};
     if (menu.layout == FrameLayout::FourFrames)
-        pages << PageFile{QStringLiteral("bottom.htm"), bottomPage().bytes(), true};
+        pages << PageFile{QStringLiteral("bottom.htm"), (modern ? modernBottomPage() : bottomPage()).bytes(),
+                          true};
     return pages;
 }
 

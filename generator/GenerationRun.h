@@ -1,6 +1,7 @@
 #pragma once
 
-#include "editor/MenuDescription.h"
+#include "generator/PageStyle.h"
+#include "model/MenuDescription.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,8 +22,10 @@ struct PageFailure {
 // "~index.htm" in a live test, "index.htm" otherwise.
 QString entryPageName(bool liveTest);
 
-// Every page of the menu, in the order they are written.
-QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest);
+// Every page of the menu, in the order they are written. The modern pages read the headers of the
+// pictures they name in folder (empty: the current directory), where the pages are written.
+QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest,
+                               PageStyle style = PageStyle::Classic, const QString &folder = QString());
 
 // Writes each page into folder (empty: the current directory) through QSaveFile, so a failing
 // page leaves its old file whole; goes on after a failure and returns every one.

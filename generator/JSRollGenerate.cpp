@@ -2,10 +2,10 @@
 #include "editor/JSRoll.h"
 
 #include "desktop/DesktopServices.h"
-#include "editor/ClickablePicture.h"
-#include "generator/FileExists.h"
+#include "files/FileExists.h"
 #include "generator/GenerationRun.h"
 #include "generator/LiveTestServer.h"
+#include "widgets/ClickablePicture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +31,8 @@ void JSRoll::runGeneration()
             return;
     }
 
-    const QList<PageFailure> failures = writePages(QString(), generatedPages(description(), LiveTest));
+    const QList<PageFailure> failures =
+        writePages(QString(), generatedPages(description(), LiveTest, PagesStyle));
 
     const QString entryPage = entryPageName(LiveTest);
     const bool entryWritten = std::none_of(failures.begin(), failures.end(), [&](const PageFailure &failure) {

@@ -1,10 +1,10 @@
 #include "pong/Pong_Game.h"
 
-#include "editor/AccessibleNames.h"
-#include "editor/Look.h"
-#include "editor/Twips.h"
-#include "editor/WindowManagerFrame.h"
 #include "pong/PongPainting.h"
+#include "widgets/AccessibleNames.h"
+#include "widgets/Look.h"
+#include "widgets/Twips.h"
+#include "widgets/WindowManagerFrame.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,8 +17,8 @@
 
 namespace {
 constexpr int TickMilliseconds = 16;
-const QSize OuterSize(twipsToPixels(int(PongModel::DesignOuterWidth)),
-                      twipsToPixels(int(PongModel::DesignOuterHeight)));
+const QSize OuterSize(twipsToPixels(int(PongModel::WindowOuterWidth)),
+                      twipsToPixels(int(PongModel::WindowOuterHeight)));
 } // namespace
 
 Pong_Game::Pong_Game(QWidget *parent) : QWidget(parent, Qt::Window), Timer1(new QTimer(this))

@@ -31,11 +31,15 @@ class FieldStream
 public:
     explicit FieldStream(const QList<QStringList> &lines)
     {
-        for (qsizetype line = 1; line < lines.size(); ++line)
+        for (qsizetype line = 1; line < lines.size(); ++line) {
             m_fields += lines[line];
+            m_lines.insert(m_lines.size(), lines[line].size(), int(line) + 1);
+        }
     }
 
     bool atEnd() const { return m_next >= m_fields.size(); }
+    // The line of the field that next() gives, 0 at the end.
+    int line() const { return atEnd() ? 0 : m_lines[m_next]; }
     std::optional<QString> next()
     {
         if (atEnd())
@@ -45,6 +49,7 @@ public:
 
 private:
     QStringList m_fields;
+    QList<int> m_lines;
     qsizetype m_next = 0;
 };
 
@@ -74,13 +79,16 @@ SchemeReadResult parseScheme(const QByteArray &bytes)
         *load = switchFrom(fields.next());
     while (!fields.atEnd()) {
         SchemeButton button;
+        button.nameLine = fields.line();
         button.name = *fields.next();
-        for (std::optional<QString> &value : button.values)
-            value = fields.next();
+        for (std::size_t field = 0; field < button.values.size(); ++field) {
+            button.lines[field] = fields.line();
+            button.values[field] = fields.next();
+        }
         if (scheme.buttons.size() < ButtonTable::SlotCount)
             scheme.buttons << button;
-        else
-            ++scheme.buttonsLeftOut;
+        else if (scheme.buttonsLeftOut++ == 0)
+            scheme.firstLeftOutLine = button.nameLine;
     }
     return {scheme, QString()};
 }

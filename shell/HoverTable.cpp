@@ -1,11 +1,11 @@
 #include "shell/HoverTable.h"
 
-#include "editor/ClickablePicture.h"
-#include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
-#include "editor/PreviewBox.h"
-#include "editor/Twips.h"
 #include "shell/OutsideLinks.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/FieldEdit.h"
+#include "widgets/PreviewBox.h"
+#include "widgets/Twips.h"
 
 #include <QCheckBox>
 #include <QFrame>

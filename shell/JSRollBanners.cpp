@@ -1,7 +1,7 @@
 // The strip of five stacked banners: the one on top shows, and every tick lifts it off.
-#include "editor/ClickablePicture.h"
 #include "editor/JSRoll.h"
 #include "shell/OutsideLinks.h"
+#include "widgets/ClickablePicture.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // Hover explanations, the banner strip and the links to outside documents.
-#include "editor/ClickablePicture.h"
 #include "editor/JSRoll.h"
 #include "shell/HoverExplainer.h"
+#include "widgets/ClickablePicture.h"
 
 #include <QTimer>
 

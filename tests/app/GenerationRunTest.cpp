@@ -1,11 +1,11 @@
 #include "generator/GenerationRun.h"
 #include "BuildSettings.h"
-#include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/WindowInFolderFixture.h"
+#include "widgets/FieldEdit.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,7 +83,7 @@ TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
 // The menu page opens with its fixed head and closes with its end, every line ended by CR LF.
 TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
 {
-    window.Btn_Bg->setText("back.gif");
+    control<FieldEdit>("Btn_Bg")->setText("back.gif");
     window.setColourCaption("#FF8040");
     const QByteArray head = "<html>\r\n"
                             "<!-- Created with Zelkor v.2.0 -->\r\n"

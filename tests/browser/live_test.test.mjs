@@ -10,17 +10,22 @@ let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
 
+// Two buttons whose news button leads to a real page, tested live in folder.
+function liveMenu(folder, frames, options) {
+  makeButtonPictures(folder, 'home');
+  makeButtonPictures(folder, 'news');
+  page(folder, 'news.htm', 'News page');
+  return startLiveTest(folder, {
+    buttons: [button('home', 'home.htm', 'Back home'), button('news', 'news.htm', 'What is new')],
+  }, frames, options);
+}
+
 for (const { frames, reloaded } of [{ frames: '2', reloaded: [] }, { frames: '4', reloaded: ['banner', 'bottom'] }]) {
   test(`live test in ${frames} frames: the buttons work in the served pages`, async () => {
     const folder = temporaryFolder();
     let live;
     try {
-      makeButtonPictures(folder, 'home');
-      makeButtonPictures(folder, 'news');
-      page(folder, 'news.htm', 'News page');
-      live = await startLiveTest(folder, {
-        buttons: [button('home', 'home.htm', 'Back home'), button('news', 'news.htm', 'What is new')],
-      }, frames);
+      live = await liveMenu(folder, frames);
       assert.match(live.address, /^http:\/\/127\.0\.0\.1:\d+\/[0-9a-f]{32}\/~index\.htm$/);
 
       const { page: tab, errors } = await watchedPage(browser);
@@ -52,3 +57,32 @@ for (const { frames, reloaded } of [{ frames: '2', reloaded: [] }, { frames: '4'
     }
   });
 }
+
+test('live test of the modern page in 4 frames: served the same way, links open in main', async () => {
+  const folder = temporaryFolder();
+  let live;
+  try {
+    live = await liveMenu(folder, '4', { modern: true });
+    assert.match(live.address, /^http:\/\/127\.0\.0\.1:\d+\/[0-9a-f]{32}\/~index\.htm$/);
+
+    const { page: tab, errors } = await watchedPage(browser);
+    await tab.goto(live.address);
+    assert.deepEqual(tab.frames().map((frame) => frame.name()).slice(1), ['banner', 'main', 'bottom']);
+    await tab.hover('nav li:nth-child(2) img');
+    await tab.waitForFunction(() => document.querySelector('nav li:nth-child(2) img').currentSrc.endsWith('/news_over.gif'));
+
+    const edges = ['banner', 'bottom'];
+    await tab.evaluate((names) => names.forEach((name) => { frames[name].zelkorMark = 1; }), edges);
+    await tab.click('nav li:nth-child(2) img');
+    const main = tab.frame({ name: 'main' });
+    await main.waitForURL(/\/news\.htm$/);
+    assert.equal(await main.title(), 'News page');
+    await tab.waitForFunction((names) => names.every((name) => frames[name].zelkorMark === undefined &&
+      frames[name].document.readyState === 'complete'), edges);
+    assert.deepEqual(errors, []);
+    await tab.close();
+  } finally {
+    await live?.stop();
+    removeFolder(folder);
+  }
+});

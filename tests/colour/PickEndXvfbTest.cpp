@@ -39,19 +39,19 @@ TEST_P(PickEndOnX, LeavesTheMainWindowOnTheScreen)
         window.setColourCaption(PickedText);
     Frmmain *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
+    const auto *pickPicture = findControl<QPushButton>(colour, "command_pickColorfromWindows");
 
-    ASSERT_TRUE(XPointer::clickAt(centreOf(colour->command_pickColorfromWindows)));
+    ASSERT_TRUE(XPointer::clickAt(centreOf(pickPicture)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return colour->cover() && XWindow::isViewable(colour->cover()); }));
     EXPECT_TRUE(XWindow::atomNames(colour->cover(), "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
     ASSERT_TRUE(XPointer::moveTo(inPatch));
-    ASSERT_TRUE(waitForText(*colour, PickedText)) << colour->Text_hexcode->text().toStdString();
-    const QPoint end = GetParam().ending == Ending::PressOnTheCover
-                           ? inPatch
-                           : centreOf(colour->command_pickColorfromWindows);
+    ASSERT_TRUE(waitForText(*colour, PickedText))
+        << findControl<HexCodeEdit>(colour, "Text_hexcode")->text().toStdString();
+    const QPoint end = GetParam().ending == Ending::PressOnTheCover ? inPatch : centreOf(pickPicture);
     ASSERT_TRUE(XPointer::clickAt(end));
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return colour->cover() == nullptr; }));
-    EXPECT_EQ(window.Colour->text().toStdString(), PickedText.toStdString());
+    EXPECT_EQ(control<QLabel>("Colour")->text().toStdString(), PickedText.toStdString());
     EXPECT_EQ(window.colourPreview(), colorValue(0x33, 0x66, 0xCC));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_TRUE(window.isVisible());

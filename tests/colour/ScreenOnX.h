@@ -2,6 +2,7 @@
 
 #include "colour/Frmmain.h"
 #include "colour/HexCodeEdit.h"
+#include "tests/support/FindControl.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -43,5 +44,6 @@ private:
 
 inline bool waitForText(const Frmmain &colour, const QString &text)
 {
-    return QTest::qWaitFor([&] { return colour.Text_hexcode->text() == text; }, 5000);
+    return QTest::qWaitFor([&] { return findControl<HexCodeEdit>(&colour, "Text_hexcode")->text() == text; },
+                           5000);
 }

@@ -22,23 +22,26 @@ TEST_F(ScreenPickOnX, ReadsTheColoursOnTheScreen)
 
     Frmmain *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
-    colour->Check_websafecolors->setChecked(false);
-    colour->command_pickColorfromWindows->click();
+    findControl<QPushButton>(colour, "Check_websafecolors")->setChecked(false);
+    findControl<QPushButton>(colour, "command_pickColorfromWindows")->click();
     Form_coverholescreen *cover = colour->cover();
     ASSERT_NE(cover, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(cover));
 
     QCursor::setPos(140, 115);
-    EXPECT_TRUE(waitForText(*colour, "#2A7FD4")) << colour->Text_hexcode->text().toStdString();
+    EXPECT_TRUE(waitForText(*colour, "#2A7FD4"))
+        << findControl<HexCodeEdit>(colour, "Text_hexcode")->text().toStdString();
     QCursor::setPos(800, 575);
-    EXPECT_TRUE(waitForText(*colour, "#C81E64")) << colour->Text_hexcode->text().toStdString();
-    colour->Check_websafecolors->setChecked(true);
+    EXPECT_TRUE(waitForText(*colour, "#C81E64"))
+        << findControl<HexCodeEdit>(colour, "Text_hexcode")->text().toStdString();
+    findControl<QPushButton>(colour, "Check_websafecolors")->setChecked(true);
     QCursor::setPos(801, 576);
-    EXPECT_TRUE(waitForText(*colour, "#CC3366")) << colour->Text_hexcode->text().toStdString();
+    EXPECT_TRUE(waitForText(*colour, "#CC3366"))
+        << findControl<HexCodeEdit>(colour, "Text_hexcode")->text().toStdString();
 
-    colour->command_pickColorfromWindows->click();
+    findControl<QPushButton>(colour, "command_pickColorfromWindows")->click();
     deleteClosedWindows();
     EXPECT_EQ(colour->cover(), nullptr);
-    EXPECT_EQ(window.Colour->text(), "#CC3366");
+    EXPECT_EQ(control<QLabel>("Colour")->text(), "#CC3366");
     EXPECT_TRUE(window.isVisible());
 }
