@@ -46,3 +46,25 @@ function(zelkor_add_test)
     )
   endif()
 endfunction()
+
+# zelkor_add_x_test(NAME <name> SOURCES <files...> WINDOW_MANAGERS <none|openbox...>)
+# One GoogleTest executable whose tests run on a real X server: each test starts an Xvfb of its
+# own (tests/support/x_test_main.cpp), once per window manager named, which ends the test's name
+# (".none", ".openbox"). Label xvfb.
+function(zelkor_add_x_test)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;WINDOW_MANAGERS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE zelkor_test_x)
+  set(runtime_dir ${CMAKE_BINARY_DIR}/tests/xdg-runtime)
+  foreach(manager ${ARG_WINDOW_MANAGERS})
+    gtest_discover_tests(${ARG_NAME}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      TEST_SUFFIX .${manager}
+      NO_PRETTY_VALUES
+      PROPERTIES
+        LABELS xvfb
+        ENVIRONMENT "ZELKOR_TEST_WINDOW_MANAGER=${manager};XDG_RUNTIME_DIR=${runtime_dir};LANG=C.UTF-8;ZELKOR_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELKOR_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    )
+  endforeach()
+endfunction()

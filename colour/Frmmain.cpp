@@ -9,6 +9,7 @@
 #include "editor/JSRoll.h"
 #include "widgets/AccessibleNames.h"
 #include "widgets/ExplanationLine.h"
+#include "widgets/FixedSingleBorder.h"
 #include "widgets/Twips.h"
 
 #include <QClipboard>
@@ -28,9 +29,7 @@ Frmmain::Frmmain(JSRoll &mainWindow, QWidget *parent)
 {
     setObjectName(QStringLiteral("Frmmain"));
     setWindowTitle(QStringLiteral("ZELKOR Color Picker"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPixels(3030), twipsToPixels(1125));
+    giveFixedSingleBorder(this, QSize(twipsToPixels(3030), twipsToPixels(1125)));
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
     CommonDialog_colopicker.Flags = ColourDialogSettings::RgbInit | ColourDialogSettings::FullOpen;
@@ -123,7 +122,11 @@ void Frmmain::handColourToMainWindow()
     m_mainWindow.setColourPreview(Shape_color->colour());
     // Passed on as it stands, complete or not; the caption's change hides this window.
     m_mainWindow.setColourCaption(Text_hexcode->text());
+    // Shown and activated: the colour window, if still shown and activated after it, would hide it
+    // again.
     m_mainWindow.show();
+    m_mainWindow.raise();
+    m_mainWindow.activateWindow();
 }
 
 void Frmmain::ApplyHexText()
