@@ -4,6 +4,8 @@
 #include "colour/ColourSwatch.h"
 #include "colour/HexCodeEdit.h"
 #include "data/Artwork.h"
+#include "widgets/ExplanationLine.h"
+#include "widgets/FittingFont.h"
 #include "widgets/Look.h"
 #include "widgets/Twips.h"
 
@@ -70,7 +72,7 @@ void Frmmain::createControls()
 
     Shape_color = new ColourSwatch(this);
     Shape_color->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Lbl_Explain = new QLabel(this);
+    Lbl_Explain = new ExplanationLine(this);
     Lbl_Explain->setAlignment(Qt::AlignCenter);
     Look::colour(Lbl_Explain, QPalette::WindowText, Qt::white);
     Look::bold(Lbl_Explain, 8.25);
@@ -88,6 +90,20 @@ void Frmmain::placeControls()
     placeInTwips(Lbl_red, 45, 840, 900, 240);
     placeInTwips(Lbl_Green, 1065, 840, 900, 240);
     placeInTwips(Lbl_Blue, 2085, 840, 900, 240);
+}
+
+void Frmmain::fitTexts()
+{
+    QStringList channelTexts;
+    for (const QString &channel :
+         {QStringLiteral("Red "), QStringLiteral("Green "), QStringLiteral("Blue ")}) {
+        for (int value = 0; value <= 255; ++value)
+            channelTexts << channel + QString::number(value);
+    }
+    const QFont channelFont = fittingFont(Lbl_Green, channelTexts);
+    for (QLabel *label : {Lbl_red, Lbl_Green, Lbl_Blue})
+        label->setFont(channelFont);
+    Lbl_Explain->setFont(fittingFont(Lbl_Explain, m_explanations.values()));
 }
 
 void Frmmain::nameObjects()

@@ -11,11 +11,12 @@ class QWidget;
 // What a file dialog is asked with; the names follow the dialog object's own settings.
 struct FileDialogSettings {
     QString title;
-    QString filter;      // "Description|*.a;*.b|Other|*.c"
-    int filterIndex = 1; // 1 = the first pair
-    QString initDir;     // empty: the dialog's own choice
-    QString defaultExt;  // without the dot, added to a typed name without an extension
-    QString fileName;    // the name shown at the start
+    QString filter;           // "Description|*.a;*.b|Other|*.c"
+    int filterIndex = 1;      // 1 = the first pair
+    QString initDir;          // empty: the dialog's own choice
+    QString defaultExt;       // without the dot, added to a typed name without an extension
+    QString fileName;         // the name shown at the start
+    bool allPictures = false; // "All pictures" and "All files" follow the filter's choices
 };
 
 // What the colour dialog is asked with. The flags are the dialog object's own bits.

@@ -13,6 +13,7 @@
 
 class ClickablePicture;
 class DesktopServices;
+class ExplanationLine;
 class FieldEdit;
 class PreviewBox;
 class Pong_Game;
@@ -99,7 +100,7 @@ public:
     ClickablePicture *Label9; // "Image Preview"
 
     // --- Shell controls ---
-    QLabel *Lbl_Explain;
+    ExplanationLine *Lbl_Explain;
     QFrame *Shape_Highl;
     QFrame *Shape_Highl2;
     QFrame *Shape1;
@@ -208,12 +209,14 @@ private:
 
     // --- generator/ (JSRollGenerate.cpp) ---
 public slots:
+    void Btn_WriteCode_Click();
     void Btn_WriteCode2_Click();
     void Img_Clipboard_Click();
 
 private:
-    // Every run, normal or live: the question, the pages, the report.
-    void runGeneration();
+    // Every run, normal or live: the question, the pages, the report. True when every page
+    // was written.
+    bool runGeneration();
     // The address the live test opens: its page on the server, or the file when none runs.
     QString liveTestAddress();
     // Serves the live test's folder over HTTP; made at the first live test, stopped on close.

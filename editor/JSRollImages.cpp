@@ -45,6 +45,8 @@ void JSRoll::browseInto(FieldEdit *target, const QString &title, DialogUse use)
     CommonDialog1.Filter = use == DialogUse::Link ? PageFilter : PictureFilter;
     CommonDialog1.FilterIndex = 1;
     CommonDialog1.DialogTitle = title;
+    // Pictures in any format the preview loads, not only the filter's, can be chosen.
+    CommonDialog1.AllPictures = use != DialogUse::Link;
     if (!CommonDialog1.ShowOpen())
         return;
     target->setText(CommonDialog1.FileTitle);

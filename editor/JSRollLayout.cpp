@@ -4,6 +4,7 @@
 #include "data/Artwork.h"
 #include "widgets/BackgroundPicture.h"
 #include "widgets/ClickablePicture.h"
+#include "widgets/ExplanationLine.h"
 #include "widgets/FieldEdit.h"
 #include "widgets/Look.h"
 #include "widgets/PreviewBox.h"
@@ -237,10 +238,11 @@ void JSRoll::createControls()
     Img_Arrow_Down = picture(this, QStringLiteral("arrow-down"), QStringLiteral("Move selected Button down"),
                              8080, 3960, 300, 270);
 
-    Lbl_Explain = new QLabel(this);
+    Lbl_Explain = new ExplanationLine(this);
     Look::fill(Lbl_Explain, QColor(0xC0, 0x40, 0x00));
     Look::colour(Lbl_Explain, QPalette::WindowText, Qt::white);
     Lbl_Explain->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Lbl_Explain->setIndent(3);
 
     const QString writeTip = QStringLiteral("Create HTML files and javascript code for the buttons.");
     Btn_WriteCode = picture(this, QStringLiteral("write-code"), writeTip, 4440, 4320, 450, 525);

@@ -48,9 +48,12 @@ QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest, PageS
 }
 
 namespace {
-QString pathIn(const QString &folder, const QString &name)
+const QString FolderGone = QStringLiteral("The folder no longer exists");
+
+// The folder in full; empty for a current folder that no longer exists, which has no path.
+QString folderPath(const QString &folder)
 {
-    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+    return folder.isEmpty() ? QDir::currentPath() : QFileInfo(folder).absoluteFilePath();
 }
 
 std::optional<QString> writePage(const QString &path, const QByteArray &bytes)
@@ -65,13 +68,19 @@ std::optional<QString> writePage(const QString &path, const QByteArray &bytes)
 QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &pages)
 {
     QList<PageFailure> failures;
+    const QString into = folderPath(folder);
+    const bool folderGone = into.isEmpty() || !QFileInfo(into).isDir();
     for (const PageFile &page : pages) {
-        const QString path = pathIn(folder, page.name);
+        const QString path = into.isEmpty() ? page.name : QDir(into).filePath(page.name);
+        if (folderGone) {
+            failures << PageFailure{page.name, path, FolderGone};
+            continue;
+        }
         // Only a page counts as the user's own; a folder in its place is a failure to report.
         if (page.keepExisting && QFileInfo(path).isFile())
             continue;
         if (const std::optional<QString> reason = writePage(path, page.bytes))
-            failures << PageFailure{page.name, *reason};
+            failures << PageFailure{page.name, path, *reason};
     }
     return failures;
 }
@@ -80,6 +89,6 @@ QString failureReport(const QList<PageFailure> &failures)
 {
     QStringList lines{QStringLiteral("These pages could not be written:")};
     for (const PageFailure &failure : failures)
-        lines << failure.file + QStringLiteral(": ") + failure.reason;
+        lines << failure.path + QStringLiteral(": ") + failure.reason;
     return lines.join(QLatin1Char('\n'));
 }

@@ -16,6 +16,7 @@ struct PageFile {
 
 struct PageFailure {
     QString file;
+    QString path; // in full, or the bare name when the folder no longer exists
     QString reason;
 };
 
@@ -31,7 +32,7 @@ QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest,
 // page leaves its old file whole; goes on after a failure and returns every one.
 QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &pages);
 
-// One message naming each page that could not be written, and why.
+// One message naming each page that could not be written, by its full path, and why.
 QString failureReport(const QList<PageFailure> &failures);
 
 inline constexpr char CompletionMessage[] = "All done! Double Click index.htm in your images directory.";

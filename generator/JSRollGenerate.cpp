@@ -5,6 +5,7 @@
 #include "files/FileExists.h"
 #include "generator/GenerationRun.h"
 #include "generator/LiveTestServer.h"
+#include "generator/PagesFolderTip.h"
 #include "widgets/ClickablePicture.h"
 
 #include <QDir>
@@ -12,8 +13,19 @@
 
 void JSRoll::connectGenerator()
 {
+    connect(Btn_WriteCode, &ClickablePicture::clicked, this, &JSRoll::Btn_WriteCode_Click);
     connect(Btn_WriteCode2, &ClickablePicture::clicked, this, &JSRoll::Btn_WriteCode2_Click);
     connect(Img_Clipboard, &ClickablePicture::clicked, this, &JSRoll::Img_Clipboard_Click);
+    auto *folderTip = new PagesFolderTip(this);
+    Btn_WriteCode->installEventFilter(folderTip);
+    Btn_WriteCode2->installEventFilter(folderTip);
+}
+
+// The twin takes the clicks once a mouse move has shown it; a click that no move came before,
+// as right after a dialog closed, reaches the picture beneath.
+void JSRoll::Btn_WriteCode_Click()
+{
+    runGeneration();
 }
 
 void JSRoll::Btn_WriteCode2_Click()
@@ -21,14 +33,14 @@ void JSRoll::Btn_WriteCode2_Click()
     runGeneration();
 }
 
-void JSRoll::runGeneration()
+bool JSRoll::runGeneration()
 {
     if (!LiveTest && FileExists(QString(), QStringLiteral("Index.htm"))) {
         const MessageAnswer answer =
             m_services.messageBox(this, QString::fromUtf8(OverwriteQuestion), MessageButtons::YesNo,
                                   QString::fromUtf8(OverwriteTitle));
         if (answer != MessageAnswer::Yes)
-            return;
+            return false;
     }
 
     const QList<PageFailure> failures =
@@ -46,14 +58,17 @@ void JSRoll::runGeneration()
         m_services.messageBox(this, failureReport(failures), MessageButtons::Ok);
     else if (!LiveTest)
         m_services.messageBox(this, QString::fromUtf8(CompletionMessage), MessageButtons::Ok);
+    return failures.isEmpty();
 }
 
 void JSRoll::Img_Clipboard_Click()
 {
     LiveTest = true;
-    runGeneration();
+    const bool written = runGeneration();
     LiveTest = false;
-    m_services.openInDefaultApplication(this, liveTestAddress(), QString());
+    // After a failed write the browser would show an old page, or none.
+    if (written)
+        m_services.openInDefaultApplication(this, liveTestAddress(), QString());
 }
 
 QString JSRoll::liveTestAddress()

@@ -8,12 +8,14 @@ set -euo pipefail
 build_packages=(
   cmake g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev qt6-websockets-dev qt6-svg-dev libgl-dev libxkbcommon-dev
+  libxcb1-dev
 )
 # dpkg-shlibdeps (dpkg-dev) computes the package's dependencies; CPack finds the binaries with file.
 package_packages=(dpkg-dev file)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils openbox xdotool
+  dbus-daemon dbus-bin at-spi2-core
   chromium nodejs npm default-jre-headless
   clang libclang-rt-14-dev libfuzzer-14-dev
   time

@@ -3,8 +3,7 @@
 #include "editor/JSRoll.h"
 #include "shell/OutsideLinks.h"
 #include "widgets/ClickablePicture.h"
-
-#include <QLabel>
+#include "widgets/ExplanationLine.h"
 
 void JSRoll::drawBanner(std::size_t index)
 {
@@ -24,5 +23,5 @@ void JSRoll::Next_Banner_Timer()
             banner->show();
         BannerIndex = 0;
     }
-    Lbl_Explain->clear();
+    Lbl_Explain->explain(QString());
 }

@@ -23,9 +23,11 @@ void ClickablePicture::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+// Qt gives the second press of a double-click only as this event: it is a press all the same,
+// so its release is a click too.
 void ClickablePicture::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    event->accept();
+    mousePressEvent(event);
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();
 }

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A picture (or a plain label) that reacts to clicks and double-clicks.
+// A picture (or a plain label) that reacts to clicks and double-clicks; each click of a
+// double-click is a click as well.
 class ClickablePicture : public QLabel
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "editor/JSRoll.h"
 #include "model/AppFolder.h"
 #include "widgets/ClickablePicture.h"
+#include "widgets/ExplanationLine.h"
 #include "widgets/FieldEdit.h"
 
 #include <QApplication>

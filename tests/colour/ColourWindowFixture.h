@@ -5,6 +5,7 @@
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "widgets/ExplanationLine.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -2,31 +2,11 @@
 #include "colour/Form_coverholescreen.h"
 #include "colour/HexCodeEdit.h"
 #include "tests/colour/ColourWindowFixture.h"
+#include "tests/colour/ScreenOnX.h"
 
 #include <QCursor>
 
 namespace {
-// A plain window filled with one colour, at a place on the screen.
-class ColouredWindow : public QWidget
-{
-public:
-    ColouredWindow(const QColor &fill, const QRect &place)
-    {
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, fill);
-        setPalette(colours);
-        setAutoFillBackground(true);
-        setGeometry(place);
-    }
-};
-
-bool waitForText(const Frmmain &colour, const QString &text)
-{
-    return QTest::qWaitFor([&] { return findControl<HexCodeEdit>(&colour, "Text_hexcode")->text() == text; },
-                           5000);
-}
-
 using ScreenPickOnX = ColourWindowFixture;
 } // namespace
 
@@ -37,11 +17,8 @@ TEST_F(ScreenPickOnX, ReadsTheColoursOnTheScreen)
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     ColouredWindow first(QColor(0x2A, 0x7F, 0xD4), QRect(40, 40, 200, 150));
     ColouredWindow second(QColor(0xC8, 0x1E, 0x64), QRect(700, 500, 200, 150));
-    first.show();
-    second.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
-    QTest::qWait(200);
+    ASSERT_TRUE(first.showOnScreen());
+    ASSERT_TRUE(second.showOnScreen());
 
     Frmmain *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);

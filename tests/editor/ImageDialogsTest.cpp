@@ -53,7 +53,8 @@ protected:
 };
 
 // Each dialog, from its button and from a double-click on its field, asks with its own title
-// and filter, the first filter and no file name of its own.
+// and filter, the first filter and no file name of its own; the picture dialogs offer all
+// pictures and all files after their filter.
 TEST_F(ImageDialogs, EveryDialogAsksWithItsTitleAndFilter)
 {
     for (const Dialog &dialog : AllDialogs) {
@@ -70,8 +71,23 @@ TEST_F(ImageDialogs, EveryDialogAsksWithItsTitleAndFilter)
             EXPECT_EQ(call.file.filter, dialog.filter);
             EXPECT_EQ(call.file.filterIndex, 1);
             EXPECT_EQ(call.file.fileName, "");
+            EXPECT_EQ(call.file.allPictures, dialog.filter == PictureFilter);
         }
     }
+}
+
+// The offer of all pictures holds for one call: a scheme dialog after a picture dialog keeps to
+// its own filter.
+TEST_F(ImageDialogs, SchemeDialogAfterAPictureDialogOffersNoPictures)
+{
+    browse(NormalImage, std::nullopt);
+    services.answerFile(std::nullopt);
+    window.Img_SaveScheme_Click();
+    const QList<DesktopCall> asked = services.calls();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[0].file.allPictures);
+    EXPECT_EQ(asked[1].kind, DesktopCall::Kind::SaveFile);
+    EXPECT_FALSE(asked[1].file.allPictures);
 }
 
 // The shared dialog object opens with the file that the previous dialog chose.

@@ -282,3 +282,36 @@ TEST_F(ListOperations, RenameWithoutSelectionChangesNoName)
     click(control<ClickablePicture>("Img_Edit"));
     EXPECT_EQ(names(), QStringList({"A", "B"}));
 }
+
+// Two quick clicks on a list tool are two clicks: Qt reports the second as a double-click.
+TEST_F(ListOperations, EachClickOfADoubleClickCounts)
+{
+    showActive();
+    const struct {
+        const char *tool;
+        int selected;
+        QStringList namesAfter;
+        int selectedAfter;
+    } rows[] = {
+        {"Btn_Add", 0, {"A", "B", "C", "D", "New Button", "New Button"}, 5},
+        {"Btn_Delete", 3, {"A", "B"}, 1},
+        {"Img_Arrow_Down", 0, {"B", "C", "A", "D"}, 2},
+        {"Img_Arrow_Up", 3, {"A", "D", "B", "C"}, 1},
+        {"Img_Edit", 1, {"A", "Second", "C", "D"}, 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.tool);
+        setButtons({"A", "B", "C", "D"}, row.selected);
+        services.clear();
+        if (qstrcmp(row.tool, "Img_Edit") == 0) {
+            services.answerInput("First");
+            services.answerInput("Second");
+        }
+        const QWidget *tool = control<ClickablePicture>(row.tool);
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, tool->geometry().center());
+
+        EXPECT_EQ(names(), row.namesAfter);
+        EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), row.selectedAfter);
+        EXPECT_TRUE(services.allAnswersUsed());
+    }
+}

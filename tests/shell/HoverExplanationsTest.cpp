@@ -2,8 +2,12 @@
 
 #include "BuildSettings.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QFrame>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 constexpr int Centre = -1;
@@ -244,5 +248,33 @@ TEST_F(HoverSequence, BannerTextFollowsTheBannerOnTop)
         moveOver(control<ClickablePicture>("AnimatedGIF(0)"));
         EXPECT_EQ(explanation(), texts[tick].toStdString()) << "after " << tick << " ticks";
         window.Next_Banner_Timer();
+    }
+}
+
+using ExplanationForScreenReaders = HoverWindowFixture;
+
+// A screen reader reads each explanation: the line's description follows its text, under a name
+// that stays.
+TEST_F(ExplanationForScreenReaders, DescriptionFollowsTheText)
+{
+    QAccessibleInterface *line = QAccessible::queryAccessibleInterface(control<QLabel>("Lbl_Explain"));
+    ASSERT_NE(line, nullptr);
+    const struct {
+        const char *step;
+        std::function<void()> act;
+        QString text;
+    } steps[] = {
+        {"over a field", [this] { moveOver(control("Normal_Button")); }, "The default image."},
+        {"over a banner", [this] { moveOver(control("AnimatedGIF(0)")); }, "The home site of ZELKOR"},
+        {"banner tick", [this] { window.Next_Banner_Timer(); }, ""},
+        {"over a list tool", [this] { moveOver(control("Btn_Add")); }, "Add New Button."},
+        {"over the window", [this] { moveOverBackground(); }, ""},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        EXPECT_EQ(explanation(), step.text.toStdString());
+        EXPECT_EQ(line->text(QAccessible::Description), step.text);
+        EXPECT_EQ(line->text(QAccessible::Name), "Explanation");
     }
 }

@@ -5,6 +5,7 @@
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "widgets/ClickablePicture.h"
+#include "widgets/ExplanationLine.h"
 #include "widgets/FieldEdit.h"
 #include "widgets/PreviewBox.h"
 #include "widgets/Twips.h"
