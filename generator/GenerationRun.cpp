@@ -38,6 +38,8 @@ QString pathIn(const QString &folder, const QString &name)
 
 std::optional<QString> writePage(const QString &path, const QByteArray &bytes)
 {
+    if (std::optional<QString> link = linkInTheWay(path))
+        return link;
     QSaveFile file(path);
     if (!openForWholeWrite(file))
         return file.errorString();
@@ -50,8 +52,9 @@ QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &page
     QList<PageFailure> failures;
     for (const PageFile &page : pages) {
         const QString path = pathIn(folder, page.name);
-        // Only a page counts as the user's own; a folder in its place is a failure to report.
-        if (page.keepExisting && QFileInfo(path).isFile())
+        const QFileInfo existing(path);
+        // A page or a link counts as the user's own; a folder in its place is a failure to report.
+        if (page.keepExisting && (existing.isFile() || existing.isSymLink()))
             continue;
         if (const std::optional<QString> reason = writePage(path, page.bytes))
             failures << PageFailure{page.name, *reason};

@@ -250,3 +250,67 @@ TEST_F(GenerationRunTest, FolderInPlaceOfACompanionPageIsReported)
         << services.messageTexts().first().toStdString();
     EXPECT_TRUE(QFile::exists(path("index.htm")));
 }
+
+// No page is written through a symbolic link: a page named by one is reported with the link's
+// target and the run goes on; a companion page that is a link is kept like any existing one.
+TEST(WritePages, NeverThroughALink)
+{
+    QTemporaryDir dir, elsewhere;
+    const QString theirs = elsewhere.filePath("theirs.htm");
+    const QString nowhere = elsewhere.filePath("nowhere.htm");
+    writeBytes(theirs, "their page");
+    const struct {
+        const char *name;
+        QString target;
+    } links[] = {{"contents.htm", theirs},
+                 {"index.htm", nowhere},
+                 {"main.htm", nowhere},
+                 {"banner.htm", elsewhere.path()}};
+    for (const auto &link : links)
+        ASSERT_TRUE(QFile::link(link.target, dir.filePath(link.name))) << link.name;
+
+    const QList<PageFailure> failures =
+        writePages(dir.path(), {PageFile{"contents.htm", "menu"}, PageFile{"index.htm", "frames"},
+                                PageFile{"main.htm", "main", true}, PageFile{"banner.htm", "banner", true},
+                                PageFile{"bottom.htm", "bottom", true}});
+
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_EQ(failures[0].file, "contents.htm");
+    EXPECT_EQ(failures[0].reason, "is a link to " + theirs + "; not replaced");
+    EXPECT_EQ(failures[1].file, "index.htm");
+    EXPECT_EQ(failures[1].reason, "is a link to " + nowhere + "; not replaced");
+    EXPECT_EQ(readAll(theirs), "their page");
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"theirs.htm"});
+    for (const auto &link : links)
+        EXPECT_EQ(QFileInfo(dir.filePath(link.name)).symLinkTarget(), link.target) << link.name;
+    EXPECT_EQ(readAll(dir.filePath("bottom.htm")), "bottom");
+}
+
+// A link named index.htm is asked about even when it names nothing, and a live test reports a
+// link named ~index.htm instead of writing where it points.
+TEST_F(GenerationRunTest, LinksAreAskedAboutAndReported)
+{
+    QTemporaryDir elsewhere;
+    const QString theirs = elsewhere.filePath("theirs.htm");
+    writeBytes(theirs, "their page");
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("nowhere.htm"), path("index.htm")));
+    ASSERT_TRUE(QFile::link(theirs, path("~index.htm")));
+
+    services.answerMessage(MessageAnswer::No);
+    window.Btn_WriteCode2_Click();
+    EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(OverwriteQuestion)});
+
+    services.clear();
+    window.Img_Clipboard_Click();
+    EXPECT_EQ(services.messageTexts(),
+              QStringList{"These pages could not be written:\n~index.htm: is a link to " + theirs +
+                          "; not replaced"});
+    EXPECT_EQ(readAll(theirs), "their page");
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"theirs.htm"});
+
+    window.show();
+    window.close();
+    EXPECT_TRUE(QFileInfo(path("~index.htm")).isSymLink()) << "not ours to delete";
+}
