@@ -2,6 +2,7 @@
 #include "BuildSettings.h"
 #include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
+#include "generator/LiveTestFiles.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
@@ -46,7 +47,7 @@ const QByteArray Title = BuildSettings::TitleContact;
 } // namespace
 
 // Each layout writes its own set of pages into the current directory, the live test the same
-// set with "~index.htm" as the entry page.
+// set with "~index.htm" as the entry page, and the page that forwards the browser to it.
 TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
 {
     const struct {
@@ -54,16 +55,16 @@ TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
         QStringList normal;
         QStringList live;
     } cases[] = {
-        {FrameLayout::NoFrames, {"index.htm"}, {"~index.htm"}},
+        {FrameLayout::NoFrames, {"index.htm"}, {"~index.htm", "~live-test.htm"}},
         {FrameLayout::TwoFrames,
          {"contents.htm", "index.htm", "main.htm"},
-         {"contents.htm", "main.htm", "~index.htm"}},
+         {"contents.htm", "main.htm", "~index.htm", "~live-test.htm"}},
         {FrameLayout::ThreeFrames,
          {"banner.htm", "contents.htm", "index.htm", "main.htm"},
-         {"banner.htm", "contents.htm", "main.htm", "~index.htm"}},
+         {"banner.htm", "contents.htm", "main.htm", "~index.htm", "~live-test.htm"}},
         {FrameLayout::FourFrames,
          {"banner.htm", "bottom.htm", "contents.htm", "index.htm", "main.htm"},
-         {"banner.htm", "bottom.htm", "contents.htm", "main.htm", "~index.htm"}},
+         {"banner.htm", "bottom.htm", "contents.htm", "main.htm", "~index.htm", "~live-test.htm"}},
     };
     for (const auto &row : cases) {
         QTemporaryDir normalDir, liveDir;
@@ -149,8 +150,8 @@ TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
     EXPECT_EQ(services.messageTexts().last(), QString::fromUtf8(CompletionMessage));
 }
 
-// A live test never asks and shows no message, then opens its entry page; a normal run after
-// it asks again.
+// A live test never asks and shows no message, then opens the page that forwards to its entry
+// page; a normal run after it asks again.
 TEST_F(GenerationRunTest, LiveTestNeverAsks)
 {
     writeFile("index.htm", "old");
@@ -159,7 +160,7 @@ TEST_F(GenerationRunTest, LiveTestNeverAsks)
     EXPECT_TRUE(QFile::exists(path("~index.htm")));
     EXPECT_TRUE(services.messageTexts().isEmpty());
     ASSERT_EQ(services.openedItems().size(), 1);
-    EXPECT_TRUE(services.openedItems().first().endsWith("~index.htm"));
+    EXPECT_EQ(services.openedItems().first(), path(ForwardingPageName));
     EXPECT_FALSE(window.LiveTest);
 
     services.answerMessage(MessageAnswer::No);

@@ -131,12 +131,12 @@ export async function startLiveTest(folder, scheme, frames) {
   const driver = spawn(join(binDir, 'zelkor_live_test_driver'), [schemePath, frames],
     { cwd: folder, stdio: ['pipe', 'pipe', 'inherit'] });
   const lines = createInterface({ input: driver.stdout });
-  const address = await new Promise((resolve, reject) => {
+  const opened = await new Promise((resolve, reject) => {
     lines.once('line', resolve);
     driver.once('exit', (code) => reject(new Error(`live test driver ended early (${code})`)));
   });
   return {
-    address,
+    opened,
     stop: () => new Promise((resolve) => { driver.once('exit', resolve); driver.stdin.end(); }),
   };
 }

@@ -1,6 +1,10 @@
-// The editor's live test of a framed menu, served by its own server on 127.0.0.1.
+// The editor's live test of a framed menu, served by its own server on 127.0.0.1 and opened
+// through a page that only its owner can read.
 import assert from 'node:assert/strict';
+import { existsSync, statSync } from 'node:fs';
+import { basename } from 'node:path';
 import { after, before, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 import {
   baseName, button, imageSource, launchBrowser, makeButtonPictures, page, removeFolder, startLiveTest,
   temporaryFolder, watchedPage,
@@ -18,18 +22,24 @@ for (const { frames, reloaded } of [{ frames: '2', reloaded: [] }, { frames: '4'
       makeButtonPictures(folder, 'home');
       makeButtonPictures(folder, 'news');
       page(folder, 'news.htm', 'News page');
+      // Texts beyond ASCII show as written: the served pages say their charset.
+      const news = 'Was ist neu? Größer\u2028Zeile';
       live = await startLiveTest(folder, {
-        buttons: [button('home', 'home.htm', 'Back home'), button('news', 'news.htm', 'What is new')],
+        buttons: [button('home', 'home.htm', 'Back home'), button('news', 'news.htm', news)],
       }, frames);
-      assert.match(live.address, /^http:\/\/127\.0\.0\.1:\d+\/[0-9a-f]{32}\/~index\.htm$/);
+      assert.equal(basename(live.opened), '~live-test.htm');
+      assert.equal(statSync(live.opened).mode & 0o777, 0o600);
 
       const { page: tab, errors } = await watchedPage(browser);
-      await tab.goto(live.address);
+      await tab.goto(pathToFileURL(live.opened).href);
+      await tab.waitForURL(/^http:\/\/127\.0\.0\.1:\d+\/[0-9a-f]{32}\/~index\.htm$/);
+      assert.equal(existsSync(live.opened), false, 'the forwarding page goes once the browser has come');
       const contents = tab.frame({ name: 'contents' });
       await contents.waitForLoadState();
       await contents.hover('img[name=menuitemIMG2]');
       assert.equal(baseName(await imageSource(contents, 'menuitemIMG2')), 'news_over.gif');
       assert.equal(await contents.evaluate(() => document.images.menuitemIMG2.naturalWidth), 100);
+      assert.equal(await contents.evaluate(() => window.status), news);
 
       await tab.evaluate((names) => names.forEach((name) => { frames[name].zelkorMark = 1; }), reloaded);
       await contents.click('img[name=menuitemIMG2]');
@@ -39,10 +49,10 @@ for (const { frames, reloaded } of [{ frames: '2', reloaded: [] }, { frames: '4'
       await tab.waitForFunction((names) => names.every((name) => frames[name].zelkorMark === undefined &&
         frames[name].document.readyState === 'complete'), reloaded);
       assert.deepEqual(errors, []);
-      await tab.close();
 
       // Closing the window stops the server.
-      const { address } = live;
+      const address = tab.url();
+      await tab.close();
       await live.stop();
       live = undefined;
       await assert.rejects(fetch(address));
