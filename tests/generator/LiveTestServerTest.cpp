@@ -307,6 +307,9 @@ TEST_F(LiveTestServerTest, ConnectionLimitKeepsTheBrowsersOwn)
 // take, and takes it once descriptors are free again.
 TEST_F(LiveTestServerTest, RunningOutOfFileDescriptors)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers check memory through pipes of their own, which a full table refuses";
+#endif
     auto *listener = server.findChild<QTcpServer *>();
     ASSERT_TRUE(listener);
     QSignalSpy acceptErrors(listener, &QTcpServer::acceptError);
