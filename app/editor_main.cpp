@@ -3,8 +3,8 @@
 #include "app/FirstPaintExit.h"
 #include "data/Artwork.h"
 #include "desktop/QtDesktopServices.h"
-#include "editor/AppFolder.h"
 #include "editor/JSRoll.h"
+#include "model/AppFolder.h"
 
 #include "BuildSettings.h"
 

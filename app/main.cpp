@@ -3,6 +3,7 @@
 // libraries, is the program zelkor-editor beside it.
 #include "app/DisplayCheck.h"
 #include "app/EditorLauncher.h"
+#include "check/CheckCommand.h"
 #include "generator/GenerateCommand.h"
 
 #include "BuildSettings.h"
@@ -15,9 +16,11 @@
 namespace {
 const char Usage[] = "Usage: zelkor [SCHEME.zlk]\n"
                      "       zelkor generate [--frames X|2|3|4] [--dir DIR] [--force] SCHEME.zlk\n"
+                     "       zelkor check [--frames X|2|3|4] [--modern] [--dir DIR] [--strict] SCHEME.zlk\n"
                      "\n"
                      "Builds image rollover menus for web pages. Without a command it opens the editor,\n"
-                     "with the scheme loaded when one is named. 'zelkor generate --help' tells more.\n";
+                     "with the scheme loaded when one is named. 'zelkor generate --help' and\n"
+                     "'zelkor check --help' tell more.\n";
 
 int runCommandLine(int argc, char *argv[])
 {
@@ -28,6 +31,8 @@ int runCommandLine(int argc, char *argv[])
     const QString first = arguments.value(1);
     if (first == QLatin1String("generate"))
         return runGenerateCommand(arguments, out, err);
+    if (first == QLatin1String("check"))
+        return runCheckCommand(arguments, out, err);
     if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
         out << "zelkor " << BuildSettings::Version << "\n";
         return 0;
@@ -41,7 +46,8 @@ bool isCommandLine(int argc, char *argv[])
     if (argc < 2)
         return false;
     const QByteArray first = argv[1];
-    return first == "generate" || first == "--version" || first == "-v" || first == "--help" || first == "-h";
+    return first == "generate" || first == "check" || first == "--version" || first == "-v" ||
+           first == "--help" || first == "-h";
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour/ColorValue.h"
+#include "model/ColorValue.h"
 
 #include <QColor>
 #include <QWidget>

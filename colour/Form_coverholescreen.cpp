@@ -4,7 +4,8 @@
 #include "colour/HexCodeEdit.h"
 #include "colour/ScreenColour.h"
 #include "colour/ScreenPicture.h"
-#include "editor/AccessibleNames.h"
+#include "widgets/AccessibleNames.h"
+#include "widgets/WindowHints.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -12,10 +13,12 @@
 #include <QScreen>
 
 Form_coverholescreen::Form_coverholescreen(const QImage &screenImage, Frmmain &colourWindow)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_colourWindow(colourWindow)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      m_colourWindow(colourWindow)
 {
     setObjectName(QStringLiteral("Form_coverholescreen"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setCursor(Qt::CrossCursor);
     Picture1 = new ScreenPicture(screenImage, this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -28,7 +31,10 @@ void Form_coverholescreen::showOverScreen()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
-    showFullScreen();
+    WindowHints::askNoTaskbarEntry(this);
+    setWindowState(Qt::WindowFullScreen);
+    show();
+    Form_Activate();
 }
 
 void Form_coverholescreen::resizeEvent(QResizeEvent *)
@@ -36,16 +42,12 @@ void Form_coverholescreen::resizeEvent(QResizeEvent *)
     Picture1->setGeometry(rect());
 }
 
-bool Form_coverholescreen::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
-    return QWidget::event(event);
-}
-
 void Form_coverholescreen::Form_Activate()
 {
-    // The colour window stays in front of the cover and shows each colour as it is read.
+    // Run as the cover appears: it takes no focus, so it is never activated. The colour window
+    // stays active in front of it and shows each colour as it is read; and when the cover goes, a
+    // window manager has no focus to hand back to the colour window, whose activation would hide
+    // the main window again.
     m_colourWindow.show();
     m_colourWindow.raise();
     m_colourWindow.activateWindow();

@@ -6,9 +6,11 @@
 #include "colour/ModWebSafeColors.h"
 #include "colour/ScreenAPI.h"
 #include "colour/utilConverting.h"
-#include "editor/AccessibleNames.h"
 #include "editor/JSRoll.h"
-#include "editor/Twips.h"
+#include "widgets/AccessibleNames.h"
+#include "widgets/ExplanationLine.h"
+#include "widgets/FixedSingleBorder.h"
+#include "widgets/Twips.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -27,12 +29,10 @@ Frmmain::Frmmain(JSRoll &mainWindow, QWidget *parent)
 {
     setObjectName(QStringLiteral("Frmmain"));
     setWindowTitle(QStringLiteral("ZELKOR Color Picker"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPixels(3030), twipsToPixels(1125));
+    giveFixedSingleBorder(this, QSize(twipsToPixels(3030), twipsToPixels(1125)));
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
-    CommonDialog_colopicker.Flags = CommonDialog::FlagColourFull;
+    CommonDialog_colopicker.Flags = ColourDialogSettings::RgbInit | ColourDialogSettings::FullOpen;
 
     createControls();
     placeControls();
@@ -44,6 +44,7 @@ Frmmain::Frmmain(JSRoll &mainWindow, QWidget *parent)
         {Command_colorpicker, QStringLiteral("Show windows color dialog.")},
         {command_pickColorfromWindows, QStringLiteral("Color Picker mode.")},
     };
+    fitTexts();
     // Qt drops a move over a control that does not track the mouse, and a button keeps the
     // moves it gets; so each control that explains itself, or empties the line, is watched.
     const QList<QWidget *> watched{Text_hexcode,        Lbl_Explain,         Check_Hex_To_Clipboard,
@@ -121,7 +122,11 @@ void Frmmain::handColourToMainWindow()
     m_mainWindow.setColourPreview(Shape_color->colour());
     // Passed on as it stands, complete or not; the caption's change hides this window.
     m_mainWindow.setColourCaption(Text_hexcode->text());
+    // Shown and activated: the colour window, if still shown and activated after it, would hide it
+    // again.
     m_mainWindow.show();
+    m_mainWindow.raise();
+    m_mainWindow.activateWindow();
 }
 
 void Frmmain::ApplyHexText()
@@ -229,5 +234,5 @@ void Frmmain::explainControlAt(const QPoint &position)
 {
     // The channel labels keep the line as it is: they don't track the mouse, so their moves
     // never come here.
-    Lbl_Explain->setText(m_explanations.value(childAt(position)));
+    Lbl_Explain->explain(m_explanations.value(childAt(position)));
 }

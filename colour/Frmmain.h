@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colour/ColorValue.h"
 #include "desktop/CommonDialog.h"
+#include "model/ColorValue.h"
 
 #include <QHash>
 #include <QImage>
@@ -11,6 +11,7 @@
 #include <optional>
 
 class ColourSwatch;
+class ExplanationLine;
 class Form_coverholescreen;
 class HexCodeEdit;
 class JSRoll;
@@ -45,7 +46,7 @@ public:
     QPushButton *command_pickColorfromWindows;
     CommonDialog CommonDialog_colopicker;
     ColourSwatch *Shape_color;
-    QLabel *Lbl_Explain;
+    ExplanationLine *Lbl_Explain;
     QLabel *Lbl_red;
     QLabel *Lbl_Green;
     QLabel *Lbl_Blue;
@@ -67,6 +68,8 @@ protected:
 private:
     void createControls();
     void placeControls();
+    // Fonts at which every text of the channel labels and the explanation line shows whole.
+    void fitTexts();
     void nameObjects();
     void connectControls();
     void Form_Load();

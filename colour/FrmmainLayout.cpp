@@ -1,11 +1,13 @@
-// Creating and placing the colour window's controls, at the places of the design in twips.
+// Creating and placing the colour window's controls; places and sizes are in twips.
 #include "colour/Frmmain.h"
 
 #include "colour/ColourSwatch.h"
 #include "colour/HexCodeEdit.h"
 #include "data/Artwork.h"
-#include "editor/Look.h"
-#include "editor/Twips.h"
+#include "widgets/ExplanationLine.h"
+#include "widgets/FittingFont.h"
+#include "widgets/Look.h"
+#include "widgets/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -70,7 +72,7 @@ void Frmmain::createControls()
 
     Shape_color = new ColourSwatch(this);
     Shape_color->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Lbl_Explain = new QLabel(this);
+    Lbl_Explain = new ExplanationLine(this);
     Lbl_Explain->setAlignment(Qt::AlignCenter);
     Look::colour(Lbl_Explain, QPalette::WindowText, Qt::white);
     Look::bold(Lbl_Explain, 8.25);
@@ -90,9 +92,23 @@ void Frmmain::placeControls()
     placeInTwips(Lbl_Blue, 2085, 840, 900, 240);
 }
 
+void Frmmain::fitTexts()
+{
+    QStringList channelTexts;
+    for (const QString &channel :
+         {QStringLiteral("Red "), QStringLiteral("Green "), QStringLiteral("Blue ")}) {
+        for (int value = 0; value <= 255; ++value)
+            channelTexts << channel + QString::number(value);
+    }
+    const QFont channelFont = fittingFont(Lbl_Green, channelTexts);
+    for (QLabel *label : {Lbl_red, Lbl_Green, Lbl_Blue})
+        label->setFont(channelFont);
+    Lbl_Explain->setFont(fittingFont(Lbl_Explain, m_explanations.values()));
+}
+
 void Frmmain::nameObjects()
 {
-    // The design's names, for automation and for finding a control in a test.
+    // Each control's object name is its own name, for automation and for finding it in a test.
     const std::pair<QObject *, const char *> named[] = {
         {Text_hexcode, "Text_hexcode"},
         {Check_websafecolors, "Check_websafecolors"},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour/ColorValue.h"
+#include "model/ColorValue.h"
 
 // Snapping to the 216-colour palette whose channels are multiples of 51.
 namespace ModWebSafeColors {

@@ -38,7 +38,7 @@ int hexPairValue(QStringView pair)
 
 QString ColorToRGBText(ColorValue color, const QString &separator)
 {
-    // Kept in doubles as designed: for 0 to &H00FFFFFF this gives the exact bytes.
+    // Kept in doubles: for 0 to &H00FFFFFF this gives the exact bytes.
     const double value = color;
     const double blue = std::trunc(value / 256 / 256);
     const double rest = value - blue * 65536;

@@ -8,7 +8,7 @@ CommonDialog::CommonDialog(DesktopServices &services, QWidget *owner) : m_servic
 
 FileDialogSettings CommonDialog::settings() const
 {
-    return FileDialogSettings{DialogTitle, Filter, FilterIndex, Flags, InitDir, DefaultExt, FileName};
+    return FileDialogSettings{DialogTitle, Filter, FilterIndex, InitDir, DefaultExt, FileName, AllPictures};
 }
 
 bool CommonDialog::accept(const std::optional<QString> &chosen)
@@ -42,11 +42,13 @@ void CommonDialog::forgetOneCallSettings()
     // reach a picture dialog that sets neither.
     InitDir.clear();
     DefaultExt.clear();
+    AllPictures = false;
 }
 
 bool CommonDialog::ShowColor()
 {
-    const std::optional<ColorValue> chosen = m_services.colourDialog(m_owner, Color);
+    const std::optional<ColorValue> chosen =
+        m_services.colourDialog(m_owner, ColourDialogSettings{Color, Flags});
     if (!chosen)
         return false;
     Color = *chosen;

@@ -7,24 +7,22 @@
 class QWidget;
 
 // A window's one dialog object. The file name stays from call to call, so a dialog opens with
-// the name that the previous one left; the initial folder and default extension hold for one
-// call. OK moves the current directory to the chosen file's folder.
+// the name that the previous one left; the initial folder, default extension and the offer of all
+// pictures hold for one call. OK moves the current directory to the chosen file's folder.
 class CommonDialog
 {
 public:
-    static constexpr int FlagHideReadOnly = 4;
-    static constexpr int FlagColourFull = 3;
-
     CommonDialog(DesktopServices &services, QWidget *owner);
 
     QString DialogTitle;
     QString Filter;
     int FilterIndex = 1;
-    int Flags = 0;
+    int Flags = 0; // the colour dialog's, ColourDialogSettings::RgbInit and FullOpen
     QString InitDir;
     QString DefaultExt;
-    QString FileName;  // in: preset name; out: full path of the choice
-    QString FileTitle; // out: the choice without its folder
+    bool AllPictures = false; // for one call, like InitDir and DefaultExt
+    QString FileName;         // in: preset name; out: full path of the choice
+    QString FileTitle;        // out: the choice without its folder
     ColorValue Color = 0;
 
     // False on Cancel; FileName and FileTitle keep what they held.

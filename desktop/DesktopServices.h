@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour/ColorValue.h"
+#include "model/ColorValue.h"
 
 #include <QString>
 
@@ -11,12 +11,20 @@ class QWidget;
 // What a file dialog is asked with; the names follow the dialog object's own settings.
 struct FileDialogSettings {
     QString title;
-    QString filter;      // "Description|*.a;*.b|Other|*.c"
-    int filterIndex = 1; // 1 = the first pair
+    QString filter;           // "Description|*.a;*.b|Other|*.c"
+    int filterIndex = 1;      // 1 = the first pair
+    QString initDir;          // empty: the dialog's own choice
+    QString defaultExt;       // without the dot, added to a typed name without an extension
+    QString fileName;         // the name shown at the start
+    bool allPictures = false; // "All pictures" and "All files" follow the filter's choices
+};
+
+// What the colour dialog is asked with. The flags are the dialog object's own bits.
+struct ColourDialogSettings {
+    static constexpr int RgbInit = 1;  // start from the colour given
+    static constexpr int FullOpen = 2; // the whole dialog, custom colours included
+    ColorValue colour = 0;
     int flags = 0;
-    QString initDir;    // empty: the dialog's own choice
-    QString defaultExt; // without the dot, added to a typed name without an extension
-    QString fileName;   // the name shown at the start
 };
 
 enum class MessageButtons { Ok, YesNo };
@@ -32,7 +40,7 @@ public:
     // The full path of the chosen file.
     virtual std::optional<QString> openFileDialog(QWidget *owner, const FileDialogSettings &settings) = 0;
     virtual std::optional<QString> saveFileDialog(QWidget *owner, const FileDialogSettings &settings) = 0;
-    virtual std::optional<ColorValue> colourDialog(QWidget *owner, ColorValue initial) = 0;
+    virtual std::optional<ColorValue> colourDialog(QWidget *owner, const ColourDialogSettings &settings) = 0;
 
     // Without a title the box shows the application's title, "Zelkor".
     virtual MessageAnswer messageBox(QWidget *owner, const QString &text, MessageButtons buttons,

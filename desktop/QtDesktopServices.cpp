@@ -7,11 +7,37 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 const QString ApplicationTitle = QStringLiteral("Zelkor");
+
+// Every format a picture loads in, then any file at all.
+QStringList allPicturesChoices()
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return {QStringLiteral("All pictures (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'),
+            QStringLiteral("All files (*)")};
+}
+
+// The window manager writes the title into the frame, in bold, beside an icon and three buttons
+// about as wide as the title bar is high: a box only as wide as its prompt cuts it short.
+int widthForTitle(const QWidget &box, const QString &title)
+{
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int titleBarHeight = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    return QFontMetrics(titleFont).horizontalAdvance(title) + 4 * titleBarHeight;
+}
 
 std::optional<QString> runFileDialog(QWidget *owner, const FileDialogSettings &settings,
                                      QFileDialog::AcceptMode mode)
@@ -20,7 +46,9 @@ std::optional<QString> runFileDialog(QWidget *owner, const FileDialogSettings &s
     dialog.setAcceptMode(mode);
     // The open dialog takes a typed name of a file that does not exist yet.
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters = qtNameFilters(settings.filter);
+    QStringList filters = qtNameFilters(settings.filter);
+    if (settings.allPictures)
+        filters << allPicturesChoices();
     // Each choice shows as its description alone, the patterns stay behind it.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(filters);
@@ -46,12 +74,18 @@ std::optional<QString> QtDesktopServices::saveFileDialog(QWidget *owner, const F
     return runFileDialog(owner, settings, QFileDialog::AcceptSave);
 }
 
-std::optional<ColorValue> QtDesktopServices::colourDialog(QWidget *owner, ColorValue initial)
+std::optional<ColorValue> QtDesktopServices::colourDialog(QWidget *owner, const ColourDialogSettings &settings)
 {
-    const QColor start(redOf(initial), greenOf(initial), blueOf(initial));
-    const QColor chosen = QColorDialog::getColor(start, owner);
-    if (!chosen.isValid())
+    const ColorValue from = settings.colour;
+    const QColor start = settings.flags & ColourDialogSettings::RgbInit
+                             ? QColor(redOf(from), greenOf(from), blueOf(from))
+                             : QColor(Qt::white);
+    QColorDialog dialog(start, owner);
+    // Qt's own dialog always shows everything; a desktop's own may open with its palette alone.
+    dialog.setOption(QColorDialog::DontUseNativeDialog, settings.flags & ColourDialogSettings::FullOpen);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    const QColor chosen = dialog.selectedColor();
     return colorValue(chosen.red(), chosen.green(), chosen.blue());
 }
 
@@ -73,9 +107,14 @@ MessageAnswer QtDesktopServices::messageBox(QWidget *owner, const QString &text,
 QString QtDesktopServices::inputBox(QWidget *owner, const QString &prompt, const QString &title,
                                     const QString &defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(owner);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    // The box lays itself out when shown, so a minimum width would not hold; a size does.
+    const QSize natural = box.sizeHint();
+    box.resize(std::max(natural.width(), widthForTitle(box, title)), natural.height());
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 bool QtDesktopServices::openInDefaultApplication(QWidget *, const QString &item, const QString &workingFolder)

@@ -8,7 +8,7 @@ class QtDesktopServices : public DesktopServices
 public:
     std::optional<QString> openFileDialog(QWidget *owner, const FileDialogSettings &settings) override;
     std::optional<QString> saveFileDialog(QWidget *owner, const FileDialogSettings &settings) override;
-    std::optional<ColorValue> colourDialog(QWidget *owner, ColorValue initial) override;
+    std::optional<ColorValue> colourDialog(QWidget *owner, const ColourDialogSettings &settings) override;
     MessageAnswer messageBox(QWidget *owner, const QString &text, MessageButtons buttons,
                              const QString &title) override;
     QString inputBox(QWidget *owner, const QString &prompt, const QString &title,

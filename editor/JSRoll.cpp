@@ -1,11 +1,12 @@
 #include "editor/JSRoll.h"
 
 #include "BuildSettings.h"
-#include "editor/AccessibleNames.h"
-#include "editor/ClickablePicture.h"
-#include "editor/FieldEdit.h"
-#include "editor/PreviewBox.h"
-#include "editor/Twips.h"
+#include "widgets/AccessibleNames.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/FieldEdit.h"
+#include "widgets/FixedSingleBorder.h"
+#include "widgets/PreviewBox.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,9 +28,7 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
     setObjectName(QStringLiteral("JSRoll"));
     setWindowTitle(QStringLiteral("Zelkor v.2.0 by ") + QString::fromUtf8(BuildSettings::MakerEmail) +
                    QStringLiteral(" - ") + QString::fromUtf8(BuildSettings::MakerSite));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPixels(8490), twipsToPixels(6135));
+    giveFixedSingleBorder(this, QSize(twipsToPixels(8490), twipsToPixels(6135)));
     QFont small = font();
     small.setPointSizeF(8.0);
     setFont(small);

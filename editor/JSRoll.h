@@ -1,8 +1,9 @@
 #pragma once
 
 #include "desktop/CommonDialog.h"
-#include "editor/ButtonTable.h"
-#include "editor/MenuDescription.h"
+#include "generator/PageStyle.h"
+#include "model/ButtonTable.h"
+#include "model/MenuDescription.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -12,6 +13,7 @@
 
 class ClickablePicture;
 class DesktopServices;
+class ExplanationLine;
 class FieldEdit;
 class PreviewBox;
 class Pong_Game;
@@ -48,10 +50,12 @@ public:
 
     DesktopServices &services() const { return m_services; }
 
-    // --- State, under the design's names ---
+    // --- State ---
     ButtonTable Table;
     QString AppFolder;
     bool LiveTest = false;
+    // The writer every run uses, normal or live.
+    PageStyle PagesStyle = PageStyle::Classic;
     CommonDialog CommonDialog1;
 
     // --- Editor controls ---
@@ -64,7 +68,7 @@ public:
     FieldEdit *Status_Bar_Text;
     FieldEdit *Img_Width;
     FieldEdit *Img_Height;
-    // Member numbers as designed: 0 "2", 1 "3", 2 "4", 3 "X".
+    // Members 0 "2", 1 "3", 2 "4" and 3 "X": two, three and four frames, no frames.
     std::array<QPushButton *, 4> Frm_Frames;
     QFrame *Colourpreview;
     QLabel *Colour;
@@ -96,7 +100,7 @@ public:
     ClickablePicture *Label9; // "Image Preview"
 
     // --- Shell controls ---
-    QLabel *Lbl_Explain;
+    ExplanationLine *Lbl_Explain;
     QFrame *Shape_Highl;
     QFrame *Shape_Highl2;
     QFrame *Shape1;
@@ -205,12 +209,14 @@ private:
 
     // --- generator/ (JSRollGenerate.cpp) ---
 public slots:
+    void Btn_WriteCode_Click();
     void Btn_WriteCode2_Click();
     void Img_Clipboard_Click();
 
 private:
-    // Every run, normal or live: the question, the pages, the report.
-    void runGeneration();
+    // Every run, normal or live: the question, the pages, the report. True when every page
+    // was written.
+    bool runGeneration();
     // What the live test opens: a page that forwards to its page on the server, or the file
     // when no server runs.
     QString liveTestAddress();

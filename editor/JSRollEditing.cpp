@@ -1,8 +1,8 @@
 // Field editing and selection: the fields always belong to the selected slot.
 #include "editor/JSRoll.h"
 
-#include "editor/FieldEdit.h"
-#include "editor/Look.h"
+#include "widgets/FieldEdit.h"
+#include "widgets/Look.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

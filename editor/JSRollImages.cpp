@@ -2,9 +2,9 @@
 // the preview box.
 #include "editor/JSRoll.h"
 
-#include "editor/FieldEdit.h"
-#include "editor/PreviewBox.h"
-#include "editor/Twips.h"
+#include "widgets/FieldEdit.h"
+#include "widgets/PreviewBox.h"
+#include "widgets/Twips.h"
 
 #include <QPushButton>
 
@@ -42,10 +42,11 @@ void JSRoll::connectImages()
 // No file name and no folder are set: the shared object opens with the name its last use left.
 void JSRoll::browseInto(FieldEdit *target, const QString &title, DialogUse use)
 {
-    CommonDialog1.Flags = CommonDialog::FlagHideReadOnly;
     CommonDialog1.Filter = use == DialogUse::Link ? PageFilter : PictureFilter;
     CommonDialog1.FilterIndex = 1;
     CommonDialog1.DialogTitle = title;
+    // Pictures in any format the preview loads, not only the filter's, can be chosen.
+    CommonDialog1.AllPictures = use != DialogUse::Link;
     if (!CommonDialog1.ShowOpen())
         return;
     target->setText(CommonDialog1.FileTitle);
@@ -59,7 +60,7 @@ void JSRoll::browseInto(FieldEdit *target, const QString &title, DialogUse use)
         Img_Width->setText(pictureSizeText(Image_Preview->width()));
         Img_Height->setText(pictureSizeText(Image_Preview->height()));
     }
-    Image_Preview->setDesignSize();
+    Image_Preview->resetSize();
     if (use == DialogUse::NormalImage)
         Lock_Height_Width->setChecked(true);
 }
@@ -124,7 +125,7 @@ void JSRoll::Link_To_DblClick()
     Btn_LinkTo_Browse_Click();
 }
 
-// The box ends at its design size whatever it shows; an empty name shows only the background.
+// The box ends at its own size whatever it shows; an empty name shows only the background.
 void JSRoll::previewField(const FieldEdit *field)
 {
     if (field->text().isEmpty()) {
@@ -134,7 +135,7 @@ void JSRoll::previewField(const FieldEdit *field)
         if (!Image_Preview->showPicture(AppFolder + QStringLiteral("notfound.jpg")))
             Image_Preview->showNothing();
     }
-    Image_Preview->setDesignSize();
+    Image_Preview->resetSize();
 }
 
 void JSRoll::showDefaultPreview()

@@ -1,12 +1,13 @@
-// Creating and placing the main window's controls, at the places of the design in twips.
+// Creating and placing the main window's controls; places and sizes are in twips.
 #include "editor/JSRoll.h"
 
 #include "data/Artwork.h"
-#include "editor/ClickablePicture.h"
-#include "editor/FieldEdit.h"
-#include "editor/Look.h"
-#include "editor/PreviewBox.h"
-#include "editor/Twips.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/ExplanationLine.h"
+#include "widgets/FieldEdit.h"
+#include "widgets/Look.h"
+#include "widgets/PreviewBox.h"
+#include "widgets/Twips.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -231,10 +232,11 @@ void JSRoll::createControls()
     Img_Arrow_Down = picture(this, QStringLiteral("arrow-down"), QStringLiteral("Move selected Button down"),
                              8080, 3960, 300, 270);
 
-    Lbl_Explain = new QLabel(this);
+    Lbl_Explain = new ExplanationLine(this);
     Look::fill(Lbl_Explain, QColor(0xC0, 0x40, 0x00));
     Look::colour(Lbl_Explain, QPalette::WindowText, Qt::white);
     Lbl_Explain->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Lbl_Explain->setIndent(3);
 
     const QString writeTip = QStringLiteral("Create HTML files and javascript code for the buttons.");
     Btn_WriteCode = picture(this, QStringLiteral("write-code"), writeTip, 4440, 4320, 450, 525);
@@ -304,7 +306,7 @@ void JSRoll::placeControls()
     placeInTwips(No_Status_Bar, 4425, 3150, 240, 315);
     placeInTwips(Lock_Height_Width, 4425, 3540, 850, 315);
     placeInTwips(Label9, 5625, 150, 2790, 300);
-    placeInTwips(Image_Preview, 5625, 480, PreviewBox::DesignWidthTwips, PreviewBox::DesignHeightTwips);
+    placeInTwips(Image_Preview, 5625, 480, PreviewBox::WidthTwips, PreviewBox::HeightTwips);
     placeInTwips(List_buttons, 5640, 2625, 2325, 1620);
     placeInTwips(Lbl_Explain, 1535, 4440, 2797, 255);
 }
@@ -343,7 +345,7 @@ void JSRoll::setTabOrderDown()
 
 void JSRoll::nameObjects()
 {
-    // The design's names, for automation and for finding a control in a test.
+    // Each control's object name is its own name, for automation and for finding it in a test.
     const std::pair<QObject *, const char *> named[] = {
         {Normal_Button, "Normal_Button"},
         {Mouse_Over, "Mouse_Over"},

@@ -2,9 +2,9 @@
 #include "editor/JSRoll.h"
 
 #include "desktop/DesktopServices.h"
-#include "editor/ClickablePicture.h"
-#include "editor/FieldEdit.h"
-#include "editor/SingleLine.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/FieldEdit.h"
+#include "widgets/SingleLine.h"
 
 #include <QListWidget>
 #include <QPushButton>

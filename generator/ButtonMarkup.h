@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/MenuDescription.h"
 #include "generator/PageText.h"
+#include "model/MenuDescription.h"
 
 // The highlight image and one line of markup per button.
 void appendButtonMarkup(PageText &page, const MenuDescription &menu);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/MenuDescription.h"
 #include "generator/PageText.h"
+#include "model/MenuDescription.h"
 
 // The frameset page that the user opens, and the companion pages of the other frames.
 PageText framesetPage(const MenuDescription &menu);

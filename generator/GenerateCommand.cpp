@@ -1,7 +1,8 @@
 #include "generator/GenerateCommand.h"
 
 #include "BuildSettings.h"
-#include "generator/FileExists.h"
+#include "files/FileExists.h"
+#include "generator/FrameLayoutName.h"
 #include "generator/GenerationRun.h"
 #include "scheme/SchemeFile.h"
 
@@ -11,21 +12,6 @@
 #include <QTextStream>
 
 #include <optional>
-
-namespace {
-std::optional<FrameLayout> layoutNamed(const QString &name)
-{
-    if (name.compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0)
-        return FrameLayout::NoFrames;
-    if (name == QStringLiteral("2"))
-        return FrameLayout::TwoFrames;
-    if (name == QStringLiteral("3"))
-        return FrameLayout::ThreeFrames;
-    if (name == QStringLiteral("4"))
-        return FrameLayout::FourFrames;
-    return std::nullopt;
-}
-} // namespace
 
 int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
@@ -43,11 +29,15 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
         QStringLiteral("folder"));
     const QCommandLineOption forceOption(QStringLiteral("force"),
                                          QStringLiteral("Replace an existing index.htm."));
+    const QCommandLineOption modernOption(
+        QStringLiteral("modern"),
+        QStringLiteral("Write the modern page: HTML5, keyboard and touch, 2x pictures, frames as regions."));
     parser.addOption(helpOption);
     parser.addOption(versionOption);
     parser.addOption(framesOption);
     parser.addOption(dirOption);
     parser.addOption(forceOption);
+    parser.addOption(modernOption);
     parser.addPositionalArgument(QStringLiteral("generate"), QStringLiteral("The command."));
     parser.addPositionalArgument(QStringLiteral("scheme"), QStringLiteral("The scheme file (.zlk)."));
 
@@ -69,7 +59,7 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
         err << "zelkor generate: name one scheme file (see zelkor generate --help)\n";
         return 2;
     }
-    const std::optional<FrameLayout> layout = layoutNamed(parser.value(framesOption));
+    const std::optional<FrameLayout> layout = frameLayoutNamed(parser.value(framesOption));
     if (!layout) {
         err << "zelkor generate: --frames takes X, 2, 3 or 4, not " << parser.value(framesOption) << "\n";
         return 2;
@@ -99,7 +89,8 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
 
     MenuDescription menu = descriptionFromScheme(*scheme.content);
     menu.layout = *layout;
-    const QList<PageFailure> failures = writePages(folder, generatedPages(menu, false));
+    const PageStyle style = parser.isSet(modernOption) ? PageStyle::Modern : PageStyle::Classic;
+    const QList<PageFailure> failures = writePages(folder, generatedPages(menu, false, style, folder));
     if (!failures.isEmpty()) {
         err << "zelkor generate: " << failureReport(failures) << "\n";
         return 1;

@@ -1,8 +1,10 @@
 #include "generator/GenerationRun.h"
 
-#include "desktop/WholeFileCommit.h"
+#include "files/WholeFileCommit.h"
 #include "generator/FramesetPages.h"
 #include "generator/MenuPage.h"
+#include "generator/ModernCompanionPages.h"
+#include "generator/ModernPage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,27 +15,45 @@ QString entryPageName(bool liveTest)
     return liveTest ? QStringLiteral("~index.htm") : QStringLiteral("index.htm");
 }
 
-QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest)
+namespace {
+// The page the user opens. The modern page holds the menu in every layout; the classic menu page
+// is "contents.htm" inside a frameset.
+PageText entryPage(const MenuDescription &menu, PageStyle style, const QString &folder)
 {
-    if (!menu.framed())
-        return {PageFile{entryPageName(liveTest), menuPage(menu).bytes()}};
+    if (style == PageStyle::Modern)
+        return modernMenuPage(menu, PictureFolder(folder));
+    return menu.framed() ? framesetPage(menu) : menuPage(menu);
+}
+} // namespace
 
-    QList<PageFile> pages{
-        PageFile{QStringLiteral("contents.htm"), menuPage(menu).bytes()},
-        PageFile{entryPageName(liveTest), framesetPage(menu).bytes()},
-        PageFile{QStringLiteral("main.htm"), mainPage().bytes(), true},
-    };
+QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest, PageStyle style,
+                               const QString &folder)
+{
+    const bool modern = style == PageStyle::Modern;
+    QList<PageFile> pages;
+    if (menu.framed() && !modern)
+        pages << PageFile{QStringLiteral("contents.htm"), menuPage(menu).bytes()};
+    pages << PageFile{entryPageName(liveTest), entryPage(menu, style, folder).bytes()};
+    if (!menu.framed())
+        return pages;
+
+    pages << PageFile{QStringLiteral("main.htm"), (modern ? modernMainPage() : mainPage()).bytes(), true};
     if (menu.layout == FrameLayout::ThreeFrames || menu.layout == FrameLayout::FourFrames)
-        pages << PageFile{QStringLiteral("banner.htm"), bannerPage().bytes(), true};
+        pages << PageFile{QStringLiteral("banner.htm"), (modern ? modernBannerPage() : bannerPage()).bytes(),
+                          true};
     if (menu.layout == FrameLayout::FourFrames)
-        pages << PageFile{QStringLiteral("bottom.htm"), bottomPage().bytes(), true};
+        pages << PageFile{QStringLiteral("bottom.htm"), (modern ? modernBottomPage() : bottomPage()).bytes(),
+                          true};
     return pages;
 }
 
 namespace {
-QString pathIn(const QString &folder, const QString &name)
+const QString FolderGone = QStringLiteral("The folder no longer exists");
+
+// The folder in full; empty for a current folder that no longer exists, which has no path.
+QString folderPath(const QString &folder)
 {
-    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+    return folder.isEmpty() ? QDir::currentPath() : QFileInfo(folder).absoluteFilePath();
 }
 
 std::optional<QString> writePage(const QString &path, const QByteArray &bytes)
@@ -50,14 +70,20 @@ std::optional<QString> writePage(const QString &path, const QByteArray &bytes)
 QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &pages)
 {
     QList<PageFailure> failures;
+    const QString into = folderPath(folder);
+    const bool folderGone = into.isEmpty() || !QFileInfo(into).isDir();
     for (const PageFile &page : pages) {
-        const QString path = pathIn(folder, page.name);
+        const QString path = into.isEmpty() ? page.name : QDir(into).filePath(page.name);
+        if (folderGone) {
+            failures << PageFailure{page.name, path, FolderGone};
+            continue;
+        }
         const QFileInfo existing(path);
         // A page or a link counts as the user's own; a folder in its place is a failure to report.
         if (page.keepExisting && (existing.isFile() || existing.isSymLink()))
             continue;
         if (const std::optional<QString> reason = writePage(path, page.bytes))
-            failures << PageFailure{page.name, *reason};
+            failures << PageFailure{page.name, path, *reason};
     }
     return failures;
 }
@@ -66,6 +92,6 @@ QString failureReport(const QList<PageFailure> &failures)
 {
     QStringList lines{QStringLiteral("These pages could not be written:")};
     for (const PageFailure &failure : failures)
-        lines << failure.file + QStringLiteral(": ") + failure.reason;
+        lines << failure.path + QStringLiteral(": ") + failure.reason;
     return lines.join(QLatin1Char('\n'));
 }

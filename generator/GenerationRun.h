@@ -1,6 +1,7 @@
 #pragma once
 
-#include "editor/MenuDescription.h"
+#include "generator/PageStyle.h"
+#include "model/MenuDescription.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,21 +16,24 @@ struct PageFile {
 
 struct PageFailure {
     QString file;
+    QString path; // in full, or the bare name when the folder no longer exists
     QString reason;
 };
 
 // "~index.htm" in a live test, "index.htm" otherwise.
 QString entryPageName(bool liveTest);
 
-// Every page of the menu, in the order they are written.
-QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest);
+// Every page of the menu, in the order they are written. The modern pages read the headers of the
+// pictures they name in folder (empty: the current directory), where the pages are written.
+QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest,
+                               PageStyle style = PageStyle::Classic, const QString &folder = QString());
 
 // Writes each page into folder (empty: the current directory) through QSaveFile, so a failing
 // page leaves its old file whole; goes on after a failure and returns every one. A page whose
 // name is a symbolic link is never written: a companion page is kept, any other reported.
 QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &pages);
 
-// One message naming each page that could not be written, and why.
+// One message naming each page that could not be written, by its full path, and why.
 QString failureReport(const QList<PageFailure> &failures);
 
 inline constexpr char CompletionMessage[] = "All done! Double Click index.htm in your images directory.";

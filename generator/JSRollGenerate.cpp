@@ -2,18 +2,30 @@
 #include "editor/JSRoll.h"
 
 #include "desktop/DesktopServices.h"
-#include "editor/ClickablePicture.h"
-#include "generator/FileExists.h"
+#include "files/FileExists.h"
 #include "generator/GenerationRun.h"
 #include "generator/LiveTestServer.h"
+#include "generator/PagesFolderTip.h"
+#include "widgets/ClickablePicture.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 void JSRoll::connectGenerator()
 {
+    connect(Btn_WriteCode, &ClickablePicture::clicked, this, &JSRoll::Btn_WriteCode_Click);
     connect(Btn_WriteCode2, &ClickablePicture::clicked, this, &JSRoll::Btn_WriteCode2_Click);
     connect(Img_Clipboard, &ClickablePicture::clicked, this, &JSRoll::Img_Clipboard_Click);
+    auto *folderTip = new PagesFolderTip(this);
+    Btn_WriteCode->installEventFilter(folderTip);
+    Btn_WriteCode2->installEventFilter(folderTip);
+}
+
+// The twin takes the clicks once a mouse move has shown it; a click that no move came before,
+// as right after a dialog closed, reaches the picture beneath.
+void JSRoll::Btn_WriteCode_Click()
+{
+    runGeneration();
 }
 
 void JSRoll::Btn_WriteCode2_Click()
@@ -21,17 +33,18 @@ void JSRoll::Btn_WriteCode2_Click()
     runGeneration();
 }
 
-void JSRoll::runGeneration()
+bool JSRoll::runGeneration()
 {
     if (!LiveTest && FileExists(QString(), QStringLiteral("Index.htm"))) {
         const MessageAnswer answer =
             m_services.messageBox(this, QString::fromUtf8(OverwriteQuestion), MessageButtons::YesNo,
                                   QString::fromUtf8(OverwriteTitle));
         if (answer != MessageAnswer::Yes)
-            return;
+            return false;
     }
 
-    const QList<PageFailure> failures = writePages(QString(), generatedPages(description(), LiveTest));
+    const QList<PageFailure> failures =
+        writePages(QString(), generatedPages(description(), LiveTest, PagesStyle));
 
     const QString entryPage = entryPageName(LiveTest);
     const bool entryWritten = std::none_of(failures.begin(), failures.end(), [&](const PageFailure &failure) {
@@ -45,14 +58,17 @@ void JSRoll::runGeneration()
         m_services.messageBox(this, failureReport(failures), MessageButtons::Ok);
     else if (!LiveTest)
         m_services.messageBox(this, QString::fromUtf8(CompletionMessage), MessageButtons::Ok);
+    return failures.isEmpty();
 }
 
 void JSRoll::Img_Clipboard_Click()
 {
     LiveTest = true;
-    runGeneration();
+    const bool written = runGeneration();
     LiveTest = false;
-    m_services.openInDefaultApplication(this, liveTestAddress(), QString());
+    // After a failed write the browser would show an old page, or none.
+    if (written)
+        m_services.openInDefaultApplication(this, liveTestAddress(), QString());
 }
 
 QString JSRoll::liveTestAddress()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/ButtonTable.h"
+#include "model/ButtonTable.h"
 
 #include <QString>
 

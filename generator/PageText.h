@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // The lines of one page. Every line, the last included, ends with CR LF on disk, in the
@@ -15,6 +16,13 @@ public:
         return *this;
     }
     void blank() { m_text += QLatin1String("\r\n"); }
+    // Each line of a text that holds several, split at its line feeds.
+    PageText &lines(QStringView text)
+    {
+        for (const QStringView line : text.split(QLatin1Char('\n')))
+            *this << line.toString();
+        return *this;
+    }
 
     QByteArray bytes() const;
 

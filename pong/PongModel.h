@@ -15,8 +15,8 @@ struct PongModel {
     // Key codes of the arrow keys, as the game's KeyDown knows them.
     static constexpr int KeyUpArrow = 38;
     static constexpr int KeyDownArrow = 40;
-    static constexpr float DesignOuterWidth = 10215;
-    static constexpr float DesignOuterHeight = 6660;
+    static constexpr float WindowOuterWidth = 10215;
+    static constexpr float WindowOuterHeight = 6660;
 
     PongShape shpPlayer1{480, 2760, 255, 975};
     PongShape shpPlayer2{9480, 2760, 255, 975};
@@ -34,7 +34,7 @@ struct PongModel {
     SaturatingInt16 ComputerScore;
 
     // The game window's width frame included: the ball must pass it for the player to score.
-    float OuterWidth = DesignOuterWidth;
+    float OuterWidth = WindowOuterWidth;
 
     void Load();
     void KeyDown(int keyCode);

@@ -1,7 +1,7 @@
 #include "pong/PongPainting.h"
 
-#include "editor/Twips.h"
 #include "pong/PongModel.h"
+#include "widgets/Twips.h"
 
 #include <QPainter>
 

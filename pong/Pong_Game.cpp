@@ -1,9 +1,10 @@
 #include "pong/Pong_Game.h"
 
-#include "editor/AccessibleNames.h"
-#include "editor/Look.h"
-#include "editor/Twips.h"
 #include "pong/PongPainting.h"
+#include "widgets/AccessibleNames.h"
+#include "widgets/Look.h"
+#include "widgets/Twips.h"
+#include "widgets/WindowManagerFrame.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,11 +13,12 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 constexpr int TickMilliseconds = 16;
-const QSize OuterSize(twipsToPixels(int(PongModel::DesignOuterWidth)),
-                      twipsToPixels(int(PongModel::DesignOuterHeight)));
+const QSize OuterSize(twipsToPixels(int(PongModel::WindowOuterWidth)),
+                      twipsToPixels(int(PongModel::WindowOuterHeight)));
 } // namespace
 
 Pong_Game::Pong_Game(QWidget *parent) : QWidget(parent, Qt::Window), Timer1(new QTimer(this))
@@ -35,6 +37,10 @@ Pong_Game::Pong_Game(QWidget *parent) : QWidget(parent, Qt::Window), Timer1(new 
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(TickMilliseconds);
     connect(Timer1, &QTimer::timeout, this, &Pong_Game::Timer1_Timer);
+
+    // A window manager frames the window only once it is on the screen.
+    connect(new WindowManagerFrame(this), &WindowManagerFrame::changed, this,
+            &Pong_Game::fitOuterSizeAndCentre);
 
     Form_Load();
     Timer1->start();
@@ -114,14 +120,15 @@ void Pong_Game::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_placedOnScreen) {
         m_placedOnScreen = true;
-        fitOuterSizeAndCentre();
+        fitOuterSizeAndCentre(windowHandle()->frameMargins());
     }
 }
 
-// The design's size is the outer one, frame included; the frame is known once the window is shown.
-void Pong_Game::fitOuterSizeAndCentre()
+// The window is 10215 x 6660 twips from the outside: its frame and inner area together, centred.
+void Pong_Game::fitOuterSizeAndCentre(QMargins frame)
 {
-    resize(OuterSize - (frameGeometry().size() - size()));
+    QRect outer(QPoint(), OuterSize);
     if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - QRect(QPoint(), OuterSize).center());
+        outer.moveCenter(screen->availableGeometry().center());
+    setGeometry(outer.marginsRemoved(frame));
 }

@@ -33,7 +33,7 @@ private:
     void Form_Load();
     void Timer1_Timer();
     void showScores();
-    void fitOuterSizeAndCentre();
+    void fitOuterSizeAndCentre(QMargins frame);
 
     PongModel m_game;
     bool m_placedOnScreen = false;

@@ -3,10 +3,10 @@
 
 #include "colour/utilConverting.h"
 #include "desktop/DesktopServices.h"
-#include "desktop/WholeFileCommit.h"
-#include "editor/ClickablePicture.h"
-#include "editor/FieldEdit.h"
+#include "files/WholeFileCommit.h"
 #include "scheme/SchemeFile.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/FieldEdit.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -18,7 +18,6 @@ const QString SchemeFilter = QStringLiteral("ZELKOR Scheme (*.zlk)|*.zlk;");
 
 void prepareSchemeDialog(CommonDialog &dialog, const QString &title)
 {
-    dialog.Flags = CommonDialog::FlagHideReadOnly;
     dialog.Filter = SchemeFilter;
     dialog.FilterIndex = 1;
     dialog.DialogTitle = title;

@@ -104,4 +104,5 @@ void SchemeFieldSplitter::endLine()
         endField();
     m_sink.lineEnd(!m_lineHasText);
     m_lineHasText = false;
+    ++m_line;
 }

@@ -27,6 +27,8 @@ public:
     // Past the fields it needs, a reader only counts the others: their text is not kept.
     void setKeeping(bool keeping) { m_keeping = keeping; }
     bool overLimit() const { return m_kept > m_keptTextLimit; }
+    // The line being read, counting from 1: that of a field or a line end as it is given.
+    qsizetype line() const { return m_line; }
 
     // Stops taking text once over the limit.
     void feed(QStringView text);
@@ -48,5 +50,6 @@ private:
     State m_state = State::FieldStart;
     bool m_lineHasText = false;
     bool m_afterCarriageReturn = false;
+    qsizetype m_line = 1;
     QString m_field;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/MenuDescription.h"
+#include "model/MenuDescription.h"
 
 #include <QByteArray>
 #include <QList>
@@ -18,6 +18,9 @@ enum class SwitchLoad { Off, On, Keep };
 struct SchemeButton {
     QString name;
     std::array<std::optional<QString>, 8> values;
+    // Where each field stands in the file, counting from 1; 0 for a value the file lacks.
+    int nameLine = 0;
+    std::array<int, 8> lines{};
 };
 
 struct SchemeContent {
@@ -30,6 +33,7 @@ struct SchemeContent {
     // The first ButtonTable::SlotCount buttons; the others are only counted.
     QList<SchemeButton> buttons;
     int buttonsLeftOut = 0;
+    int firstLeftOutLine = 0; // the line of the first left-out button's name
 };
 
 enum class SchemeRefusal { NotAScheme, TooLarge, Unreadable };

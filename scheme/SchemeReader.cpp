@@ -61,10 +61,10 @@ public:
         if (m_blankLines > 0) {
             if (!m_firstLineDone)
                 return refuse(BadFirstLine);
-            addFields(QString(), std::exchange(m_blankLines, 0));
+            addFields(QString(), std::exchange(m_blankLines, 0), m_firstBlankLine);
         }
         if (m_firstLineDone)
-            return addFields(text, 1);
+            return addFields(text, 1, m_splitter.line());
         m_firstLine << text;
         if (m_firstLine.size() > 2)
             refuse(BadFirstLine);
@@ -75,7 +75,8 @@ public:
         if (m_refusal)
             return;
         if (blank) {
-            ++m_blankLines;
+            if (m_blankLines++ == 0)
+                m_firstBlankLine = m_splitter.line();
             return;
         }
         if (m_firstLineDone)
@@ -108,27 +109,33 @@ private:
         m_splitter.setKeeping(false);
     }
 
-    // A blank line between lines with text is one empty field, so count can be any size.
-    void addFields(const QString &text, qsizetype count)
+    // Fields on count lines from line on, one each; a blank line between lines with text is one
+    // empty field, so count can be any size.
+    void addFields(const QString &text, qsizetype count, qsizetype line)
     {
         for (; count > 0 && m_fields < KeptFieldCount; --count)
-            place(m_fields++, text);
+            place(m_fields++, text, int(line++));
+        if (count > 0 && m_fields == KeptFieldCount)
+            m_scheme.firstLeftOutLine = int(line);
         m_fields += count;
         if (m_fields >= KeptFieldCount)
             m_splitter.setKeeping(false);
     }
 
-    void place(qsizetype index, const QString &text)
+    void place(qsizetype index, const QString &text, int line)
     {
         if (index < SwitchCount) {
             m_switches[index] = text;
             return;
         }
         const qsizetype field = (index - SwitchCount) % FieldsPerButton;
-        if (field == 0)
-            m_scheme.buttons << SchemeButton{text, {}};
-        else
-            m_scheme.buttons.last().values[std::size_t(field - 1)] = text;
+        if (field == 0) {
+            m_scheme.buttons << SchemeButton{text, {}, line, {}};
+            return;
+        }
+        SchemeButton &button = m_scheme.buttons.last();
+        button.values[std::size_t(field - 1)] = text;
+        button.lines[std::size_t(field - 1)] = line;
     }
 
     SchemeFieldSplitter m_splitter;
@@ -136,6 +143,7 @@ private:
     QStringList m_firstLine;
     bool m_firstLineDone = false;
     qsizetype m_blankLines = 0;
+    qsizetype m_firstBlankLine = 0;
     std::array<std::optional<QString>, SwitchCount> m_switches;
     qsizetype m_fields = 0; // past line 1, kept or only counted
     std::optional<QString> m_refusal;

@@ -1,10 +1,9 @@
 #include "shell/HoverExplainer.h"
 
 #include <QAbstractScrollArea>
-#include <QLabel>
 #include <QMouseEvent>
 
-HoverExplainer::HoverExplainer(QWidget *window, QLabel *explanation, const QList<HoverRow> &rows)
+HoverExplainer::HoverExplainer(QWidget *window, ExplanationLine *explanation, const QList<HoverRow> &rows)
     : QObject(window), m_window(window), m_explanation(explanation)
 {
     for (const HoverRow &row : rows) {

@@ -13,7 +13,7 @@ class HoverExplainer : public QObject
 {
     Q_OBJECT
 public:
-    HoverExplainer(QWidget *window, QLabel *explanation, const QList<HoverRow> &rows);
+    HoverExplainer(QWidget *window, ExplanationLine *explanation, const QList<HoverRow> &rows);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -22,6 +22,6 @@ private:
     void watch(QWidget *receiver, const HoverRow &row);
 
     QWidget *m_window;
-    QLabel *m_explanation;
+    ExplanationLine *m_explanation;
     QHash<QObject *, HoverRow> m_rows; // by the widget that receives the moves
 };

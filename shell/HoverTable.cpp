@@ -1,11 +1,12 @@
 #include "shell/HoverTable.h"
 
-#include "editor/ClickablePicture.h"
-#include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
-#include "editor/PreviewBox.h"
-#include "editor/Twips.h"
 #include "shell/OutsideLinks.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/ExplanationLine.h"
+#include "widgets/FieldEdit.h"
+#include "widgets/PreviewBox.h"
+#include "widgets/Twips.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -107,7 +108,7 @@ QList<HoverRow> hoverTable(JSRoll &w)
     return rows;
 }
 
-void runHoverRow(const HoverRow &row, QLabel *explanation)
+void runHoverRow(const HoverRow &row, ExplanationLine *explanation)
 {
     for (const HoverStep &step : row.steps) {
         switch (step.kind) {
@@ -124,5 +125,15 @@ void runHoverRow(const HoverRow &row, QLabel *explanation)
         }
     }
     if (row.text)
-        explanation->setText(*row.text);
+        explanation->explain(*row.text);
+}
+
+QStringList explanationTexts(const QList<HoverRow> &rows)
+{
+    QStringList texts;
+    for (const HoverRow &row : rows) {
+        if (row.text && !row.text->isEmpty())
+            texts << *row.text;
+    }
+    return texts;
 }

@@ -2,11 +2,12 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
+class ExplanationLine;
 class JSRoll;
-class QLabel;
 class QWidget;
 
 // One thing a mouse move over a control does to the frames and hover twins.
@@ -27,4 +28,7 @@ struct HoverRow {
 // Every control of the main window that reacts to the mouse, the window itself included.
 QList<HoverRow> hoverTable(JSRoll &window);
 
-void runHoverRow(const HoverRow &row, QLabel *explanation);
+void runHoverRow(const HoverRow &row, ExplanationLine *explanation);
+
+// Every explanation the rows can show.
+QStringList explanationTexts(const QList<HoverRow> &rows);

@@ -1,9 +1,8 @@
 // The strip of five stacked banners: the one on top shows, and every tick lifts it off.
-#include "editor/ClickablePicture.h"
 #include "editor/JSRoll.h"
 #include "shell/OutsideLinks.h"
-
-#include <QLabel>
+#include "widgets/ClickablePicture.h"
+#include "widgets/ExplanationLine.h"
 
 void JSRoll::Next_Banner_Timer()
 {
@@ -14,5 +13,5 @@ void JSRoll::Next_Banner_Timer()
             banner->show();
         BannerIndex = 0;
     }
-    Lbl_Explain->clear();
+    Lbl_Explain->explain(QString());
 }

@@ -1,13 +1,18 @@
 // Hover explanations, the banner strip and the links to outside documents.
-#include "editor/ClickablePicture.h"
 #include "editor/JSRoll.h"
 #include "shell/HoverExplainer.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/ExplanationLine.h"
+#include "widgets/FittingFont.h"
 
 #include <QTimer>
 
 void JSRoll::connectShell()
 {
-    new HoverExplainer(this, Lbl_Explain, hoverTable(*this));
+    const QList<HoverRow> rows = hoverTable(*this);
+    // One size for all, at which the longest explanation still shows whole.
+    Lbl_Explain->setFont(fittingFont(Lbl_Explain, explanationTexts(rows)));
+    new HoverExplainer(this, Lbl_Explain, rows);
 
     connect(Next_Banner, &QTimer::timeout, this, &JSRoll::Next_Banner_Timer);
     for (std::size_t index = 0; index < AnimatedGIF.size(); ++index)

@@ -1,6 +1,7 @@
 // All pages of a 51-button four-frame menu, as the run writes them (pages made, encoded and
 // saved through QSaveFile), against writing the same bytes with a plain loop of QFile writes.
 // Goal: at most twice the plain loop's time. Prints the ratio after the table.
+#include "bench/support/LargeMenu.h"
 #include "generator/GenerationRun.h"
 
 #include <QFile>
@@ -12,31 +13,17 @@
 #include <map>
 
 namespace {
-MenuDescription largeMenu()
+MenuDescription largeFramedMenu()
 {
-    MenuDescription menu;
+    MenuDescription menu = largeMenu();
     menu.layout = FrameLayout::FourFrames;
-    for (int k = 0; k < ButtonTable::SlotCount; ++k) {
-        const QString key = QString::number(k + 1);
-        menu.names << "Button " + key;
-        const QStringList texts{"button" + key + ".gif",
-                                "button" + key + "_over.gif",
-                                "button" + key + "_click.gif",
-                                "button" + key + "_light.gif",
-                                "page" + key + ".htm",
-                                "Go to page " + key,
-                                "120",
-                                "32"};
-        for (int field = 0; field < texts.size(); ++field)
-            menu.table.setValue(k, AllButtonFields[field], texts[field]);
-    }
     return menu;
 }
 
 void BM_GenerationRun(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const MenuDescription menu = largeMenu();
+    const MenuDescription menu = largeFramedMenu();
     for (auto _ : state) {
         const QList<PageFile> pages = generatedPages(menu, false);
         benchmark::DoNotOptimize(writePages(dir.path(), pages));
@@ -47,7 +34,7 @@ BENCHMARK(BM_GenerationRun);
 void BM_PlainQFileWrites(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QList<PageFile> pages = generatedPages(largeMenu(), false);
+    const QList<PageFile> pages = generatedPages(largeFramedMenu(), false);
     for (auto _ : state) {
         for (const PageFile &page : pages) {
             QFile file(dir.filePath(page.name));

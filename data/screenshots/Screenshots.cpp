@@ -8,11 +8,11 @@
 #include "data/Artwork.h"
 #include "data/screenshots/WindowShots.h"
 #include "desktop/QtDesktopServices.h"
-#include "editor/AppFolder.h"
-#include "editor/ClickablePicture.h"
 #include "editor/JSRoll.h"
-#include "editor/Twips.h"
+#include "model/AppFolder.h"
 #include "pong/Pong_Game.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,10 +4,11 @@
 #include "colour/Frmmain.h"
 #include "data/screenshots/WindowShots.h"
 #include "desktop/QtDesktopServices.h"
-#include "editor/AppFolder.h"
-#include "editor/ClickablePicture.h"
-#include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
+#include "model/AppFolder.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/ExplanationLine.h"
+#include "widgets/FieldEdit.h"
 
 #include <QApplication>
 #include <QDir>

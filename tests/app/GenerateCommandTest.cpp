@@ -1,43 +1,21 @@
-#include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
 #include "scheme/SchemeFile.h"
+#include "tests/support/FindControl.h"
+#include "tests/support/RunZelkor.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "widgets/FieldEdit.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// The program as a user starts it from a terminal without any window system.
-Outcome runZelkor(const QStringList &arguments, const QString &workingDir)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(workingDir);
-    process.start(TestFolders::binaryDir() + "/zelkor", arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
-            QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -91,7 +69,7 @@ TEST_F(GenerateCommandTest, UsageErrorsExitTwo)
         {"--no-such-option"},
     };
     for (const QStringList &arguments : cases) {
-        const Outcome outcome = runZelkor(arguments, dir.path());
+        const ZelkorOutcome outcome = runZelkor(arguments, dir.path());
         EXPECT_EQ(outcome.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_FALSE(outcome.err.isEmpty()) << arguments.join(' ').toStdString();
     }
@@ -100,11 +78,12 @@ TEST_F(GenerateCommandTest, UsageErrorsExitTwo)
 // --help and --version answer without a display and exit 0.
 TEST_F(GenerateCommandTest, HelpAndVersion)
 {
-    const Outcome help = runZelkor({"generate", "--help"}, dir.path());
+    const ZelkorOutcome help = runZelkor({"generate", "--help"}, dir.path());
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("--frames")) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("--force"));
-    const Outcome version = runZelkor({"--version"}, dir.path());
+    EXPECT_TRUE(help.out.contains("--modern"));
+    const ZelkorOutcome version = runZelkor({"--version"}, dir.path());
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "zelkor 2.0.0\n");
     EXPECT_EQ(runZelkor({"generate", "--version"}, dir.path()).out, version.out);
@@ -114,7 +93,7 @@ TEST_F(GenerateCommandTest, HelpAndVersion)
 // The pages land in --dir, or in the current directory without it, for each layout.
 TEST_F(GenerateCommandTest, WritesThePagesOfTheLayout)
 {
-    Outcome outcome = runZelkor({"generate", "--dir", out, "--frames", "4", scheme}, dir.path());
+    ZelkorOutcome outcome = runZelkor({"generate", "--dir", out, "--frames", "4", scheme}, dir.path());
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     QStringList written = QDir(out).entryList(QDir::Files);
     written.sort();
@@ -128,30 +107,47 @@ TEST_F(GenerateCommandTest, WritesThePagesOfTheLayout)
     outcome = runZelkor({"generate", scheme}, here.path());
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     EXPECT_EQ(QDir(here.path()).entryList(QDir::Files), QStringList{"index.htm"});
+
+    // The modern page holds the menu itself: no contents page beside it.
+    QTemporaryDir modern;
+    outcome =
+        runZelkor({"generate", "--modern", "--frames", "4", "--dir", modern.path(), scheme}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    written = QDir(modern.path()).entryList(QDir::Files);
+    written.sort();
+    EXPECT_EQ(written, (QStringList{"banner.htm", "bottom.htm", "index.htm", "main.htm"}));
+    EXPECT_TRUE(readAll(QDir(modern.path()).filePath("index.htm")).startsWith("<!DOCTYPE html>\r\n"));
 }
 
-// An existing index.htm, in any letter case, is refused untouched unless --force replaces it.
+// An existing index.htm, in any letter case, is refused untouched unless --force replaces it,
+// for the modern page too.
 TEST_F(GenerateCommandTest, RefusesToReplaceWithoutForce)
 {
-    QFile existing(QDir(out).filePath("INDEX.HTM"));
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("mine");
-    existing.close();
+    for (const QStringList &style : {QStringList{}, QStringList{"--modern"}}) {
+        QTemporaryDir folder;
+        QFile existing(QDir(folder.path()).filePath("INDEX.HTM"));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("mine");
+        existing.close();
 
-    Outcome outcome = runZelkor({"generate", "--dir", out, scheme}, dir.path());
-    EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_TRUE(outcome.err.contains("--force")) << outcome.err.toStdString();
-    EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{"INDEX.HTM"});
+        ZelkorOutcome outcome =
+            runZelkor(QStringList{"generate", "--dir", folder.path(), scheme} + style, dir.path());
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_TRUE(outcome.err.contains("--force")) << outcome.err.toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"INDEX.HTM"});
 
-    outcome = runZelkor({"generate", "--force", "--dir", out, scheme}, dir.path());
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
-    EXPECT_TRUE(readAll(QDir(out).filePath("index.htm")).startsWith("<html>\r\n"));
+        outcome =
+            runZelkor(QStringList{"generate", "--force", "--dir", folder.path(), scheme} + style, dir.path());
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+        EXPECT_TRUE(readAll(QDir(folder.path()).filePath("index.htm"))
+                        .startsWith(style.isEmpty() ? "<html>\r\n" : "<!DOCTYPE html>\r\n"));
+    }
 }
 
 // A file that cannot be read or written exits 1 with its name and the reason.
 TEST_F(GenerateCommandTest, FileErrorsExitOne)
 {
-    Outcome outcome = runZelkor({"generate", dir.filePath("missing.zlk")}, out);
+    ZelkorOutcome outcome = runZelkor({"generate", dir.filePath("missing.zlk")}, out);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.contains("missing.zlk")) << outcome.err.toStdString();
 
@@ -173,7 +169,7 @@ TEST_F(GenerateCommandTest, NeverWritesThroughALink)
     const QString nowhere = elsewhere.filePath("nowhere.htm");
     ASSERT_TRUE(QFile::link(nowhere, QDir(out).filePath("index.htm")));
 
-    Outcome outcome = runZelkor({"generate", "--dir", out, scheme}, dir.path());
+    ZelkorOutcome outcome = runZelkor({"generate", "--dir", out, scheme}, dir.path());
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.contains("exists already")) << outcome.err.toStdString();
 
@@ -186,38 +182,50 @@ TEST_F(GenerateCommandTest, NeverWritesThroughALink)
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }
 
-// The command line writes exactly the bytes that the window's write-code action writes.
+// The command line writes exactly the bytes that the window's write-code action writes, in
+// either style.
 TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
 {
     const MenuDescription menu = twoButtons();
-    const Outcome outcome = runZelkor({"generate", "--frames", "3", "--dir", out, scheme}, dir.path());
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    for (const PageStyle style : {PageStyle::Classic, PageStyle::Modern}) {
+        const bool modern = style == PageStyle::Modern;
+        QTemporaryDir commandDir;
+        const ZelkorOutcome outcome =
+            runZelkor(QStringList{"generate", "--frames", "3", "--dir", commandDir.path(), scheme} +
+                          (modern ? QStringList{"--modern"} : QStringList{}),
+                      dir.path());
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
 
-    QTemporaryDir windowDir;
-    const CurrentDirectoryGuard guard(windowDir.path());
-    ScriptedDesktopServices services;
-    JSRoll window(services, TestFolders::binaryDir() + "/");
-    window.List_buttons->item(0)->setText(menu.names[0]);
-    window.List_buttons->addItem(menu.names[1]);
-    window.Table = menu.table;
-    window.Btn_Bg->setText(menu.backgroundImage);
-    window.setColourCaption(menu.colour);
-    window.Vert_Hor->setChecked(false);
-    window.No_Status_Bar->setChecked(true);
-    window.Frm_Frames[1]->click();
-    window.Btn_WriteCode2_Click();
+        QTemporaryDir windowDir;
+        const CurrentDirectoryGuard guard(windowDir.path());
+        ScriptedDesktopServices services;
+        JSRoll window(services, TestFolders::binaryDir() + "/");
+        findControl<QListWidget>(&window, "List_buttons")->item(0)->setText(menu.names[0]);
+        findControl<QListWidget>(&window, "List_buttons")->addItem(menu.names[1]);
+        window.Table = menu.table;
+        findControl<FieldEdit>(&window, "Btn_Bg")->setText(menu.backgroundImage);
+        window.setColourCaption(menu.colour);
+        findControl<QCheckBox>(&window, "Vert_Hor")->setChecked(false);
+        findControl<QPushButton>(&window, "No_Status_Bar")->setChecked(true);
+        findControl<QPushButton>(&window, "Frm_Frames(1)")->click();
+        window.PagesStyle = style;
+        window.Btn_WriteCode2_Click();
 
-    for (const char *name : {"contents.htm", "index.htm", "main.htm", "banner.htm"}) {
-        const QByteArray fromWindow = readAll(windowDir.filePath(name));
-        EXPECT_FALSE(fromWindow.isEmpty()) << name;
-        EXPECT_EQ(readAll(QDir(out).filePath(name)), fromWindow) << name;
+        const QStringList pages = modern ? QStringList{"index.htm", "main.htm", "banner.htm"}
+                                         : QStringList{"contents.htm", "index.htm", "main.htm", "banner.htm"};
+        EXPECT_EQ(QDir(windowDir.path()).entryList(QDir::Files).size(), pages.size());
+        for (const QString &name : pages) {
+            const QByteArray fromWindow = readAll(windowDir.filePath(name));
+            EXPECT_FALSE(fromWindow.isEmpty()) << name.toStdString();
+            EXPECT_EQ(readAll(QDir(commandDir.path()).filePath(name)), fromWindow) << name.toStdString();
+        }
     }
 }
 
 // Without a display the editor says so in one line and exits 1, without a crash.
 TEST_F(GenerateCommandTest, EditorWithoutDisplayExitsCleanly)
 {
-    const Outcome outcome = runZelkor({}, dir.path());
+    const ZelkorOutcome outcome = runZelkor({}, dir.path());
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.startsWith("zelkor: cannot open a display")) << outcome.err.toStdString();
     EXPECT_EQ(outcome.err.count('\n'), 1);

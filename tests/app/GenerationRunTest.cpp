@@ -1,19 +1,26 @@
 #include "generator/GenerationRun.h"
 #include "BuildSettings.h"
-#include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
 #include "generator/LiveTestFiles.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/WindowInFolderFixture.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/FieldEdit.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 QByteArray readAll(const QString &path)
@@ -84,7 +91,7 @@ TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
 // The menu page opens with its fixed head and closes with its end, every line ended by CR LF.
 TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
 {
-    window.Btn_Bg->setText("back.gif");
+    control<FieldEdit>("Btn_Bg")->setText("back.gif");
     window.setColourCaption("#FF8040");
     const QByteArray head = "<html>\r\n"
                             "<!-- Created with Zelkor v.2.0 -->\r\n"
@@ -123,6 +130,57 @@ TEST_F(GenerationRunTest, BodyLineTakesOptionsVerbatim)
     EXPECT_TRUE(readFile("index.htm")
                     .contains("\r\n<body bgcolor=\"#12345\" text=\"#000000\" link = \"#0000FF\" "
                               "vlink = \"#800080\" background=\"\">\r\n"));
+}
+
+// One click on the write-code picture writes the pages, whether or not a mouse move has shown
+// its hover twin (none comes when a dialog closes under the pointer).
+TEST_F(GenerationRunTest, OneClickOnTheWriteCodePictureWrites)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *picture = control<ClickablePicture>("Btn_WriteCode");
+    auto *twin = control<ClickablePicture>("Btn_WriteCode2");
+    const QPoint centre = picture->geometry().center();
+    for (const bool twinShown : {false, true}) {
+        SCOPED_TRACE(twinShown ? "twin shown" : "twin hidden");
+        QFile::remove(path("index.htm"));
+        services.clear();
+        twin->setVisible(twinShown);
+        QWidget *onTop = window.childAt(centre);
+        ASSERT_EQ(onTop, twinShown ? twin : picture);
+
+        QTest::mouseClick(onTop, Qt::LeftButton);
+        EXPECT_TRUE(QFile::exists(path("index.htm")));
+        EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(CompletionMessage)});
+    }
+}
+
+// The write-code picture's tooltip says where the next pages go: the folder of the file chosen
+// last in any dialog, read when the tip shows, or that the folder has gone.
+TEST_F(GenerationRunTest, WriteCodeTooltipNamesTheFolder)
+{
+    const QString designed = "Create HTML files and javascript code for the buttons.";
+    const auto shownTip = [](QWidget *picture) {
+        QHelpEvent ask(QEvent::ToolTip, picture->rect().center(),
+                       picture->mapToGlobal(picture->rect().center()));
+        QApplication::sendEvent(picture, &ask);
+        return QToolTip::text();
+    };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir other;
+    auto *picture = control<ClickablePicture>("Btn_WriteCode");
+    auto *twin = control<ClickablePicture>("Btn_WriteCode2");
+    EXPECT_EQ(shownTip(picture), designed + "\nThe pages go into " + dir.path());
+
+    services.answerFile(other.filePath("menu.zlk"));
+    window.Img_SaveScheme_Click();
+    EXPECT_EQ(shownTip(twin), designed + "\nThe pages go into " + other.path());
+
+    ASSERT_TRUE(other.remove());
+    EXPECT_EQ(shownTip(picture), designed + "\nThe folder the pages go into no longer exists.");
+    EXPECT_EQ(picture->toolTip(), designed);
+    EXPECT_EQ(twin->toolTip(), designed);
 }
 
 // With an index.htm in place the run asks first; No leaves every page untouched, Yes replaces.
@@ -200,6 +258,47 @@ TEST_F(GenerationRunTest, RemovedCurrentDirectoryIsReported)
         EXPECT_TRUE(message.contains(QStringLiteral("%1: ").arg(name))) << name;
 }
 
+// A page that fails is named by its full path, so the message tells where the pages went.
+TEST_F(GenerationRunTest, FailureNamesThePageByItsFullPath)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("index.htm"));
+    window.Btn_WriteCode2_Click();
+    ASSERT_EQ(services.messageTexts().size(), 1);
+    const QString message = services.messageTexts().first();
+    EXPECT_TRUE(message.contains("\n" + path("index.htm") + ": ")) << message.toStdString();
+}
+
+// A live test whose page could not be written says why and opens nothing: the browser would
+// show an old page or none.
+TEST_F(GenerationRunTest, FailedLiveTestOpensNothing)
+{
+    QTemporaryDir doomed;
+    const struct {
+        const char *name;
+        std::function<void()> spoil;
+        QString line;
+    } rows[] = {
+        {"a folder in the page's place", [&] { QDir(dir.path()).mkdir("~index.htm"); },
+         "\n" + path("~index.htm") + ": "},
+        {"a folder that no longer exists",
+         [&] {
+             QDir::setCurrent(doomed.path());
+             doomed.remove();
+         },
+         "\n~index.htm: The folder no longer exists"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        services.clear();
+        row.spoil();
+        window.Img_Clipboard_Click();
+        ASSERT_EQ(services.messageTexts().size(), 1);
+        EXPECT_TRUE(services.messageTexts().first().contains(row.line))
+            << services.messageTexts().first().toStdString();
+        EXPECT_TRUE(services.openedItems().isEmpty());
+    }
+}
+
 // Closing the window deletes the scratch pages its live tests wrote, wherever they are, and no
 // other file of that name.
 TEST_F(GenerationRunTest, ClosingDeletesOnlyOurScratchPages)
@@ -238,6 +337,22 @@ TEST(WritePages, FullDiskKeepsTheOldPage)
     EXPECT_FALSE(failures.first().reason.isEmpty());
     EXPECT_EQ(readAll(dir.filePath("index.htm")), "old page");
     EXPECT_EQ(readAll(dir.filePath("small.htm")), "tiny");
+}
+
+// Into a folder that has gone, no page is tried: each is named in that folder and said to be gone.
+TEST(WritePages, FolderThatHasGoneIsNamed)
+{
+    QTemporaryDir parent;
+    const QString gone = parent.filePath("menu");
+    const QList<PageFailure> failures =
+        writePages(gone, {PageFile{"index.htm", "page"}, PageFile{"main.htm", "page", true}});
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_EQ(failures[0].path, gone + "/index.htm");
+    EXPECT_EQ(failures[1].path, gone + "/main.htm");
+    EXPECT_EQ(failures[0].reason, "The folder no longer exists");
+    EXPECT_EQ(failureReport(failures), "These pages could not be written:\n" + gone +
+                                           "/index.htm: The folder no longer exists\n" + gone +
+                                           "/main.htm: The folder no longer exists");
 }
 
 // A folder where a companion page belongs is no page of the user's: the run reports it.
@@ -306,8 +421,8 @@ TEST_F(GenerationRunTest, LinksAreAskedAboutAndReported)
     services.clear();
     window.Img_Clipboard_Click();
     EXPECT_EQ(services.messageTexts(),
-              QStringList{"These pages could not be written:\n~index.htm: is a link to " + theirs +
-                          "; not replaced"});
+              QStringList{"These pages could not be written:\n" + path("~index.htm") + ": is a link to " +
+                          theirs + "; not replaced"});
     EXPECT_EQ(readAll(theirs), "their page");
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"theirs.htm"});
 

@@ -1,7 +1,9 @@
-#include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
+#include "tests/support/ButtonFields.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "widgets/FieldEdit.h"
 
 #include "BuildSettings.h"
 
@@ -15,33 +17,27 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-QList<FieldEdit *> buttonFields(const JSRoll &window)
-{
-    return {window.Normal_Button, window.Mouse_Over,      window.On_Click,  window.HighLight,
-            window.Link_To,       window.Status_Bar_Text, window.Img_Width, window.Img_Height};
-}
-} // namespace
-
 // A new window holds one selected "New Button" with empty fields and the default page options.
 TEST(MainWindowStart, OneNewButtonAndDefaultOptions)
 {
     ScriptedDesktopServices services;
     JSRoll window(services, TestFolders::binaryDir() + "/");
 
-    ASSERT_EQ(window.List_buttons->count(), 1);
-    EXPECT_EQ(window.List_buttons->item(0)->text(), "New Button");
-    EXPECT_EQ(window.List_buttons->currentRow(), 0);
-    for (const FieldEdit *field : buttonFields(window))
+    ASSERT_EQ(findControl<QListWidget>(&window, "List_buttons")->count(), 1);
+    EXPECT_EQ(findControl<QListWidget>(&window, "List_buttons")->item(0)->text(), "New Button");
+    EXPECT_EQ(findControl<QListWidget>(&window, "List_buttons")->currentRow(), 0);
+    for (const FieldEdit *field : buttonFieldsOf(&window))
         EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
-    EXPECT_TRUE(window.Btn_Bg->text().isEmpty());
-    EXPECT_EQ(window.Colour->text(), "#000000");
+    EXPECT_TRUE(findControl<FieldEdit>(&window, "Btn_Bg")->text().isEmpty());
+    EXPECT_EQ(findControl<QLabel>(&window, "Colour")->text(), "#000000");
     EXPECT_EQ(window.colourPreview(), 0);
-    EXPECT_TRUE(window.Vert_Hor->isChecked());
+    EXPECT_TRUE(findControl<QCheckBox>(&window, "Vert_Hor")->isChecked());
     EXPECT_EQ(window.frameLayout(), FrameLayout::NoFrames);
-    EXPECT_TRUE(window.Frm_Frames[3]->isChecked());
+    EXPECT_TRUE(findControl<QPushButton>(&window, "Frm_Frames(3)")->isChecked());
     for (const QPushButton *toggle :
-         {window.No_Highlight, window.No_On_Click, window.No_Status_Bar, window.Lock_Height_Width})
+         {findControl<QPushButton>(&window, "No_Highlight"), findControl<QPushButton>(&window, "No_On_Click"),
+          findControl<QPushButton>(&window, "No_Status_Bar"),
+          findControl<QPushButton>(&window, "Lock_Height_Width")})
         EXPECT_FALSE(toggle->isChecked()) << toggle->objectName().toStdString();
     EXPECT_FALSE(window.LiveTest);
     EXPECT_EQ(window.AppFolder, TestFolders::binaryDir() + "/");
@@ -73,7 +69,7 @@ TEST(MainWindowStart, FocusStartsInNormalButton)
     JSRoll window(services, TestFolders::binaryDir() + "/");
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_EQ(QApplication::focusWidget(), window.Normal_Button);
+    EXPECT_EQ(QApplication::focusWidget(), findControl<FieldEdit>(&window, "Normal_Button"));
 }
 
 // Closing a window that ran no live test leaves the current directory as it was.

@@ -1,8 +1,9 @@
 // What the browser tests share: real pages written by `zelkor generate` from a scheme, real
 // GIF pictures from zelkor-make-gif, Debian's Chromium, and a throw-away HTTP server.
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, sep } from 'node:path';
 import { createInterface } from 'node:readline';
@@ -25,12 +26,15 @@ export function makeGif(folder, name, width, height, colour, label = '') {
   execFileSync(join(binDir, 'zelkor-make-gif'), args);
 }
 
-// One picture set per button: normal, mouse-over, on-click and highlight, each its own colour.
-export function makeButtonPictures(folder, stem, width = 100, height = 30) {
-  makeGif(folder, `${stem}.gif`, width, height, '#3366CC', stem);
-  makeGif(folder, `${stem}_over.gif`, width, height, '#33CC66', stem);
-  makeGif(folder, `${stem}_click.gif`, width, height, '#CC3333', stem);
-  makeGif(folder, `${stem}_light.gif`, 60, 20, '#FFFF00', stem);
+// One picture set per button: normal, mouse-over, on-click and highlight, each its own colour;
+// with double, each has its NAME@2x partner at twice the size.
+export function makeButtonPictures(folder, stem, width = 100, height = 30, { double = false } = {}) {
+  const sets = [['', width, height, '#3366CC'], ['_over', width, height, '#33CC66'],
+    ['_click', width, height, '#CC3333'], ['_light', 60, 20, '#FFFF00']];
+  for (const [state, w, h, colour] of sets) {
+    makeGif(folder, `${stem}${state}.gif`, w, h, colour, stem);
+    if (double) makeGif(folder, `${stem}${state}@2x.gif`, 2 * w, 2 * h, colour, stem);
+  }
 }
 
 export function button(stem, link, status, overrides = {}) {
@@ -56,11 +60,21 @@ export function writeScheme(path, { background = '', colour = '#FFFFFF', switche
 }
 
 // The pages of a scheme, written into folder by the program's own command.
-export function generate(folder, scheme, frames = 'X') {
+export function generate(folder, scheme, frames = 'X', { modern = false } = {}) {
   const schemePath = join(folder, 'menu.zlk');
   writeScheme(schemePath, scheme);
-  execFileSync(join(binDir, 'zelkor'), ['generate', '--frames', frames, '--dir', folder, '--force', schemePath]);
+  const style = modern ? ['--modern'] : [];
+  execFileSync(join(binDir, 'zelkor'), ['generate', '--frames', frames, '--dir', folder, '--force', ...style, schemePath]);
   return schemePath;
+}
+
+// What the Nu Html Checker says of the files, errors and warnings alike, run with the system's Java.
+export function checkerMessages(files) {
+  const jar = String(createRequire(import.meta.url)('vnu-jar'));
+  const run = spawnSync('java', ['-jar', jar, '--format', 'json', '--stdout', '--also-check-css', ...files],
+    { encoding: 'utf8' });
+  if (run.error) throw run.error;
+  return JSON.parse(run.stdout).messages;
 }
 
 function chromiumPath() {
@@ -123,12 +137,12 @@ export async function serveFolder(folder) {
   };
 }
 
-// The editor's own live test on a scheme, run by the test-only driver in folder: the address
-// it opened, and a way to end it.
-export async function startLiveTest(folder, scheme, frames) {
+// The editor's own live test on a scheme, run by the test-only driver in folder: what it opened
+// (the page that forwards to the served menu), and a way to end it.
+export async function startLiveTest(folder, scheme, frames, { modern = false } = {}) {
   const schemePath = join(folder, 'menu.zlk');
   writeScheme(schemePath, scheme);
-  const driver = spawn(join(binDir, 'zelkor_live_test_driver'), [schemePath, frames],
+  const driver = spawn(join(binDir, 'zelkor_live_test_driver'), [schemePath, frames, ...(modern ? ['modern'] : [])],
     { cwd: folder, stdio: ['pipe', 'pipe', 'inherit'] });
   const lines = createInterface({ input: driver.stdout });
   const opened = await new Promise((resolve, reject) => {

@@ -1,7 +1,7 @@
 // Test-only: the editor's live test, run for a browser test. Loads a scheme into the main
 // window, picks the frame layout, runs the live test in the current folder, prints the address
-// it opens and serves it until standard input closes.
-// Usage: zelkor_live_test_driver SCHEME.zlk X|2|3|4
+// it opens and serves it until standard input closes; "modern" makes the run write modern pages.
+// Usage: zelkor_live_test_driver SCHEME.zlk X|2|3|4 [modern]
 #include "desktop/DesktopServices.h"
 #include "editor/JSRoll.h"
 
@@ -19,7 +19,7 @@ class PrintingDesktop : public DesktopServices
 public:
     std::optional<QString> openFileDialog(QWidget *, const FileDialogSettings &) override { return refuse(); }
     std::optional<QString> saveFileDialog(QWidget *, const FileDialogSettings &) override { return refuse(); }
-    std::optional<ColorValue> colourDialog(QWidget *, ColorValue) override
+    std::optional<ColorValue> colourDialog(QWidget *, const ColourDialogSettings &) override
     {
         refuse();
         return std::nullopt;
@@ -60,8 +60,8 @@ FrameLayout layoutNamed(const QByteArray &name)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fputs("Usage: zelkor_live_test_driver SCHEME.zlk X|2|3|4\n", stderr);
+    if (argc != 3 && !(argc == 4 && QByteArray(argv[3]) == "modern")) {
+        std::fputs("Usage: zelkor_live_test_driver SCHEME.zlk X|2|3|4 [modern]\n", stderr);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -71,6 +71,8 @@ int main(int argc, char *argv[])
     JSRoll window(desktop, QCoreApplication::applicationDirPath() + "/");
     window.loadSchemeFile(QString::fromLocal8Bit(argv[1]));
     window.setFrameLayout(layoutNamed(argv[2]));
+    if (argc == 4)
+        window.PagesStyle = PageStyle::Modern;
     window.show();
     window.Img_Clipboard_Click();
 

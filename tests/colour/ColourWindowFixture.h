@@ -2,8 +2,10 @@
 
 #include "colour/Frmmain.h"
 #include "editor/JSRoll.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "widgets/ExplanationLine.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -42,7 +44,7 @@ protected:
 
     Frmmain *openColourWindow()
     {
-        window.Colours_Dialog->click();
+        control<QPushButton>("Colours_Dialog")->click();
         Frmmain *colour = window.colourWindow();
         if (colour)
             EXPECT_TRUE(QTest::qWaitForWindowActive(colour));
@@ -51,4 +53,10 @@ protected:
 
     ScriptedDesktopServices services;
     JSRoll window{services, TestFolders::binaryDir() + "/"};
+
+    // The main window's control of that object name.
+    template <typename Control = QWidget> Control *control(const QString &name) const
+    {
+        return findControl<Control>(&window, name);
+    }
 };

@@ -1,7 +1,7 @@
 #include "colour/ColourSwatch.h"
 #include "colour/HexCodeEdit.h"
-#include "editor/Twips.h"
 #include "tests/colour/ColourWindowFixture.h"
+#include "widgets/Twips.h"
 
 #include <QKeyEvent>
 
@@ -16,11 +16,12 @@ struct Shown {
 
 void expectShows(const Frmmain &colour, const Shown &shown)
 {
-    EXPECT_EQ(colour.Text_hexcode->text(), shown.text);
-    EXPECT_EQ(colour.Shape_color->colour(), shown.swatch) << std::hex << colour.Shape_color->colour();
-    EXPECT_EQ(colour.Lbl_red->text(), "Red " + shown.red);
-    EXPECT_EQ(colour.Lbl_Green->text(), "Green " + shown.green);
-    EXPECT_EQ(colour.Lbl_Blue->text(), "Blue " + shown.blue);
+    EXPECT_EQ(findControl<HexCodeEdit>(&colour, "Text_hexcode")->text(), shown.text);
+    EXPECT_EQ(findControl<ColourSwatch>(&colour, "Shape_color")->colour(), shown.swatch)
+        << std::hex << findControl<ColourSwatch>(&colour, "Shape_color")->colour();
+    EXPECT_EQ(findControl<QLabel>(&colour, "Lbl_red")->text(), "Red " + shown.red);
+    EXPECT_EQ(findControl<QLabel>(&colour, "Lbl_Green")->text(), "Green " + shown.green);
+    EXPECT_EQ(findControl<QLabel>(&colour, "Lbl_Blue")->text(), "Blue " + shown.blue);
 }
 } // namespace
 
@@ -34,8 +35,8 @@ TEST_F(ColourWindow, OpensWithTheMainCaption)
     EXPECT_FALSE(window.isVisible());
     expectShows(*colour, {"#000000", 0, "0", "0", "0"});
     EXPECT_EQ(clipboardText(), "#000000");
-    EXPECT_TRUE(colour->Check_websafecolors->isChecked());
-    EXPECT_TRUE(colour->Lbl_Explain->text().isEmpty());
+    EXPECT_TRUE(findControl<QPushButton>(colour, "Check_websafecolors")->isChecked());
+    EXPECT_TRUE(findControl<QLabel>(colour, "Lbl_Explain")->text().isEmpty());
 }
 
 // Set_GeneralUI shows grey, whatever the window showed before.
@@ -49,7 +50,7 @@ TEST_F(ColourWindow, GeneralUIShowsGrey)
     EXPECT_EQ(clipboardText(), "#808080");
 }
 
-// The window's caption, fixed size, and each control's place and tooltip are those designed.
+// The window's caption and fixed size, and each control's place in twips and its tooltip.
 TEST_F(ColourWindow, CaptionPlacesAndTooltips)
 {
     Frmmain *colour = openColourWindow();
@@ -64,29 +65,30 @@ TEST_F(ColourWindow, CaptionPlacesAndTooltips)
         QRect place;
         const char *tooltip;
     } rows[]{
-        {colour->Text_hexcode, twipsRect(45, 50, 1095, 375),
+        {findControl<HexCodeEdit>(colour, "Text_hexcode"), twipsRect(45, 50, 1095, 375),
          "If you know the hex value of the color write it here (ex. #FFFFFF)."},
-        {colour->Check_websafecolors, twipsRect(1200, 50, 375, 375),
+        {findControl<QPushButton>(colour, "Check_websafecolors"), twipsRect(1200, 50, 375, 375),
          "Use websafe colors only. (Macintosh users can see the same colors if you use the websafe "
          "pallete.)"},
-        {colour->Check_Hex_To_Clipboard, twipsRect(1670, 50, 375, 375), "Copy HEX value to clipboard"},
-        {colour->Command_colorpicker, twipsRect(2140, 50, 375, 375),
+        {findControl<QPushButton>(colour, "Check_Hex_To_Clipboard"), twipsRect(1670, 50, 375, 375),
+         "Copy HEX value to clipboard"},
+        {findControl<QPushButton>(colour, "Command_colorpicker"), twipsRect(2140, 50, 375, 375),
          "Display the color dialog for you to choose a color."},
-        {colour->command_pickColorfromWindows, twipsRect(2610, 50, 375, 375),
+        {findControl<QPushButton>(colour, "command_pickColorfromWindows"), twipsRect(2610, 50, 375, 375),
          "Capture a color with the color picker."},
-        {colour->Shape_color, twipsRect(45, 480, 2940, 300), ""},
-        {colour->Lbl_Explain, twipsRect(120, 525, 2775, 255), ""},
-        {colour->Lbl_red, twipsRect(45, 840, 900, 240), ""},
-        {colour->Lbl_Green, twipsRect(1065, 840, 900, 240), ""},
-        {colour->Lbl_Blue, twipsRect(2085, 840, 900, 240), ""},
+        {findControl<ColourSwatch>(colour, "Shape_color"), twipsRect(45, 480, 2940, 300), ""},
+        {findControl<QLabel>(colour, "Lbl_Explain"), twipsRect(120, 525, 2775, 255), ""},
+        {findControl<QLabel>(colour, "Lbl_red"), twipsRect(45, 840, 900, 240), ""},
+        {findControl<QLabel>(colour, "Lbl_Green"), twipsRect(1065, 840, 900, 240), ""},
+        {findControl<QLabel>(colour, "Lbl_Blue"), twipsRect(2085, 840, 900, 240), ""},
     };
     for (const auto &row : rows) {
         EXPECT_EQ(row.control->geometry(), row.place) << row.control->objectName().toStdString();
         EXPECT_EQ(row.control->toolTip(), row.tooltip) << row.control->objectName().toStdString();
         EXPECT_TRUE(colour->rect().contains(row.control->geometry()));
     }
-    EXPECT_EQ(colour->Text_hexcode->maxLength(), 7);
-    EXPECT_TRUE(colour->Check_websafecolors->isCheckable());
+    EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->maxLength(), 7);
+    EXPECT_TRUE(findControl<QPushButton>(colour, "Check_websafecolors")->isCheckable());
 }
 
 // Typing f, f, 8, 0, 4, 0: each release puts the "#" in front and capitals; the seventh
@@ -95,7 +97,7 @@ TEST_F(ColourWindow, TypingAHexCode)
 {
     Frmmain *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
-    colour->Text_hexcode->clear();
+    findControl<HexCodeEdit>(colour, "Text_hexcode")->clear();
     QGuiApplication::clipboard()->setText("before");
 
     const struct {
@@ -109,9 +111,9 @@ TEST_F(ColourWindow, TypingAHexCode)
         {'1', "#FF8040", 7, "#FF8040"},
     };
     for (const auto &row : rows) {
-        QTest::keyClick(colour->Text_hexcode, row.key);
-        EXPECT_EQ(colour->Text_hexcode->text(), row.text) << row.key;
-        EXPECT_EQ(colour->Text_hexcode->cursorPosition(), row.caret) << row.key;
+        QTest::keyClick(findControl<HexCodeEdit>(colour, "Text_hexcode"), row.key);
+        EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->text(), row.text) << row.key;
+        EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->cursorPosition(), row.caret) << row.key;
         EXPECT_EQ(clipboardText(), row.clipboard) << row.key;
     }
     expectShows(*colour, {"#FF8040", 0x004080FF, "255", "128", "64"});
@@ -123,19 +125,19 @@ TEST_F(ColourWindow, PastedSevenCharactersWithoutHash)
 {
     Frmmain *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
-    colour->Text_hexcode->clear();
+    findControl<HexCodeEdit>(colour, "Text_hexcode")->clear();
     QGuiApplication::clipboard()->setText("x3399ff");
 
-    QTest::keyClick(colour->Text_hexcode, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(findControl<HexCodeEdit>(colour, "Text_hexcode"), Qt::Key_V, Qt::ControlModifier);
     expectShows(*colour, {"#X3399FF", 0x00FF9933, "51", "153", "255"});
     EXPECT_EQ(clipboardText(), "x3399ff");
-    EXPECT_EQ(colour->Text_hexcode->cursorPosition(), 8);
+    EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->cursorPosition(), 8);
 
-    QTest::keyClick(colour->Text_hexcode, '1');
-    EXPECT_EQ(colour->Text_hexcode->text(), "#X3399FF");
+    QTest::keyClick(findControl<HexCodeEdit>(colour, "Text_hexcode"), '1');
+    EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->text(), "#X3399FF");
 
     colour->close();
-    EXPECT_EQ(window.Colour->text(), "#X3399FF");
+    EXPECT_EQ(control<QLabel>("Colour")->text(), "#X3399FF");
     EXPECT_EQ(window.colourPreview(), 0x00FF9933);
 }
 
@@ -145,13 +147,13 @@ TEST_F(ColourWindow, TypingLimitReturnsAfterAnEightCharacterText)
     Frmmain *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     colour->setHexText("#X3399FF");
-    colour->Text_hexcode->setCursorPosition(2);
+    findControl<HexCodeEdit>(colour, "Text_hexcode")->setCursorPosition(2);
 
-    QTest::keyClick(colour->Text_hexcode, Qt::Key_Backspace);
-    EXPECT_EQ(colour->Text_hexcode->text(), "#3399FF");
-    EXPECT_EQ(colour->Text_hexcode->cursorPosition(), 1);
-    QTest::keyClick(colour->Text_hexcode, 'a');
-    EXPECT_EQ(colour->Text_hexcode->text(), "#3399FF");
+    QTest::keyClick(findControl<HexCodeEdit>(colour, "Text_hexcode"), Qt::Key_Backspace);
+    EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->text(), "#3399FF");
+    EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->cursorPosition(), 1);
+    QTest::keyClick(findControl<HexCodeEdit>(colour, "Text_hexcode"), 'a');
+    EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->text(), "#3399FF");
 }
 
 // A key released with Shift alone held, or with text selected, leaves the text as typed;
@@ -180,11 +182,12 @@ TEST_F(ColourWindow, KeyUpShiftStateRule)
     for (const auto &row : rows) {
         colour->setHexText("ab");
         if (row.selected)
-            colour->Text_hexcode->selectAll();
+            findControl<HexCodeEdit>(colour, "Text_hexcode")->selectAll();
         // Sent as it is: QTest would release the held modifiers after the key.
         QKeyEvent release(QEvent::KeyRelease, row.key, row.held);
-        QCoreApplication::sendEvent(colour->Text_hexcode, &release);
-        EXPECT_EQ(colour->Text_hexcode->text(), row.text) << row.key << " held " << row.held.toInt();
+        QCoreApplication::sendEvent(findControl<HexCodeEdit>(colour, "Text_hexcode"), &release);
+        EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->text(), row.text)
+            << row.key << " held " << row.held.toInt();
     }
 }
 
@@ -208,10 +211,11 @@ TEST_F(ColourWindow, NormalisingKeepsTheCaret)
     };
     for (const auto &row : rows) {
         colour->setHexText(row.text);
-        colour->Text_hexcode->setCursorPosition(row.caret);
+        findControl<HexCodeEdit>(colour, "Text_hexcode")->setCursorPosition(row.caret);
         colour->NormalizeHexText();
-        EXPECT_EQ(colour->Text_hexcode->text(), row.normal) << row.text;
-        EXPECT_EQ(colour->Text_hexcode->cursorPosition(), row.normalCaret) << row.text;
+        EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->text(), row.normal) << row.text;
+        EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->cursorPosition(), row.normalCaret)
+            << row.text;
     }
 }
 
@@ -228,7 +232,7 @@ TEST_F(ColourWindow, JunkDigitsReadAsZero)
 }
 
 // The dialog's colour, snapped when the toggle is on, becomes the text and goes to the
-// clipboard; the dialog opens at the colour it last gave, black at first.
+// clipboard; the whole dialog opens at the colour it last gave, black at first.
 TEST_F(ColourWindow, ColourDialogWithAndWithoutSnapping)
 {
     Frmmain *colour = openColourWindow();
@@ -245,14 +249,15 @@ TEST_F(ColourWindow, ColourDialogWithAndWithoutSnapping)
         {true, colorValue(5, 255, 0), colorValue(5, 255, 0), {"#00FF00", 0x0000FF00, "0", "255", "0"}},
     };
     for (const auto &row : rows) {
-        colour->Check_websafecolors->setChecked(row.webSafe);
+        findControl<QPushButton>(colour, "Check_websafecolors")->setChecked(row.webSafe);
         QGuiApplication::clipboard()->setText("before");
         services.answerColour(row.chosen);
-        colour->Command_colorpicker->click();
+        findControl<QPushButton>(colour, "Command_colorpicker")->click();
 
         const QList<DesktopCall> asked = services.callsOf(DesktopCall::Kind::Colour);
         ASSERT_FALSE(asked.isEmpty());
         EXPECT_EQ(asked.last().initialColour, row.preset) << row.shown.text.toStdString();
+        EXPECT_EQ(asked.last().colourFlags, ColourDialogSettings::RgbInit | ColourDialogSettings::FullOpen);
         expectShows(*colour, row.shown);
         EXPECT_EQ(clipboardText(), row.shown.text);
     }
@@ -264,16 +269,16 @@ TEST_F(ColourWindow, CancelledDialogKeepsTheColour)
     Frmmain *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     services.answerColour(0x00123456);
-    colour->Command_colorpicker->click();
+    findControl<QPushButton>(colour, "Command_colorpicker")->click();
     QGuiApplication::clipboard()->setText("before");
 
     services.answerColour(std::nullopt);
-    colour->Command_colorpicker->click();
+    findControl<QPushButton>(colour, "Command_colorpicker")->click();
     expectShows(*colour, {"#663300", 0x00003366, "102", "51", "0"});
     EXPECT_EQ(clipboardText(), "before");
 
     services.answerColour(std::nullopt);
-    colour->Command_colorpicker->click();
+    findControl<QPushButton>(colour, "Command_colorpicker")->click();
     EXPECT_EQ(services.callsOf(DesktopCall::Kind::Colour).last().initialColour, 0x00123456);
 }
 
@@ -284,7 +289,7 @@ TEST_F(ColourWindow, ClipboardButtonCopiesTheText)
     ASSERT_NE(colour, nullptr);
     colour->setHexText("#12345");
     QGuiApplication::clipboard()->setText("before");
-    colour->Check_Hex_To_Clipboard->click();
+    findControl<QPushButton>(colour, "Check_Hex_To_Clipboard")->click();
     EXPECT_EQ(clipboardText(), "#12345");
 }
 
@@ -295,13 +300,13 @@ TEST_F(ColourWindow, ClosingHandsTheColourOver)
     window.setColourCaption("#123456");
     Frmmain *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
-    QTest::keyClick(colour->Text_hexcode, Qt::Key_End);
-    QTest::keyClick(colour->Text_hexcode, Qt::Key_Backspace);
-    ASSERT_EQ(colour->Text_hexcode->text(), "#12345");
+    QTest::keyClick(findControl<HexCodeEdit>(colour, "Text_hexcode"), Qt::Key_End);
+    QTest::keyClick(findControl<HexCodeEdit>(colour, "Text_hexcode"), Qt::Key_Backspace);
+    ASSERT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->text(), "#12345");
 
     colour->close();
     deleteClosedWindows();
-    EXPECT_EQ(window.Colour->text(), "#12345");
+    EXPECT_EQ(control<QLabel>("Colour")->text(), "#12345");
     EXPECT_EQ(window.colourPreview(), 0x00563412);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.colourWindow(), nullptr);
@@ -313,7 +318,7 @@ TEST_F(ColourWindow, CaptionChangeHidesAndCloseRecreates)
 {
     Frmmain *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
-    colour->Check_websafecolors->setChecked(false);
+    findControl<QPushButton>(colour, "Check_websafecolors")->setChecked(false);
     colour->setHexText("#ABCDEF");
 
     window.setColourCaption("#112233");
@@ -322,16 +327,16 @@ TEST_F(ColourWindow, CaptionChangeHidesAndCloseRecreates)
 
     EXPECT_EQ(openColourWindow(), colour);
     EXPECT_TRUE(colour->isVisible());
-    EXPECT_EQ(colour->Text_hexcode->text(), "#ABCDEF");
-    EXPECT_FALSE(colour->Check_websafecolors->isChecked());
+    EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->text(), "#ABCDEF");
+    EXPECT_FALSE(findControl<QPushButton>(colour, "Check_websafecolors")->isChecked());
 
     colour->close();
     deleteClosedWindows();
     window.setColourCaption("#445566");
     Frmmain *fresh = openColourWindow();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(fresh->Text_hexcode->text(), "#445566");
-    EXPECT_TRUE(fresh->Check_websafecolors->isChecked());
+    EXPECT_EQ(findControl<HexCodeEdit>(fresh, "Text_hexcode")->text(), "#445566");
+    EXPECT_TRUE(findControl<QPushButton>(fresh, "Check_websafecolors")->isChecked());
 }
 
 // Closing the main window closes the colour window too, which hands its colour over first.
@@ -343,7 +348,7 @@ TEST_F(ColourWindow, ClosingTheMainWindowClosesIt)
     window.close();
     deleteClosedWindows();
     EXPECT_EQ(window.colourWindow(), nullptr);
-    EXPECT_EQ(window.Colour->text(), "#ABCDEF");
+    EXPECT_EQ(control<QLabel>("Colour")->text(), "#ABCDEF");
 }
 
 // The pointer over a button explains it; over the free area, the text box or the line itself
@@ -358,19 +363,23 @@ TEST_F(ColourWindow, HoverExplanations)
         QPoint at;
         const char *explanation;
     } rows[]{
-        {colour->Check_Hex_To_Clipboard->geometry().center(), "Copy HEX value to clipboard"},
-        {colour->Lbl_red->geometry().center(), "Copy HEX value to clipboard"},
+        {findControl<QPushButton>(colour, "Check_Hex_To_Clipboard")->geometry().center(),
+         "Copy HEX value to clipboard"},
+        {findControl<QLabel>(colour, "Lbl_red")->geometry().center(), "Copy HEX value to clipboard"},
         {freeArea, ""},
-        {colour->Check_websafecolors->geometry().center(), "Web Safe Pallete"},
-        {colour->Text_hexcode->geometry().center(), ""},
-        {colour->Command_colorpicker->geometry().center(), "Show windows color dialog."},
-        {colour->Lbl_Explain->geometry().center(), ""},
-        {colour->command_pickColorfromWindows->geometry().center(), "Color Picker mode."},
-        {colour->Lbl_Blue->geometry().center(), "Color Picker mode."},
-        {colour->Shape_color->geometry().topLeft() + QPoint(1, 1), ""},
+        {findControl<QPushButton>(colour, "Check_websafecolors")->geometry().center(), "Web Safe Pallete"},
+        {findControl<HexCodeEdit>(colour, "Text_hexcode")->geometry().center(), ""},
+        {findControl<QPushButton>(colour, "Command_colorpicker")->geometry().center(),
+         "Show windows color dialog."},
+        {findControl<QLabel>(colour, "Lbl_Explain")->geometry().center(), ""},
+        {findControl<QPushButton>(colour, "command_pickColorfromWindows")->geometry().center(),
+         "Color Picker mode."},
+        {findControl<QLabel>(colour, "Lbl_Blue")->geometry().center(), "Color Picker mode."},
+        {findControl<ColourSwatch>(colour, "Shape_color")->geometry().topLeft() + QPoint(1, 1), ""},
     };
     for (const auto &row : rows) {
         QTest::mouseMove(colour, row.at);
-        EXPECT_EQ(colour->Lbl_Explain->text(), row.explanation) << row.at.x() << "," << row.at.y();
+        EXPECT_EQ(findControl<QLabel>(colour, "Lbl_Explain")->text(), row.explanation)
+            << row.at.x() << "," << row.at.y();
     }
 }

@@ -117,7 +117,7 @@ TEST(HexDigitText, OrderOfComparisons)
         EXPECT_EQ(HexDigitText(row.input), row.output) << '"' << row.input << '"';
 }
 
-// Each channel snaps to the nearest multiple of 51; the table's edges fall where designed.
+// Each channel snaps to the nearest multiple of 51; the edges fall halfway between two multiples.
 TEST(WebSafeChannel, EdgesOfTheTable)
 {
     const std::pair<int, int> cases[]{

@@ -33,14 +33,14 @@ protected:
         colour = openColourWindow();
         if (!colour)
             return nullptr;
-        colour->Check_websafecolors->setChecked(webSafe);
+        findControl<QPushButton>(colour, "Check_websafecolors")->setChecked(webSafe);
         colour->startPick(quarteredScreen());
         Form_coverholescreen *cover = colour->cover();
         if (!cover)
             return nullptr;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(cover));
         // A pointer left where a move goes next would not move at all; past the image it reads nothing.
-        QTest::mouseMove(cover->Picture1, cover->rect().bottomRight());
+        QTest::mouseMove(findControl<ScreenPicture>(cover, "Picture1"), cover->rect().bottomRight());
         return cover;
     }
 
@@ -67,13 +67,13 @@ TEST_F(ScreenPick, MovesShowTheColourUnderThePointer)
         Form_coverholescreen *cover = startPick(row.webSafe);
         ASSERT_NE(cover, nullptr);
         EXPECT_EQ(cover->geometry(), QGuiApplication::primaryScreen()->geometry());
-        EXPECT_EQ(cover->Picture1->geometry(), cover->rect());
+        EXPECT_EQ(findControl<ScreenPicture>(cover, "Picture1")->geometry(), cover->rect());
         EXPECT_EQ(cover->cursor().shape(), Qt::CrossCursor);
         EXPECT_FALSE(window.isVisible());
 
-        QTest::mouseMove(cover->Picture1, row.at);
-        EXPECT_EQ(colour->Text_hexcode->text(), row.text);
-        EXPECT_EQ(colour->Shape_color->colour(), row.swatch);
+        QTest::mouseMove(findControl<ScreenPicture>(cover, "Picture1"), row.at);
+        EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->text(), row.text);
+        EXPECT_EQ(findControl<ColourSwatch>(colour, "Shape_color")->colour(), row.swatch);
         EXPECT_EQ(clipboardText(), row.text);
         cover->close();
         deleteClosedWindows();
@@ -85,9 +85,9 @@ TEST_F(ScreenPick, MoveOutsideTheImageKeepsTheColour)
 {
     Form_coverholescreen *cover = startPick(false);
     ASSERT_NE(cover, nullptr);
-    QTest::mouseMove(cover->Picture1, navy);
-    QTest::mouseMove(cover->Picture1, QPoint(400, 50));
-    EXPECT_EQ(colour->Text_hexcode->text(), "#123456");
+    QTest::mouseMove(findControl<ScreenPicture>(cover, "Picture1"), navy);
+    QTest::mouseMove(findControl<ScreenPicture>(cover, "Picture1"), QPoint(400, 50));
+    EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->text(), "#123456");
 }
 
 // A press with any button takes the colour under the pointer and ends the pick: the main
@@ -97,12 +97,12 @@ TEST_F(ScreenPick, PressWithAnyButtonEndsThePick)
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         Form_coverholescreen *cover = startPick(false);
         ASSERT_NE(cover, nullptr);
-        QTest::mouseMove(cover->Picture1, orange);
-        QTest::mousePress(cover->Picture1, button, Qt::NoModifier, navy);
+        QTest::mouseMove(findControl<ScreenPicture>(cover, "Picture1"), orange);
+        QTest::mousePress(findControl<ScreenPicture>(cover, "Picture1"), button, Qt::NoModifier, navy);
         deleteClosedWindows();
 
         EXPECT_EQ(colour->cover(), nullptr) << button;
-        EXPECT_EQ(window.Colour->text(), "#123456") << button;
+        EXPECT_EQ(control<QLabel>("Colour")->text(), "#123456") << button;
         EXPECT_EQ(window.colourPreview(), 0x00563412) << button;
         EXPECT_TRUE(window.isVisible()) << button;
         EXPECT_FALSE(colour->isVisible()) << button;
@@ -117,12 +117,12 @@ TEST_F(ScreenPick, PickButtonEndsThePick)
 {
     Form_coverholescreen *cover = startPick(true);
     ASSERT_NE(cover, nullptr);
-    QTest::mouseMove(cover->Picture1, orange);
-    colour->command_pickColorfromWindows->click();
+    QTest::mouseMove(findControl<ScreenPicture>(cover, "Picture1"), orange);
+    findControl<QPushButton>(colour, "command_pickColorfromWindows")->click();
     deleteClosedWindows();
 
     EXPECT_EQ(colour->cover(), nullptr);
-    EXPECT_EQ(window.Colour->text(), "#FF9933");
+    EXPECT_EQ(control<QLabel>("Colour")->text(), "#FF9933");
     EXPECT_EQ(window.colourPreview(), 0x003399FF);
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(colour->isVisible());
@@ -133,14 +133,14 @@ TEST_F(ScreenPick, ColourWindowReopensWithThePickedColour)
 {
     Form_coverholescreen *cover = startPick(false);
     ASSERT_NE(cover, nullptr);
-    QTest::mousePress(cover->Picture1, Qt::LeftButton, Qt::NoModifier, green);
+    QTest::mousePress(findControl<ScreenPicture>(cover, "Picture1"), Qt::LeftButton, Qt::NoModifier, green);
     deleteClosedWindows();
     QTest::mouseRelease(colour, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
 
     EXPECT_EQ(openColourWindow(), colour);
     EXPECT_TRUE(colour->isVisible());
-    EXPECT_EQ(colour->Text_hexcode->text(), "#05FF00");
-    EXPECT_FALSE(colour->Check_websafecolors->isChecked());
+    EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->text(), "#05FF00");
+    EXPECT_FALSE(findControl<QPushButton>(colour, "Check_websafecolors")->isChecked());
 }
 
 // A desktop that gives no picture of the screen starts no pick and says why.
@@ -156,6 +156,6 @@ TEST_F(ScreenPick, UnreadableScreenStartsNoPick)
                   QStringList{
                       "This desktop does not allow reading the screen, so no colour can be picked from it."});
         EXPECT_TRUE(colour->isVisible());
-        EXPECT_EQ(colour->Text_hexcode->text(), "#000000");
+        EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->text(), "#000000");
     }
 }

@@ -2,30 +2,11 @@
 #include "colour/Form_coverholescreen.h"
 #include "colour/HexCodeEdit.h"
 #include "tests/colour/ColourWindowFixture.h"
+#include "tests/colour/ScreenOnX.h"
 
 #include <QCursor>
 
 namespace {
-// A plain window filled with one colour, at a place on the screen.
-class ColouredWindow : public QWidget
-{
-public:
-    ColouredWindow(const QColor &fill, const QRect &place)
-    {
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, fill);
-        setPalette(colours);
-        setAutoFillBackground(true);
-        setGeometry(place);
-    }
-};
-
-bool waitForText(const Frmmain &colour, const QString &text)
-{
-    return QTest::qWaitFor([&] { return colour.Text_hexcode->text() == text; }, 5000);
-}
-
 using ScreenPickOnX = ColourWindowFixture;
 } // namespace
 
@@ -36,31 +17,31 @@ TEST_F(ScreenPickOnX, ReadsTheColoursOnTheScreen)
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     ColouredWindow first(QColor(0x2A, 0x7F, 0xD4), QRect(40, 40, 200, 150));
     ColouredWindow second(QColor(0xC8, 0x1E, 0x64), QRect(700, 500, 200, 150));
-    first.show();
-    second.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
-    QTest::qWait(200);
+    ASSERT_TRUE(first.showOnScreen());
+    ASSERT_TRUE(second.showOnScreen());
 
     Frmmain *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
-    colour->Check_websafecolors->setChecked(false);
-    colour->command_pickColorfromWindows->click();
+    findControl<QPushButton>(colour, "Check_websafecolors")->setChecked(false);
+    findControl<QPushButton>(colour, "command_pickColorfromWindows")->click();
     Form_coverholescreen *cover = colour->cover();
     ASSERT_NE(cover, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(cover));
 
     QCursor::setPos(140, 115);
-    EXPECT_TRUE(waitForText(*colour, "#2A7FD4")) << colour->Text_hexcode->text().toStdString();
+    EXPECT_TRUE(waitForText(*colour, "#2A7FD4"))
+        << findControl<HexCodeEdit>(colour, "Text_hexcode")->text().toStdString();
     QCursor::setPos(800, 575);
-    EXPECT_TRUE(waitForText(*colour, "#C81E64")) << colour->Text_hexcode->text().toStdString();
-    colour->Check_websafecolors->setChecked(true);
+    EXPECT_TRUE(waitForText(*colour, "#C81E64"))
+        << findControl<HexCodeEdit>(colour, "Text_hexcode")->text().toStdString();
+    findControl<QPushButton>(colour, "Check_websafecolors")->setChecked(true);
     QCursor::setPos(801, 576);
-    EXPECT_TRUE(waitForText(*colour, "#CC3366")) << colour->Text_hexcode->text().toStdString();
+    EXPECT_TRUE(waitForText(*colour, "#CC3366"))
+        << findControl<HexCodeEdit>(colour, "Text_hexcode")->text().toStdString();
 
-    colour->command_pickColorfromWindows->click();
+    findControl<QPushButton>(colour, "command_pickColorfromWindows")->click();
     deleteClosedWindows();
     EXPECT_EQ(colour->cover(), nullptr);
-    EXPECT_EQ(window.Colour->text(), "#CC3366");
+    EXPECT_EQ(control<QLabel>("Colour")->text(), "#CC3366");
     EXPECT_TRUE(window.isVisible());
 }

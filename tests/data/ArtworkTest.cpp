@@ -2,9 +2,9 @@
 #include "BuildSettings.h"
 #include "colour/Frmmain.h"
 #include "editor/JSRoll.h"
-#include "editor/PreviewBox.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "widgets/PreviewBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -27,7 +27,8 @@ std::optional<SchemeContent> exampleScheme()
 enum Value { Normal, MouseOver, OnClick, Highlight, Link, StatusText, Width, Height };
 } // namespace
 
-// Every file the example scheme names is there: GIF pictures at the scheme's sizes, link pages.
+// Every file the example scheme names is there: GIF pictures at the scheme's sizes, each with its
+// NAME@2x partner at twice the size, and link pages.
 TEST(ExampleMenu, SchemeNamesFilesThatAreThere)
 {
     const std::optional<SchemeContent> scheme = exampleScheme();
@@ -44,6 +45,9 @@ TEST(ExampleMenu, SchemeNamesFilesThatAreThere)
             EXPECT_EQ(reader.format(), "gif") << reader.fileName().toStdString();
             if (picture != Highlight)
                 EXPECT_EQ(reader.size(), size) << reader.fileName().toStdString();
+            const QString name = button.values[picture].value_or("");
+            QImageReader partner(folder.filePath(name.chopped(4) + "@2x.gif"));
+            EXPECT_EQ(partner.size(), reader.size() * 2) << partner.fileName().toStdString();
         }
         EXPECT_TRUE(folder.exists(button.values[Link].value_or("-")));
         EXPECT_FALSE(button.values[StatusText].value_or("").isEmpty());

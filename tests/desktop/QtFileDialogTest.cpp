@@ -25,6 +25,7 @@ struct ShownDialog {
     QString selectedChoice;
     QString defaultSuffix;
     QString fileName;
+    QStringList nameFilters; // with their patterns
 };
 
 // Notes what the next file dialog shows, then cancels it.
@@ -39,6 +40,7 @@ void noteAndCancel(ShownDialog &shown)
         }
         shown.defaultSuffix = dialog->defaultSuffix();
         shown.fileName = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        shown.nameFilters = dialog->nameFilters();
         dialog->reject();
     });
 }
@@ -60,17 +62,17 @@ TEST(QtFileDialog, ShowsTheDescriptionsOfTheFilter)
     } rows[] = {
         {false,
          {"Open - Normal Button Picture",
-          "Graphics(*.gif/*.jpg)|*.gif;*.jpg|GIF Pictures(*.gif)|*.gif|JPG Pictures (*.jpg)|*.jpg", 1, 4},
+          "Graphics(*.gif/*.jpg)|*.gif;*.jpg|GIF Pictures(*.gif)|*.gif|JPG Pictures (*.jpg)|*.jpg", 1},
          {"Graphics(*.gif/*.jpg)", "GIF Pictures(*.gif)", "JPG Pictures (*.jpg)"},
          "",
          {}},
         {false,
-         {"Open - Link to Page", "HTM Files(*.htm)|*.htm|HTML Files(*.html)|*.html", 1, 4},
+         {"Open - Link to Page", "HTM Files(*.htm)|*.htm|HTML Files(*.html)|*.html", 1},
          {"HTM Files(*.htm)", "HTML Files(*.html)"},
          "",
          {}},
         {true,
-         {"Save ZELKOR Scheme", "ZELKOR Scheme (*.zlk)|*.zlk;", 1, 4, QString(), "zlk", "default.zlk"},
+         {"Save ZELKOR Scheme", "ZELKOR Scheme (*.zlk)|*.zlk;", 1, QString(), "zlk", "default.zlk"},
          {"ZELKOR Scheme (*.zlk)"},
          "zlk",
          "default.zlk"},
@@ -89,4 +91,28 @@ TEST(QtFileDialog, ShowsTheDescriptionsOfTheFilter)
         if (row.save)
             EXPECT_EQ(shown.fileName, row.expectedName);
     }
+}
+
+// A picture dialog offers the filter's choices first, the first selected, then every picture
+// format that loads and every file.
+TEST(QtFileDialog, PictureDialogOffersAllPicturesAndAllFiles)
+{
+    QTemporaryDir dir;
+    const CurrentDirectoryGuard guard(dir.path());
+    QtDesktopServices services;
+    FileDialogSettings settings{
+        "Open - Mouse Over Picture",
+        "Graphics(*.gif/*.jpg)|*.gif;*.jpg|GIF Pictures(*.gif)|*.gif|JPG Pictures (*.jpg)|*.jpg", 1};
+    settings.allPictures = true;
+    ShownDialog shown;
+    noteAndCancel(shown);
+    ASSERT_FALSE(services.openFileDialog(nullptr, settings));
+
+    EXPECT_EQ(shown.filterChoices, QStringList({"Graphics(*.gif/*.jpg)", "GIF Pictures(*.gif)",
+                                                "JPG Pictures (*.jpg)", "All pictures", "All files"}));
+    EXPECT_EQ(shown.selectedChoice, "Graphics(*.gif/*.jpg)");
+    ASSERT_EQ(shown.nameFilters.size(), 5);
+    for (const char *pattern : {"*.png", "*.jpeg", "*.jpg", "*.gif", "*.bmp"})
+        EXPECT_TRUE(shown.nameFilters[3].contains(pattern)) << pattern;
+    EXPECT_EQ(shown.nameFilters[4], "All files (*)");
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "editor/ClickablePicture.h"
-#include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
-#include "editor/PreviewBox.h"
-#include "editor/Twips.h"
+#include "tests/support/ButtonFields.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/FieldEdit.h"
+#include "widgets/PreviewBox.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,8 +37,7 @@ inline const QSize OverSize(90, 34);  // over.gif
 inline const QSize ClickSize(70, 25); // click.jpg
 inline const QSize LogoSize(33, 21);  // logo.png
 
-inline const QSize DesignBoxSize(twipsToPixels(PreviewBox::DesignWidthTwips),
-                                 twipsToPixels(PreviewBox::DesignHeightTwips));
+inline const QSize OwnBoxSize(twipsToPixels(PreviewBox::WidthTwips), twipsToPixels(PreviewBox::HeightTwips));
 
 // A main window whose AppFolder holds the fixtures' own jsicon.jpg and notfound.jpg, working in
 // a folder of its own, with scripted dialogs.
@@ -49,6 +50,12 @@ protected:
     ScriptedDesktopServices services;
     std::unique_ptr<JSRoll> owned = makeWindow();
     JSRoll &window = *owned;
+
+    // The main window's control of that object name.
+    template <typename Control = QWidget> Control *control(const QString &name) const
+    {
+        return findControl<Control>(&window, name);
+    }
 
     std::unique_ptr<JSRoll> makeWindow()
     {
@@ -78,11 +85,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    QList<FieldEdit *> buttonFields() const
-    {
-        return {window.Normal_Button, window.Mouse_Over,      window.On_Click,  window.HighLight,
-                window.Link_To,       window.Status_Bar_Text, window.Img_Width, window.Img_Height};
-    }
+    QList<FieldEdit *> buttonFields() const { return buttonFieldsOf(&window); }
 
     QStringList fieldTexts() const
     {
@@ -116,16 +119,16 @@ protected:
     QStringList names() const
     {
         QStringList found;
-        for (int row = 0; row < window.List_buttons->count(); ++row)
-            found << window.List_buttons->item(row)->text();
+        for (int row = 0; row < control<QListWidget>("List_buttons")->count(); ++row)
+            found << control<QListWidget>("List_buttons")->item(row)->text();
         return found;
     }
 
     // Replaces the list with these buttons, each slot holding valuesOf(its name), and selects one.
     void setButtons(const QStringList &buttonNames, int selected)
     {
-        window.List_buttons->clear();
-        window.List_buttons->addItems(buttonNames);
+        control<QListWidget>("List_buttons")->clear();
+        control<QListWidget>("List_buttons")->addItems(buttonNames);
         for (int k = 0; k < buttonNames.size(); ++k)
             setSlot(k, valuesOf(buttonNames[k]));
         window.selectButton(selected);
@@ -151,9 +154,9 @@ protected:
     // An invalid size when the box shows only its background.
     QSize previewPicture() const
     {
-        const QPixmap shown = window.Image_Preview->pixmap();
+        const QPixmap shown = control<PreviewBox>("Image_Preview")->pixmap();
         return shown.isNull() ? QSize() : shown.size();
     }
-    QSize previewBox() const { return window.Image_Preview->size(); }
+    QSize previewBox() const { return control<PreviewBox>("Image_Preview")->size(); }
     static QSize withBorder(QSize picture) { return picture + QSize(4, 4); }
 };

@@ -40,11 +40,11 @@ TEST_F(FieldEditing, UserSelectionInTheListLoadsTheFields)
 {
     setButtons({"Home", "News", "Mail"}, 0);
     showActive();
-    QListWidget *list = window.List_buttons;
+    QListWidget *list = control<QListWidget>("List_buttons");
 
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
     EXPECT_EQ(fieldTexts(), valuesOf("Mail"));
-    EXPECT_EQ(QApplication::focusWidget(), window.Normal_Button);
+    EXPECT_EQ(QApplication::focusWidget(), control<FieldEdit>("Normal_Button"));
 
     list->setFocus(Qt::TabFocusReason);
     QTest::keyClick(list, Qt::Key_Up);
@@ -72,14 +72,14 @@ TEST_F(FieldEditing, EmptiedFieldComesBackOnReselection)
     setButtons({"Home", "News"}, 1);
     window.Table.clear(0);
     window.selectButton(0);
-    typeInto(window.Normal_Button, "home.gif");
-    emptyByHand(window.Normal_Button);
-    EXPECT_EQ(window.Normal_Button->text(), "");
+    typeInto(control<FieldEdit>("Normal_Button"), "home.gif");
+    emptyByHand(control<FieldEdit>("Normal_Button"));
+    EXPECT_EQ(control<FieldEdit>("Normal_Button")->text(), "");
     EXPECT_EQ(window.Table.value(0, ButtonField::Normal_Button), "home.gif");
 
     window.selectButton(1);
     window.selectButton(0);
-    EXPECT_EQ(window.Normal_Button->text(), "home.gif");
+    EXPECT_EQ(control<FieldEdit>("Normal_Button")->text(), "home.gif");
 }
 
 // A value longer than a line edit's usual cap of 32767 characters is shown and kept whole.
@@ -89,7 +89,7 @@ TEST_F(FieldEditing, LongValueSurvivesTheField)
     const QString longText(40000, QLatin1Char('s'));
     window.Table.setValue(0, ButtonField::Status_Bar_Text, longText);
     window.selectButton(0);
-    EXPECT_EQ(window.Status_Bar_Text->text().size(), longText.size());
+    EXPECT_EQ(control<FieldEdit>("Status_Bar_Text")->text().size(), longText.size());
     EXPECT_EQ(window.Table.value(0, ButtonField::Status_Bar_Text).size(), longText.size());
 }
 
@@ -99,10 +99,10 @@ TEST_F(FieldEditing, PastedLineBreaksBecomeSpaces)
     setButtons({"Home"}, 0);
     showActive();
     QApplication::clipboard()->setText("Welcome\r\nto our\n\nsite");
-    window.Status_Bar_Text->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window.Status_Bar_Text, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClicks(window.Status_Bar_Text, "!");
-    EXPECT_EQ(window.Status_Bar_Text->text(), "Welcome to our site!");
+    control<FieldEdit>("Status_Bar_Text")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control<FieldEdit>("Status_Bar_Text"), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(control<FieldEdit>("Status_Bar_Text"), "!");
+    EXPECT_EQ(control<FieldEdit>("Status_Bar_Text")->text(), "Welcome to our site!");
     EXPECT_EQ(window.Table.value(0, ButtonField::Status_Bar_Text), "Welcome to our site!");
 }
 
@@ -112,27 +112,24 @@ TEST_F(FieldEditing, TypingWithoutSelectionStoresNothing)
     setButtons({"Home"}, 0);
     window.selectButton(-1);
     const ButtonTable before = window.Table;
-    typeInto(window.Mouse_Over, "x.gif");
-    EXPECT_EQ(window.Mouse_Over->text(), "Home-over.gifx.gif");
+    typeInto(control<FieldEdit>("Mouse_Over"), "x.gif");
+    EXPECT_EQ(control<FieldEdit>("Mouse_Over")->text(), "Home-over.gifx.gif");
     EXPECT_EQ(window.Table, before);
 }
 
+// Object names of a switch and what it switches.
 struct SwitchCase {
-    const char *name;
-    QPushButton *JSRoll::*toggle;
-    FieldEdit *JSRoll::*field;
-    QLabel *JSRoll::*disableLabel;
-    QLabel *JSRoll::*caption;
+    const char *toggle;
+    const char *field;
+    const char *disableLabel;
+    const char *caption;
     ButtonField value;
 };
 
 const SwitchCase Switches[] = {
-    {"No_Highlight", &JSRoll::No_Highlight, &JSRoll::HighLight, &JSRoll::Label3, &JSRoll::Highl_Label,
-     ButtonField::HighLight},
-    {"No_On_Click", &JSRoll::No_On_Click, &JSRoll::On_Click, &JSRoll::Label2, &JSRoll::On_Clck_Lab,
-     ButtonField::On_Click},
-    {"No_Status_Bar", &JSRoll::No_Status_Bar, &JSRoll::Status_Bar_Text, &JSRoll::Label13,
-     &JSRoll::Stat_bar_Label, ButtonField::Status_Bar_Text},
+    {"No_Highlight", "HighLight", "Label3", "Highl_Label", ButtonField::HighLight},
+    {"No_On_Click", "On_Click", "Label2", "On_Clck_Lab", ButtonField::On_Click},
+    {"No_Status_Bar", "Status_Bar_Text", "Label13", "Stat_bar_Label", ButtonField::Status_Bar_Text},
 };
 
 // A switch turned on disables, empties and hides its field so "DISABLE" shows, and browns its
@@ -142,23 +139,23 @@ TEST_F(FieldEditing, SwitchOnAndOffWithoutReselection)
     setButtons({"Home"}, 0);
     showActive();
     for (const SwitchCase &row : Switches) {
-        SCOPED_TRACE(row.name);
-        QPushButton *toggle = window.*row.toggle;
-        FieldEdit *field = window.*row.field;
+        SCOPED_TRACE(row.toggle);
+        QPushButton *toggle = control<QPushButton>(row.toggle);
+        FieldEdit *field = control<FieldEdit>(row.field);
         const QString stored = window.Table.value(0, row.value);
 
         click(toggle);
         EXPECT_FALSE(field->isEnabled());
         EXPECT_FALSE(field->isVisible());
-        EXPECT_TRUE((window.*row.disableLabel)->isVisible());
+        EXPECT_TRUE(control<QLabel>(row.disableLabel)->isVisible());
         EXPECT_EQ(field->text(), "");
-        EXPECT_EQ(captionColour(window.*row.caption), SwitchedOffCaption);
+        EXPECT_EQ(captionColour(control<QLabel>(row.caption)), SwitchedOffCaption);
 
         click(toggle);
         EXPECT_TRUE(field->isEnabled());
         EXPECT_TRUE(field->isVisible());
         EXPECT_EQ(field->text(), "");
-        EXPECT_EQ(captionColour(window.*row.caption), QColor(Qt::white));
+        EXPECT_EQ(captionColour(control<QLabel>(row.caption)), QColor(Qt::white));
         EXPECT_EQ(window.Table.value(0, row.value), stored);
     }
 }
@@ -169,15 +166,15 @@ TEST_F(FieldEditing, SelectionFillsTheHiddenField)
     setButtons({"Home", "News"}, 0);
     showActive();
     for (const SwitchCase &row : Switches) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(row.toggle);
         window.selectButton(0);
-        click(window.*row.toggle);
+        click(control(row.toggle));
         window.selectButton(1);
-        FieldEdit *field = window.*row.field;
+        FieldEdit *field = control<FieldEdit>(row.field);
         EXPECT_FALSE(field->isVisible());
         EXPECT_EQ(field->text(), window.Table.value(1, row.value));
 
-        click(window.*row.toggle);
+        click(control(row.toggle));
         EXPECT_TRUE(field->isVisible());
         EXPECT_EQ(field->text(), window.Table.value(1, row.value));
     }
@@ -187,9 +184,9 @@ TEST_F(FieldEditing, SelectionFillsTheHiddenField)
 TEST_F(FieldEditing, SwitchSetFromCodeReacts)
 {
     setButtons({"Home"}, 0);
-    window.No_On_Click->setChecked(true);
-    EXPECT_FALSE(window.On_Click->isEnabled());
-    EXPECT_EQ(window.On_Click->text(), "");
+    control<QPushButton>("No_On_Click")->setChecked(true);
+    EXPECT_FALSE(control<FieldEdit>("On_Click")->isEnabled());
+    EXPECT_EQ(control<FieldEdit>("On_Click")->text(), "");
     EXPECT_EQ(window.Table.value(0, ButtonField::On_Click), "Home-click.gif");
 }
 
@@ -198,15 +195,15 @@ TEST_F(FieldEditing, LockStopsTypingInTheSizeFields)
 {
     setButtons({"Home"}, 0);
     showActive();
-    click(window.Lock_Height_Width);
-    for (FieldEdit *size : {window.Img_Width, window.Img_Height}) {
+    click(control<QPushButton>("Lock_Height_Width"));
+    for (FieldEdit *size : {control<FieldEdit>("Img_Width"), control<FieldEdit>("Img_Height")}) {
         EXPECT_FALSE(size->isEnabled());
         QTest::keyClicks(size, "9");
     }
     EXPECT_EQ(slotValues(0).mid(6), QStringList({"Home1", "Home2"}));
 
-    click(window.Lock_Height_Width);
-    for (FieldEdit *size : {window.Img_Width, window.Img_Height}) {
+    click(control<QPushButton>("Lock_Height_Width"));
+    for (FieldEdit *size : {control<FieldEdit>("Img_Width"), control<FieldEdit>("Img_Height")}) {
         EXPECT_TRUE(size->isEnabled());
         QTest::keyClicks(size, "9");
     }
@@ -222,14 +219,14 @@ TEST_F(FieldEditing, EnterMovesToTheNextField)
         FieldEdit *from;
         FieldEdit *to;
     } rows[] = {
-        {window.Normal_Button, window.Mouse_Over},
-        {window.Mouse_Over, window.On_Click},
-        {window.On_Click, window.HighLight},
-        {window.HighLight, window.Link_To},
-        {window.Link_To, window.Btn_Bg},
-        {window.Btn_Bg, window.Status_Bar_Text},
-        {window.Status_Bar_Text, window.Img_Width},
-        {window.Img_Width, window.Img_Height},
+        {control<FieldEdit>("Normal_Button"), control<FieldEdit>("Mouse_Over")},
+        {control<FieldEdit>("Mouse_Over"), control<FieldEdit>("On_Click")},
+        {control<FieldEdit>("On_Click"), control<FieldEdit>("HighLight")},
+        {control<FieldEdit>("HighLight"), control<FieldEdit>("Link_To")},
+        {control<FieldEdit>("Link_To"), control<FieldEdit>("Btn_Bg")},
+        {control<FieldEdit>("Btn_Bg"), control<FieldEdit>("Status_Bar_Text")},
+        {control<FieldEdit>("Status_Bar_Text"), control<FieldEdit>("Img_Width")},
+        {control<FieldEdit>("Img_Width"), control<FieldEdit>("Img_Height")},
     };
     for (const auto &row : rows) {
         row.from->setFocus(Qt::MouseFocusReason);
@@ -239,10 +236,10 @@ TEST_F(FieldEditing, EnterMovesToTheNextField)
         EXPECT_EQ(row.from->text(), before);
     }
 
-    click(window.No_On_Click);
-    window.Mouse_Over->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(window.Mouse_Over, Qt::Key_Enter);
-    EXPECT_EQ(QApplication::focusWidget(), window.HighLight);
+    click(control<QPushButton>("No_On_Click"));
+    control<FieldEdit>("Mouse_Over")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(control<FieldEdit>("Mouse_Over"), Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), control<FieldEdit>("HighLight"));
 }
 
 // Enter in Img_Height goes back to Normal_Button, whose whole text is selected and whose picture is
@@ -255,29 +252,29 @@ TEST_F(FieldEditing, EnterInHeightReturnsToNormalButton)
     window.selectButton(0);
     showActive();
 
-    window.Img_Height->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(window.Img_Height, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), window.Normal_Button);
-    EXPECT_EQ(window.Normal_Button->selectedText(), "home.gif");
+    control<FieldEdit>("Img_Height")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(control<FieldEdit>("Img_Height"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), control<FieldEdit>("Normal_Button"));
+    EXPECT_EQ(control<FieldEdit>("Normal_Button")->selectedText(), "home.gif");
     EXPECT_EQ(previewPicture(), HomeSize);
-    EXPECT_EQ(window.Img_Height->text(), "Home2");
+    EXPECT_EQ(control<FieldEdit>("Img_Height")->text(), "Home2");
 }
 
 // Every field selects its whole text on receiving the focus, so the next key replaces it.
 TEST_F(FieldEditing, FocusSelectsTheWholeText)
 {
     setButtons({"Home"}, 0);
-    window.Btn_Bg->setText("bg.jpg");
+    control<FieldEdit>("Btn_Bg")->setText("bg.jpg");
     showActive();
     QList<FieldEdit *> fields = buttonFields();
-    fields << window.Btn_Bg;
+    fields << control<FieldEdit>("Btn_Bg");
     for (FieldEdit *field : fields) {
-        window.List_buttons->setFocus(Qt::OtherFocusReason);
+        control<QListWidget>("List_buttons")->setFocus(Qt::OtherFocusReason);
         field->setFocus(Qt::OtherFocusReason);
         EXPECT_EQ(field->selectedText(), field->text()) << field->objectName().toStdString();
     }
 
-    window.Status_Bar_Text->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(window.Status_Bar_Text, "Welcome");
+    control<FieldEdit>("Status_Bar_Text")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(control<FieldEdit>("Status_Bar_Text"), "Welcome");
     EXPECT_EQ(window.Table.value(0, ButtonField::Status_Bar_Text), "Welcome");
 }

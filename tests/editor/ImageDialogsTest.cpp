@@ -7,25 +7,24 @@ const QString PictureFilter =
     "Graphics(*.gif/*.jpg)|*.gif;*.jpg|GIF Pictures(*.gif)|*.gif|JPG Pictures (*.jpg)|*.jpg";
 const QString PageFilter = "HTM Files(*.htm)|*.htm|HTML Files(*.html)|*.html";
 
+// A dialog's browse button and field by object name, and what it asks with.
 struct Dialog {
     const char *name;
-    QPushButton *JSRoll::*browse;
-    FieldEdit *JSRoll::*field;
+    const char *browse;
+    const char *field;
     const char *title;
     QString filter;
 };
 
-const Dialog NormalImage{"normal", &JSRoll::Btn_NormBtn_Browse, &JSRoll::Normal_Button,
-                         "Open - Normal Button Picture", PictureFilter};
-const Dialog MouseOver{"mouse-over", &JSRoll::Btn_MouseOver_Browse, &JSRoll::Mouse_Over,
-                       "Open - Mouse Over Picture", PictureFilter};
-const Dialog OnClick{"on-click", &JSRoll::Btn_OnClick_Browse, &JSRoll::On_Click, "Open - On Click Picture",
-                     PictureFilter};
-const Dialog Highlight{"highlight", &JSRoll::Btn_Highlight_Browse, &JSRoll::HighLight,
-                       "Open - Highlight Picture", PictureFilter};
-const Dialog Background{"background", &JSRoll::Btn_Bg_Image, &JSRoll::Btn_Bg, "Open - Background Image",
-                        PictureFilter};
-const Dialog Link{"link", &JSRoll::Btn_LinkTo_Browse, &JSRoll::Link_To, "Open - Link to Page", PageFilter};
+const Dialog NormalImage{"normal", "Btn_NormBtn_Browse", "Normal_Button", "Open - Normal Button Picture",
+                         PictureFilter};
+const Dialog MouseOver{"mouse-over", "Btn_MouseOver_Browse", "Mouse_Over", "Open - Mouse Over Picture",
+                       PictureFilter};
+const Dialog OnClick{"on-click", "Btn_OnClick_Browse", "On_Click", "Open - On Click Picture", PictureFilter};
+const Dialog Highlight{"highlight", "Btn_Highlight_Browse", "HighLight", "Open - Highlight Picture",
+                       PictureFilter};
+const Dialog Background{"background", "Btn_Bg_Image", "Btn_Bg", "Open - Background Image", PictureFilter};
+const Dialog Link{"link", "Btn_LinkTo_Browse", "Link_To", "Open - Link to Page", PageFilter};
 
 const Dialog AllDialogs[] = {NormalImage, MouseOver, OnClick, Highlight, Background, Link};
 } // namespace
@@ -42,19 +41,20 @@ protected:
     void browse(const Dialog &dialog, const std::optional<QString> &answer)
     {
         services.answerFile(answer);
-        click(window.*dialog.browse);
+        click(control(dialog.browse));
     }
 
     // Focus arrives from a control that previews nothing.
     void focusFrom(FieldEdit *field)
     {
-        window.List_buttons->setFocus(Qt::OtherFocusReason);
+        control<QListWidget>("List_buttons")->setFocus(Qt::OtherFocusReason);
         field->setFocus(Qt::OtherFocusReason);
     }
 };
 
 // Each dialog, from its button and from a double-click on its field, asks with its own title
-// and filter, Flags 4, the first filter and no file name of its own.
+// and filter, the first filter and no file name of its own; the picture dialogs offer all
+// pictures and all files after their filter.
 TEST_F(ImageDialogs, EveryDialogAsksWithItsTitleAndFilter)
 {
     for (const Dialog &dialog : AllDialogs) {
@@ -62,18 +62,32 @@ TEST_F(ImageDialogs, EveryDialogAsksWithItsTitleAndFilter)
         services.clear();
         browse(dialog, std::nullopt);
         services.answerFile(std::nullopt);
-        QTest::mouseDClick(window.*dialog.field, Qt::LeftButton);
+        QTest::mouseDClick(control(dialog.field), Qt::LeftButton);
 
         const QList<DesktopCall> asked = services.callsOf(DesktopCall::Kind::OpenFile);
         ASSERT_EQ(asked.size(), 2);
         for (const DesktopCall &call : asked) {
             EXPECT_EQ(call.file.title, dialog.title);
             EXPECT_EQ(call.file.filter, dialog.filter);
-            EXPECT_EQ(call.file.flags, 4);
             EXPECT_EQ(call.file.filterIndex, 1);
             EXPECT_EQ(call.file.fileName, "");
+            EXPECT_EQ(call.file.allPictures, dialog.filter == PictureFilter);
         }
     }
+}
+
+// The offer of all pictures holds for one call: a scheme dialog after a picture dialog keeps to
+// its own filter.
+TEST_F(ImageDialogs, SchemeDialogAfterAPictureDialogOffersNoPictures)
+{
+    browse(NormalImage, std::nullopt);
+    services.answerFile(std::nullopt);
+    window.Img_SaveScheme_Click();
+    const QList<DesktopCall> asked = services.calls();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[0].file.allPictures);
+    EXPECT_EQ(asked[1].kind, DesktopCall::Kind::SaveFile);
+    EXPECT_FALSE(asked[1].file.allPictures);
 }
 
 // The shared dialog object opens with the file that the previous dialog chose.
@@ -89,9 +103,9 @@ TEST_F(ImageDialogs, DialogOpensWithTheLastChosenFile)
 // current directory as they were.
 TEST_F(ImageDialogs, CancelChangesNothing)
 {
-    window.Btn_Bg->setText("bg.jpg");
+    control<FieldEdit>("Btn_Bg")->setText("bg.jpg");
     for (const bool locked : {false, true}) {
-        window.Lock_Height_Width->setChecked(locked);
+        control<QPushButton>("Lock_Height_Width")->setChecked(locked);
         for (const Dialog &dialog : AllDialogs) {
             SCOPED_TRACE(std::string(dialog.name) + (locked ? " locked" : " unlocked"));
             const ButtonTable table = window.Table;
@@ -102,32 +116,32 @@ TEST_F(ImageDialogs, CancelChangesNothing)
 
             EXPECT_EQ(window.Table, table);
             EXPECT_EQ(fieldTexts(), fields);
-            EXPECT_EQ(window.Btn_Bg->text(), "bg.jpg");
+            EXPECT_EQ(control<FieldEdit>("Btn_Bg")->text(), "bg.jpg");
             EXPECT_EQ(previewPicture(), picture);
             EXPECT_EQ(previewBox(), box);
-            EXPECT_EQ(window.Lock_Height_Width->isChecked(), locked);
+            EXPECT_EQ(control<QPushButton>("Lock_Height_Width")->isChecked(), locked);
             EXPECT_EQ(QDir::currentPath(), QDir(workDir.path()).canonicalPath());
         }
     }
 }
 
-// The normal image puts its bare name and its size into the button, previews it in the box of
-// design size, switches the lock on and makes its folder the current directory.
+// The normal image puts its bare name and its size into the button, previews it in the box at
+// its own size, switches the lock on and makes its folder the current directory.
 TEST_F(ImageDialogs, NormalImageFillsNameSizeAndLock)
 {
     const QString home = placePicture("home.gif", "img");
     browse(NormalImage, home);
 
-    EXPECT_EQ(window.Normal_Button->text(), "home.gif");
-    EXPECT_EQ(window.Img_Width->text(), "88");
-    EXPECT_EQ(window.Img_Height->text(), "31");
+    EXPECT_EQ(control<FieldEdit>("Normal_Button")->text(), "home.gif");
+    EXPECT_EQ(control<FieldEdit>("Img_Width")->text(), "88");
+    EXPECT_EQ(control<FieldEdit>("Img_Height")->text(), "31");
     EXPECT_EQ(slotValues(0).at(0), "home.gif");
     EXPECT_EQ(slotValues(0).mid(6), QStringList({"88", "31"}));
-    EXPECT_TRUE(window.Lock_Height_Width->isChecked());
-    EXPECT_FALSE(window.Img_Width->isEnabled());
-    EXPECT_FALSE(window.Img_Height->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("Lock_Height_Width")->isChecked());
+    EXPECT_FALSE(control<FieldEdit>("Img_Width")->isEnabled());
+    EXPECT_FALSE(control<FieldEdit>("Img_Height")->isEnabled());
     EXPECT_EQ(previewPicture(), HomeSize);
-    EXPECT_EQ(previewBox(), DesignBoxSize);
+    EXPECT_EQ(previewBox(), OwnBoxSize);
     EXPECT_EQ(QDir::currentPath(), QDir(workDir.filePath("img")).canonicalPath());
 }
 
@@ -145,14 +159,14 @@ TEST_F(ImageDialogs, SizeFillInFollowsTheLock)
         QSize expectedPreview;
         QSize expectedBox;
     } rows[] = {
-        {NormalImage, "home.gif", false, {"88", "31"}, true, HomeSize, DesignBoxSize},
-        {NormalImage, "home.gif", true, {"Home1", "Home2"}, true, HomeSize, DesignBoxSize},
-        {MouseOver, "over.gif", false, {"90", "34"}, false, OverSize, DesignBoxSize},
-        {MouseOver, "over.gif", true, {"Home1", "Home2"}, true, OverSize, DesignBoxSize},
-        {OnClick, "click.jpg", false, {"70", "25"}, false, ClickSize, DesignBoxSize},
-        {Highlight, "logo.png", false, {"33", "21"}, false, LogoSize, DesignBoxSize},
-        {Highlight, "logo.png", true, {"Home1", "Home2"}, true, LogoSize, DesignBoxSize},
-        {Background, "click.jpg", false, {"Home1", "Home2"}, false, ClickSize, DesignBoxSize},
+        {NormalImage, "home.gif", false, {"88", "31"}, true, HomeSize, OwnBoxSize},
+        {NormalImage, "home.gif", true, {"Home1", "Home2"}, true, HomeSize, OwnBoxSize},
+        {MouseOver, "over.gif", false, {"90", "34"}, false, OverSize, OwnBoxSize},
+        {MouseOver, "over.gif", true, {"Home1", "Home2"}, true, OverSize, OwnBoxSize},
+        {OnClick, "click.jpg", false, {"70", "25"}, false, ClickSize, OwnBoxSize},
+        {Highlight, "logo.png", false, {"33", "21"}, false, LogoSize, OwnBoxSize},
+        {Highlight, "logo.png", true, {"Home1", "Home2"}, true, LogoSize, OwnBoxSize},
+        {Background, "click.jpg", false, {"Home1", "Home2"}, false, ClickSize, OwnBoxSize},
         {Link, "home.gif", false, {"Home1", "Home2"}, false, JsiconSize, withBorder(JsiconSize)},
     };
     for (const auto &row : rows) {
@@ -161,15 +175,17 @@ TEST_F(ImageDialogs, SizeFillInFollowsTheLock)
         window.Table.setValue(0, ButtonField::Img_Width, "Home1");
         window.Table.setValue(0, ButtonField::Img_Height, "Home2");
         window.selectButton(0);
-        window.Lock_Height_Width->setChecked(row.locked);
+        control<QPushButton>("Lock_Height_Width")->setChecked(row.locked);
         window.showDefaultPreview();
 
         browse(row.dialog, placePicture(row.picture));
 
-        EXPECT_EQ((window.*row.dialog.field)->text(), row.picture);
-        EXPECT_EQ(QStringList({window.Img_Width->text(), window.Img_Height->text()}), row.expectedSize);
+        EXPECT_EQ(control<FieldEdit>(row.dialog.field)->text(), row.picture);
+        EXPECT_EQ(
+            QStringList({control<FieldEdit>("Img_Width")->text(), control<FieldEdit>("Img_Height")->text()}),
+            row.expectedSize);
         EXPECT_EQ(slotValues(0).mid(6), row.expectedSize);
-        EXPECT_EQ(window.Lock_Height_Width->isChecked(), row.expectedLock);
+        EXPECT_EQ(control<QPushButton>("Lock_Height_Width")->isChecked(), row.expectedLock);
         EXPECT_EQ(previewPicture(), row.expectedPreview);
         EXPECT_EQ(previewBox(), row.expectedBox);
     }
@@ -180,7 +196,7 @@ TEST_F(ImageDialogs, BackgroundImageReachesNoSlot)
 {
     const ButtonTable before = window.Table;
     browse(Background, placePicture("click.jpg"));
-    EXPECT_EQ(window.Btn_Bg->text(), "click.jpg");
+    EXPECT_EQ(control<FieldEdit>("Btn_Bg")->text(), "click.jpg");
     EXPECT_EQ(window.Table, before);
 }
 
@@ -193,21 +209,21 @@ TEST_F(ImageDialogs, NoPictureLeavesOnlyTheName)
     notes.close();
     for (const QString &chosen : {notes.fileName(), workDir.filePath("typed-but-missing.jpg")}) {
         SCOPED_TRACE(chosen.toStdString());
-        window.Lock_Height_Width->setChecked(false);
+        control<QPushButton>("Lock_Height_Width")->setChecked(false);
         window.showDefaultPreview();
         browse(NormalImage, chosen);
 
-        EXPECT_EQ(window.Normal_Button->text(), QFileInfo(chosen).fileName());
+        EXPECT_EQ(control<FieldEdit>("Normal_Button")->text(), QFileInfo(chosen).fileName());
         EXPECT_EQ(window.Table.value(0, ButtonField::Normal_Button), QFileInfo(chosen).fileName());
         EXPECT_EQ(slotValues(0).mid(6), QStringList({"Home1", "Home2"}));
-        EXPECT_FALSE(window.Lock_Height_Width->isChecked());
+        EXPECT_FALSE(control<QPushButton>("Lock_Height_Width")->isChecked());
         EXPECT_EQ(previewPicture(), JsiconSize);
         EXPECT_EQ(previewBox(), withBorder(JsiconSize));
     }
 }
 
-// Focus on a picture field previews its picture from the current directory in the box of
-// design size: "notfound.jpg" for a missing file (the name alone, no other suffix tried) or
+// Focus on a picture field previews its picture from the current directory in the box at its
+// own size: "notfound.jpg" for a missing file (the name alone, no other suffix tried) or
 // a pipe, only the background for an empty name. Fields without a picture leave the preview alone.
 TEST_F(ImageDialogs, FocusPreviewsTheFieldsPicture)
 {
@@ -220,17 +236,17 @@ TEST_F(ImageDialogs, FocusPreviewsTheFieldsPicture)
         QSize expectedPreview;
         QSize expectedBox;
     } rows[] = {
-        {window.Normal_Button, "home.gif", HomeSize, DesignBoxSize},
-        {window.Mouse_Over, "missing.gif", NotfoundSize, DesignBoxSize},
-        {window.Mouse_Over, "home", NotfoundSize, DesignBoxSize},
-        {window.On_Click, "pipe.gif", NotfoundSize, DesignBoxSize},
-        {window.Mouse_Over, "", QSize(), DesignBoxSize},
-        {window.On_Click, "click.jpg", ClickSize, DesignBoxSize},
-        {window.HighLight, "notes.txt", NotfoundSize, DesignBoxSize},
-        {window.Btn_Bg, "click.jpg", ClickSize, DesignBoxSize},
-        {window.Link_To, "home.gif", JsiconSize, withBorder(JsiconSize)},
-        {window.Status_Bar_Text, "home.gif", JsiconSize, withBorder(JsiconSize)},
-        {window.Img_Width, "home.gif", JsiconSize, withBorder(JsiconSize)},
+        {control<FieldEdit>("Normal_Button"), "home.gif", HomeSize, OwnBoxSize},
+        {control<FieldEdit>("Mouse_Over"), "missing.gif", NotfoundSize, OwnBoxSize},
+        {control<FieldEdit>("Mouse_Over"), "home", NotfoundSize, OwnBoxSize},
+        {control<FieldEdit>("On_Click"), "pipe.gif", NotfoundSize, OwnBoxSize},
+        {control<FieldEdit>("Mouse_Over"), "", QSize(), OwnBoxSize},
+        {control<FieldEdit>("On_Click"), "click.jpg", ClickSize, OwnBoxSize},
+        {control<FieldEdit>("HighLight"), "notes.txt", NotfoundSize, OwnBoxSize},
+        {control<FieldEdit>("Btn_Bg"), "click.jpg", ClickSize, OwnBoxSize},
+        {control<FieldEdit>("Link_To"), "home.gif", JsiconSize, withBorder(JsiconSize)},
+        {control<FieldEdit>("Status_Bar_Text"), "home.gif", JsiconSize, withBorder(JsiconSize)},
+        {control<FieldEdit>("Img_Width"), "home.gif", JsiconSize, withBorder(JsiconSize)},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.field->objectName().toStdString() + " " + row.text.toStdString());
@@ -249,20 +265,20 @@ TEST_F(ImageDialogs, PicturesFromTwoFoldersPreviewTheFirstAsNotfound)
     browse(NormalImage, placePicture("home.gif", "first"));
     browse(MouseOver, placePicture("over.gif", "second"));
 
-    focusFrom(window.Normal_Button);
+    focusFrom(control<FieldEdit>("Normal_Button"));
     EXPECT_EQ(previewPicture(), NotfoundSize);
-    focusFrom(window.Mouse_Over);
+    focusFrom(control<FieldEdit>("Mouse_Over"));
     EXPECT_EQ(previewPicture(), OverSize);
 }
 
-// Without "notfound.jpg" a missing picture leaves the box empty at its design size.
+// Without "notfound.jpg" a missing picture leaves the box empty at its own size.
 TEST_F(ImageDialogs, MissingFallbackLeavesTheBoxEmpty)
 {
     QFile::remove(appDir.filePath("notfound.jpg"));
-    window.Mouse_Over->setText("missing.gif");
-    focusFrom(window.Mouse_Over);
+    control<FieldEdit>("Mouse_Over")->setText("missing.gif");
+    focusFrom(control<FieldEdit>("Mouse_Over"));
     EXPECT_EQ(previewPicture(), QSize());
-    EXPECT_EQ(previewBox(), DesignBoxSize);
+    EXPECT_EQ(previewBox(), OwnBoxSize);
 }
 
 // A double-click on the preview, or the focus leaving it, brings back the default picture at
@@ -270,18 +286,18 @@ TEST_F(ImageDialogs, MissingFallbackLeavesTheBoxEmpty)
 TEST_F(ImageDialogs, DefaultPictureOnDoubleClickAndFocusLoss)
 {
     placePicture("home.gif");
-    window.Normal_Button->setText("home.gif");
-    focusFrom(window.Normal_Button);
+    control<FieldEdit>("Normal_Button")->setText("home.gif");
+    focusFrom(control<FieldEdit>("Normal_Button"));
     ASSERT_EQ(previewPicture(), HomeSize);
-    QTest::mouseDClick(window.Image_Preview, Qt::LeftButton);
+    QTest::mouseDClick(control<PreviewBox>("Image_Preview"), Qt::LeftButton);
     EXPECT_EQ(previewPicture(), JsiconSize);
     EXPECT_EQ(previewBox(), withBorder(JsiconSize));
 
-    window.Image_Preview->showNothing();
-    window.Image_Preview->setDesignSize();
-    QTest::mouseClick(window.Image_Preview, Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), window.Image_Preview);
-    window.List_buttons->setFocus(Qt::OtherFocusReason);
+    control<PreviewBox>("Image_Preview")->showNothing();
+    control<PreviewBox>("Image_Preview")->resetSize();
+    QTest::mouseClick(control<PreviewBox>("Image_Preview"), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), control<PreviewBox>("Image_Preview"));
+    control<QListWidget>("List_buttons")->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(previewPicture(), JsiconSize);
     EXPECT_EQ(previewBox(), withBorder(JsiconSize));
 }
@@ -291,13 +307,13 @@ TEST_F(ImageDialogs, DefaultPictureOnDoubleClickAndFocusLoss)
 TEST_F(ImageDialogs, ReactivatedWindowKeepsThePreview)
 {
     placePicture("home.gif");
-    window.Normal_Button->setText("home.gif");
-    for (QWidget *focused :
-         {static_cast<QWidget *>(window.Normal_Button), static_cast<QWidget *>(window.Image_Preview)}) {
+    control<FieldEdit>("Normal_Button")->setText("home.gif");
+    for (QWidget *focused : {static_cast<QWidget *>(control<FieldEdit>("Normal_Button")),
+                             static_cast<QWidget *>(control<PreviewBox>("Image_Preview"))}) {
         SCOPED_TRACE(focused->objectName().toStdString());
-        focusFrom(window.Normal_Button);
-        if (focused == window.Image_Preview)
-            QTest::mouseClick(window.Image_Preview, Qt::LeftButton);
+        focusFrom(control<FieldEdit>("Normal_Button"));
+        if (focused == control<PreviewBox>("Image_Preview"))
+            QTest::mouseClick(control<PreviewBox>("Image_Preview"), Qt::LeftButton);
         browse(MouseOver, placePicture("over.gif"));
         ASSERT_EQ(QApplication::focusWidget(), focused);
         ASSERT_EQ(previewPicture(), OverSize);

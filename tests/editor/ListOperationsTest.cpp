@@ -22,23 +22,23 @@ TEST_F(ListOperations, AddStoresTheFieldsAndSelectsAnEmptyNewButton)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.names.join(",").toStdString() + " selected " + std::to_string(row.selected));
         setButtons(row.names, row.selected);
-        typeInto(window.Link_To, "#top");
-        window.Image_Preview->showNothing();
-        window.Lock_Height_Width->setChecked(true);
+        typeInto(control<FieldEdit>("Link_To"), "#top");
+        control<PreviewBox>("Image_Preview")->showNothing();
+        control<QPushButton>("Lock_Height_Width")->setChecked(true);
         QStringList stored = valuesOf(row.names[row.selected]);
         stored[int(ButtonField::Link_To)] += "#top";
 
-        click(window.Btn_Add);
+        click(control<ClickablePicture>("Btn_Add"));
 
         EXPECT_EQ(names(), row.names + QStringList{"New Button"});
         const int added = int(row.names.size());
-        EXPECT_EQ(window.List_buttons->currentRow(), added);
+        EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), added);
         EXPECT_EQ(slotValues(row.selected), stored);
         EXPECT_EQ(slotValues(added), NoValues);
         EXPECT_EQ(fieldTexts(), NoValues);
-        EXPECT_FALSE(window.Lock_Height_Width->isChecked());
-        EXPECT_TRUE(window.Img_Width->isEnabled());
-        EXPECT_EQ(QApplication::focusWidget(), window.Normal_Button);
+        EXPECT_FALSE(control<QPushButton>("Lock_Height_Width")->isChecked());
+        EXPECT_TRUE(control<FieldEdit>("Img_Width")->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), control<FieldEdit>("Normal_Button"));
         for (int k = 0; k < added; ++k) {
             if (k != row.selected)
                 EXPECT_EQ(slotValues(k), valuesOf(row.names[k])) << "slot " << k;
@@ -50,10 +50,10 @@ TEST_F(ListOperations, AddStoresTheFieldsAndSelectsAnEmptyNewButton)
 TEST_F(ListOperations, AddWithoutSelectionStoresNothing)
 {
     setButtons({"A", "B"}, -1);
-    typeInto(window.Link_To, "#top");
-    click(window.Btn_Add);
+    typeInto(control<FieldEdit>("Link_To"), "#top");
+    click(control<ClickablePicture>("Btn_Add"));
     EXPECT_EQ(names(), QStringList({"A", "B", "New Button"}));
-    EXPECT_EQ(window.List_buttons->currentRow(), 2);
+    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 2);
     EXPECT_EQ(slotValues(0), valuesOf("A"));
     EXPECT_EQ(slotValues(1), valuesOf("B"));
     EXPECT_EQ(fieldTexts(), NoValues);
@@ -63,13 +63,13 @@ TEST_F(ListOperations, AddWithoutSelectionStoresNothing)
 TEST_F(ListOperations, AddStoresAnEmptiedFieldAsEmpty)
 {
     setButtons({"A", "B"}, 0);
-    emptyByHand(window.Mouse_Over);
+    emptyByHand(control<FieldEdit>("Mouse_Over"));
     ASSERT_EQ(window.Table.value(0, ButtonField::Mouse_Over), "A-over.gif");
 
-    click(window.Btn_Add);
+    click(control<ClickablePicture>("Btn_Add"));
     EXPECT_EQ(window.Table.value(0, ButtonField::Mouse_Over), "");
     window.selectButton(0);
-    EXPECT_EQ(window.Mouse_Over->text(), "");
+    EXPECT_EQ(control<FieldEdit>("Mouse_Over")->text(), "");
 }
 
 // The new button starts empty even when its slot held values left behind, as after a scheme load.
@@ -77,7 +77,7 @@ TEST_F(ListOperations, AddEmptiesALeftoverSlot)
 {
     setButtons({"A", "B"}, 0);
     setSlot(2, valuesOf("Leftover"));
-    click(window.Btn_Add);
+    click(control<ClickablePicture>("Btn_Add"));
     EXPECT_EQ(fieldTexts(), NoValues);
     EXPECT_EQ(slotValues(2), NoValues);
 }
@@ -86,9 +86,9 @@ TEST_F(ListOperations, AddEmptiesALeftoverSlot)
 TEST_F(ListOperations, AddShowsTheDefaultPicture)
 {
     setButtons({"A"}, 0);
-    window.Image_Preview->showNothing();
-    window.Image_Preview->setDesignSize();
-    click(window.Btn_Add);
+    control<PreviewBox>("Image_Preview")->showNothing();
+    control<PreviewBox>("Image_Preview")->resetSize();
+    click(control<ClickablePicture>("Btn_Add"));
     EXPECT_EQ(previewPicture(), JsiconSize);
     EXPECT_EQ(previewBox(), withBorder(JsiconSize));
 }
@@ -100,23 +100,23 @@ TEST_F(ListOperations, AddStopsAtFiftyOneButtons)
     for (int k = 0; k < ButtonTable::SlotCount; ++k)
         many << QStringLiteral("B%1").arg(k);
     setButtons(many, 50);
-    typeInto(window.Link_To, "x");
+    typeInto(control<FieldEdit>("Link_To"), "x");
     const ButtonTable before = window.Table;
     const QStringList fieldsBefore = fieldTexts();
 
-    click(window.Btn_Add);
+    click(control<ClickablePicture>("Btn_Add"));
     EXPECT_EQ(services.messageTexts(), QStringList{"A menu holds at most 51 buttons."});
     EXPECT_EQ(names(), many);
-    EXPECT_EQ(window.List_buttons->currentRow(), 50);
+    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 50);
     EXPECT_EQ(window.Table, before);
     EXPECT_EQ(fieldTexts(), fieldsBefore);
 
     // One fewer, and the add works up to the last slot.
-    window.List_buttons->setCurrentRow(0);
-    click(window.Btn_Delete);
-    click(window.Btn_Add);
-    EXPECT_EQ(window.List_buttons->count(), 51);
-    EXPECT_EQ(window.List_buttons->currentRow(), 50);
+    control<QListWidget>("List_buttons")->setCurrentRow(0);
+    click(control<ClickablePicture>("Btn_Delete"));
+    click(control<ClickablePicture>("Btn_Add"));
+    EXPECT_EQ(control<QListWidget>("List_buttons")->count(), 51);
+    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 50);
     EXPECT_EQ(services.messageTexts().size(), 1);
 }
 
@@ -137,10 +137,10 @@ TEST_F(ListOperations, DeleteShiftsSlotsAndSelectsTheEntryBefore)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.names.join(",").toStdString() + " deleting " + std::to_string(row.selected));
         setButtons(row.names, row.selected);
-        click(window.Btn_Delete);
+        click(control<ClickablePicture>("Btn_Delete"));
 
         EXPECT_EQ(names(), row.expectedNames);
-        EXPECT_EQ(window.List_buttons->currentRow(), row.expectedSelected);
+        EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), row.expectedSelected);
         for (int k = 0; k < row.expectedNames.size(); ++k)
             EXPECT_EQ(slotValues(k), valuesOf(row.expectedNames[k])) << "slot " << k;
         EXPECT_EQ(slotValues(int(row.names.size()) - 1), NoValues);
@@ -152,8 +152,8 @@ TEST_F(ListOperations, DeleteShiftsSlotsAndSelectsTheEntryBefore)
 TEST_F(ListOperations, AddAfterDeleteStartsEmpty)
 {
     setButtons({"A", "B", "C"}, 0);
-    click(window.Btn_Delete);
-    click(window.Btn_Add);
+    click(control<ClickablePicture>("Btn_Delete"));
+    click(control<ClickablePicture>("Btn_Add"));
     EXPECT_EQ(names(), QStringList({"B", "C", "New Button"}));
     EXPECT_EQ(fieldTexts(), NoValues);
     EXPECT_EQ(slotValues(0), valuesOf("B"));
@@ -170,7 +170,7 @@ TEST_F(ListOperations, DeleteWithOneEntryOrNoSelectionDoesNothing)
     for (const auto &row : rows) {
         setButtons(row.names, row.selected);
         const ButtonTable before = window.Table;
-        click(window.Btn_Delete);
+        click(control<ClickablePicture>("Btn_Delete"));
         EXPECT_EQ(names(), row.names);
         EXPECT_EQ(window.Table, before);
     }
@@ -204,10 +204,11 @@ TEST_F(ListOperations, MovesSwapWithTheNeighbour)
         SCOPED_TRACE(row.names.join(",").toStdString() + " moving " + std::to_string(row.selected) +
                      (row.direction == Up ? " up" : " down"));
         setButtons(row.names, row.selected);
-        click(row.direction == Up ? window.Img_Arrow_Up : window.Img_Arrow_Down);
+        click(row.direction == Up ? control<ClickablePicture>("Img_Arrow_Up")
+                                  : control<ClickablePicture>("Img_Arrow_Down"));
 
         EXPECT_EQ(names(), row.expectedNames);
-        EXPECT_EQ(window.List_buttons->currentRow(), row.expectedSelected);
+        EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), row.expectedSelected);
         for (int k = 0; k < row.expectedNames.size(); ++k)
             EXPECT_EQ(slotValues(k), valuesOf(row.expectedNames[k])) << "slot " << k;
         if (row.expectedSelected >= 0)
@@ -228,7 +229,7 @@ TEST_F(ListOperations, RenameTakesTheAnswerAsTyped)
         setButtons({"A", "B", "C"}, 1);
         services.clear();
         services.answerInput(row.answer);
-        click(window.Img_Edit);
+        click(control<ClickablePicture>("Img_Edit"));
 
         ASSERT_EQ(services.callsOf(DesktopCall::Kind::Input).size(), 1);
         const DesktopCall asked = services.callsOf(DesktopCall::Kind::Input).first();
@@ -236,7 +237,7 @@ TEST_F(ListOperations, RenameTakesTheAnswerAsTyped)
         EXPECT_EQ(asked.title, "Change button's name");
         EXPECT_EQ(asked.defaultText, "");
         EXPECT_EQ(names(), QStringList({"A", row.expectedName, "C"}));
-        EXPECT_EQ(window.List_buttons->currentRow(), 1);
+        EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 1);
     }
 }
 
@@ -245,7 +246,7 @@ TEST_F(ListOperations, RenameJoinsTheLinesOfTheAnswer)
 {
     setButtons({"A", "B"}, 1);
     services.answerInput("Contact\r\nus");
-    click(window.Img_Edit);
+    click(control<ClickablePicture>("Img_Edit"));
     EXPECT_EQ(names(), QStringList({"A", "Contact us"}));
 }
 
@@ -253,10 +254,10 @@ TEST_F(ListOperations, RenameJoinsTheLinesOfTheAnswer)
 TEST_F(ListOperations, RenameReloadsTheFields)
 {
     setButtons({"A", "B"}, 0);
-    emptyByHand(window.Normal_Button);
+    emptyByHand(control<FieldEdit>("Normal_Button"));
     services.answerInput("Home");
-    click(window.Img_Edit);
-    EXPECT_EQ(window.Normal_Button->text(), "A.gif");
+    click(control<ClickablePicture>("Img_Edit"));
+    EXPECT_EQ(control<FieldEdit>("Normal_Button")->text(), "A.gif");
 }
 
 // A double-click on an entry renames that entry.
@@ -264,7 +265,7 @@ TEST_F(ListOperations, DoubleClickOnAnEntryRenamesIt)
 {
     setButtons({"A", "B", "C"}, 0);
     showActive();
-    QListWidget *list = window.List_buttons;
+    QListWidget *list = control<QListWidget>("List_buttons");
     const QPoint onC = list->visualItemRect(list->item(2)).center();
     services.answerInput("Contact");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onC);
@@ -278,6 +279,39 @@ TEST_F(ListOperations, RenameWithoutSelectionChangesNoName)
 {
     setButtons({"A", "B"}, -1);
     services.answerInput("Home");
-    click(window.Img_Edit);
+    click(control<ClickablePicture>("Img_Edit"));
     EXPECT_EQ(names(), QStringList({"A", "B"}));
+}
+
+// Two quick clicks on a list tool are two clicks: Qt reports the second as a double-click.
+TEST_F(ListOperations, EachClickOfADoubleClickCounts)
+{
+    showActive();
+    const struct {
+        const char *tool;
+        int selected;
+        QStringList namesAfter;
+        int selectedAfter;
+    } rows[] = {
+        {"Btn_Add", 0, {"A", "B", "C", "D", "New Button", "New Button"}, 5},
+        {"Btn_Delete", 3, {"A", "B"}, 1},
+        {"Img_Arrow_Down", 0, {"B", "C", "A", "D"}, 2},
+        {"Img_Arrow_Up", 3, {"A", "D", "B", "C"}, 1},
+        {"Img_Edit", 1, {"A", "Second", "C", "D"}, 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.tool);
+        setButtons({"A", "B", "C", "D"}, row.selected);
+        services.clear();
+        if (qstrcmp(row.tool, "Img_Edit") == 0) {
+            services.answerInput("First");
+            services.answerInput("Second");
+        }
+        const QWidget *tool = control<ClickablePicture>(row.tool);
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, tool->geometry().center());
+
+        EXPECT_EQ(names(), row.namesAfter);
+        EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), row.selectedAfter);
+        EXPECT_TRUE(services.allAnswersUsed());
+    }
 }

@@ -1,5 +1,6 @@
 #include "editor/JSRoll.h"
 #include "generator/FramesetPages.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 
@@ -24,8 +25,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-constexpr int TwoFramesMember = 0;
-constexpr int FourFramesMember = 2;
+const QString TwoFrames = QStringLiteral("Frm_Frames(0)");
+const QString FourFrames = QStringLiteral("Frm_Frames(2)");
 } // namespace
 
 // Companion pages that exist hold the user's own content: normal runs and live tests keep them
@@ -39,7 +40,7 @@ TEST(CompanionPagesTest, ExistingOnesAreKept)
     writeFile(dir.filePath("main.htm"), "my main page");
     writeFile(dir.filePath("banner.htm"), "my banner");
 
-    window.Frm_Frames[FourFramesMember]->click();
+    findControl<QPushButton>(&window, FourFrames)->click();
     window.Btn_WriteCode2_Click();
     EXPECT_EQ(readAll(dir.filePath("main.htm")), "my main page");
     EXPECT_EQ(readAll(dir.filePath("banner.htm")), "my banner");
@@ -56,7 +57,7 @@ TEST(CompanionPagesTest, ExistingOnesAreKept)
     EXPECT_EQ(readAll(dir.filePath("bottom.htm")), "my bottom");
 
     QFile::remove(dir.filePath("main.htm"));
-    window.Frm_Frames[TwoFramesMember]->click();
+    findControl<QPushButton>(&window, TwoFrames)->click();
     services.answerMessage(MessageAnswer::Yes);
     window.Btn_WriteCode2_Click();
     EXPECT_EQ(readAll(dir.filePath("main.htm")), mainPage().bytes());

@@ -1,11 +1,11 @@
-#include "editor/AppFolder.h"
+#include "model/AppFolder.h"
+#include "tests/install/Programs.h"
 #include "tests/support/TestFolders.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,27 +13,8 @@
 #include <memory>
 
 namespace {
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
-
-Outcome run(const QString &program, const QStringList &arguments, const QString &workingDir = QString(),
-            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setWorkingDirectory(workingDir.isEmpty() ? QDir::tempPath() : workingDir);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return {-1, (program + " did not end").toStdString()};
-    }
-    const int exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    return {exitCode, process.readAll().toStdString()};
-}
+using Programs::Outcome;
+using Programs::run;
 
 // The desktop's tools as the build found them; empty when they were not there.
 const QString DesktopFileValidate = QStringLiteral(ZELKOR_DESKTOP_FILE_VALIDATE);
@@ -62,10 +43,7 @@ protected:
     // A copy of the installed example in a folder of its own, far from the prefix.
     QString copyOfExample(const QTemporaryDir &folder) const
     {
-        const QDir example(installed("share/doc/zelkor/examples/menu"));
-        for (const QString &name : example.entryList(QDir::Files))
-            QFile::copy(example.filePath(name), folder.filePath(name));
-        return folder.filePath("menu.zlk");
+        return Programs::copyOfExample(installed("share/doc/zelkor/examples/menu"), folder.path());
     }
 
     static inline std::unique_ptr<QTemporaryDir> prefixDir;
@@ -87,6 +65,9 @@ TEST_F(Installed, PutsEveryFileInPlace)
         "share/icons/hicolor/scalable/apps/org.example.Zelkor.svg",
         "share/doc/zelkor/examples/menu/menu.zlk",
         "share/doc/zelkor/examples/menu/home.gif",
+        "share/doc/zelkor/copyright",
+        "share/man/man1/zelkor.1.gz",
+        "share/man/man1/zelkor-editor.1.gz",
     };
     for (const char *file : files)
         EXPECT_TRUE(QFile::exists(installed(file))) << file;
@@ -123,10 +104,8 @@ TEST_F(Installed, GeneratesFromAnotherFolder)
 {
     QTemporaryDir work;
     const QString scheme = copyOfExample(work);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
-    const Outcome generate = run(installed("bin/zelkor"), {"generate", scheme}, work.path(), environment);
+    const Outcome generate =
+        run(installed("bin/zelkor"), {"generate", scheme}, work.path(), Programs::withoutDisplay());
     EXPECT_EQ(generate.exitCode, 0) << generate.output;
     EXPECT_TRUE(QFile::exists(work.filePath("index.htm")));
 }
@@ -134,12 +113,8 @@ TEST_F(Installed, GeneratesFromAnotherFolder)
 // The installed editor starts with a scheme, as a file manager opens one, and paints its window.
 TEST_F(Installed, EditorOpensASchemeAndPaints)
 {
-    QTemporaryDir work;
-    const QString scheme = copyOfExample(work);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("ZELKOR_EXIT_AT_FIRST_PAINT", "1");
-    const Outcome editor = run(installed("bin/zelkor"), {scheme}, work.path(), environment);
+    const Outcome editor = Programs::openExampleUntilFirstPaint(installed("bin/zelkor"),
+                                                                installed("share/doc/zelkor/examples/menu"));
     EXPECT_EQ(editor.exitCode, 0) << editor.output;
 }
 

@@ -1,4 +1,5 @@
 #include "pong/Pong_Game.h"
+#include "tests/support/FindControl.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,17 +23,17 @@ struct ShownGame {
 };
 } // namespace
 
-// The game opens under its caption at the outer size of the design, with both scores at 0 and its
-// clock running.
+// The game opens under its caption at an outer size of 681 x 444 pixels, with both scores at 0 and
+// its clock running.
 TEST(PongWindow, OpensWithCaptionSizeAndScores)
 {
     ShownGame game;
     EXPECT_EQ(game.window->windowTitle(), "Pong Game - RELAX!");
     EXPECT_EQ(game.window->frameGeometry().size(), QSize(681, 444));
-    EXPECT_EQ(game.window->Lbl_Your_Score->text(), "0");
-    EXPECT_EQ(game.window->Lbl_Computer_Score->text(), "0");
-    EXPECT_TRUE(game.window->Timer1->isActive());
-    EXPECT_EQ(game.window->Timer1->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(findControl<QLabel>(game.window, "Lbl_Your_Score")->text(), "0");
+    EXPECT_EQ(findControl<QLabel>(game.window, "Lbl_Computer_Score")->text(), "0");
+    EXPECT_TRUE(findControl<QTimer>(game.window, "Timer1")->isActive());
+    EXPECT_EQ(findControl<QTimer>(game.window, "Timer1")->timerType(), Qt::PreciseTimer);
 }
 
 // Holding the Up arrow moves the player's paddle up tick by tick, through the desktop's repeats;
@@ -56,10 +57,10 @@ TEST(PongWindow, ArrowKeyMovesThePaddle)
 TEST(PongWindow, MouseOverTheGameAreaOnly)
 {
     ShownGame game;
-    game.window->Timer1->stop();
+    findControl<QTimer>(game.window, "Timer1")->stop();
     QTest::mouseMove(game.window, QPoint(300, 100));
     EXPECT_EQ(game.window->game().shpPlayer1.Top, 1500);
-    QTest::mouseMove(game.window, game.window->Lbl_Your_Score->geometry().center());
+    QTest::mouseMove(game.window, findControl<QLabel>(game.window, "Lbl_Your_Score")->geometry().center());
     EXPECT_EQ(game.window->game().shpPlayer1.Top, 1500);
 }
 

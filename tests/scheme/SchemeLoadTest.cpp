@@ -1,8 +1,8 @@
 #include "tests/scheme/SchemeWindowFixture.h"
 
-#include "colour/ColorValue.h"
 #include "colour/Frmmain.h"
-#include "editor/PreviewBox.h"
+#include "model/ColorValue.h"
+#include "widgets/PreviewBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,10 +23,10 @@ protected:
     {
         setButtons({"Earlier", "Work"}, {{"e.gif", "e-over.gif", "", "", "e.htm", "E", "10", "20"},
                                          {"w.gif", "", "", "", "w.htm", "", "11", "21"}});
-        window.Btn_Bg->setText("old-bg.gif");
+        control<FieldEdit>("Btn_Bg")->setText("old-bg.gif");
         window.setColourCaption("#010203");
-        window.No_Highlight->setChecked(true);
-        window.Vert_Hor->setChecked(false);
+        control<QPushButton>("No_Highlight")->setChecked(true);
+        control<QCheckBox>("Vert_Hor")->setChecked(false);
         window.selectButton(1);
     }
 };
@@ -40,11 +40,11 @@ TEST_F(SchemeLoad, RoundTripThroughTheWindow)
                {{R"(")", R"("")", ",", " lead", "trail ", unicode, "", R"(a"b,c)"},
                 {"", "", "", "", "", "", "", ""},
                 {"x.gif", R"(",")", "\"quoted\"", "  ", "page.htm?a=1,b=2", "100%", "1", "2"}});
-    window.Btn_Bg->setText(R"( bg "q", .gif )");
+    control<FieldEdit>("Btn_Bg")->setText(R"( bg "q", .gif )");
     window.setColourCaption("#3399FF");
-    window.No_On_Click->setChecked(true);
-    window.No_Status_Bar->setChecked(true);
-    window.Vert_Hor->setChecked(false);
+    control<QPushButton>("No_On_Click")->setChecked(true);
+    control<QPushButton>("No_Status_Bar")->setChecked(true);
+    control<QCheckBox>("Vert_Hor")->setChecked(false);
     save(path("awkward.zlk"));
 
     ScriptedDesktopServices otherServices;
@@ -54,7 +54,7 @@ TEST_F(SchemeLoad, RoundTripThroughTheWindow)
 
     expectSameDescription(other.description(), window.description());
     EXPECT_EQ(other.colourPreview(), colorValue(0x33, 0x99, 0xFF));
-    EXPECT_EQ(other.List_buttons->currentRow(), 0);
+    EXPECT_EQ(findControl<QListWidget>(&other, "List_buttons")->currentRow(), 0);
     EXPECT_TRUE(otherServices.messageTexts().isEmpty());
 }
 
@@ -75,11 +75,10 @@ TEST_F(SchemeLoad, DialogAndCancel)
     EXPECT_EQ(dialogs[0].file.title, "Load ZELKOR Scheme");
     EXPECT_EQ(dialogs[0].file.filter, "ZELKOR Scheme (*.zlk)|*.zlk;");
     EXPECT_EQ(dialogs[0].file.filterIndex, 1);
-    EXPECT_EQ(dialogs[0].file.flags, 4);
     EXPECT_EQ(dialogs[0].file.initDir, ".");
     expectSameDescription(window.description(), before);
     EXPECT_EQ(fieldTexts(), fieldsBefore);
-    EXPECT_EQ(window.List_buttons->currentRow(), 1);
+    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 1);
     EXPECT_TRUE(services.messageTexts().isEmpty());
 }
 
@@ -90,16 +89,16 @@ TEST_F(SchemeLoad, SelectsTheFirstButtonAndKeepsTheRest)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     setUpEarlierWork();
     window.Table.setValue(2, ButtonField::Link_To, "third.htm");
-    window.Frm_Frames[1]->click();
-    window.Lock_Height_Width->setChecked(true);
-    window.Link_To->setFocus();
+    control<QPushButton>("Frm_Frames(1)")->click();
+    control<QPushButton>("Lock_Height_Width")->setChecked(true);
+    control<FieldEdit>("Link_To")->setFocus();
     writeFile("two.zlk", fixture("two-buttons.zlk"));
 
     load(path("two.zlk"));
 
     EXPECT_EQ(names(), (QStringList{"Home", R"(Say "hi")"}));
-    EXPECT_EQ(window.List_buttons->currentRow(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), window.Normal_Button);
+    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), control<FieldEdit>("Normal_Button"));
     const QStringList home{"home.gif",  "home-over.gif", "home-down.gif", "home-light.gif",
                            "index.htm", "Back home",     "120",           "30"};
     EXPECT_EQ(slotValues(window, 0), home);
@@ -108,12 +107,12 @@ TEST_F(SchemeLoad, SelectsTheFirstButtonAndKeepsTheRest)
                                                   QString::fromUtf8("Ünïcødé"), "100", "31"}));
     EXPECT_EQ(window.Table.value(2, ButtonField::Link_To), "third.htm");
     EXPECT_EQ(window.frameLayout(), FrameLayout::ThreeFrames);
-    EXPECT_TRUE(window.Lock_Height_Width->isChecked());
-    EXPECT_EQ(window.Btn_Bg->text(), "paper.gif");
-    EXPECT_EQ(window.Colour->text(), "#3399FF");
-    EXPECT_TRUE(window.No_On_Click->isChecked());
-    EXPECT_FALSE(window.No_Highlight->isChecked());
-    EXPECT_FALSE(window.Vert_Hor->isChecked());
+    EXPECT_TRUE(control<QPushButton>("Lock_Height_Width")->isChecked());
+    EXPECT_EQ(control<FieldEdit>("Btn_Bg")->text(), "paper.gif");
+    EXPECT_EQ(control<QLabel>("Colour")->text(), "#3399FF");
+    EXPECT_TRUE(control<QPushButton>("No_On_Click")->isChecked());
+    EXPECT_FALSE(control<QPushButton>("No_Highlight")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("Vert_Hor")->isChecked());
 }
 
 // Emptying the list is no selection: the preview shows the loaded first button, not the one before.
@@ -125,12 +124,13 @@ TEST_F(SchemeLoad, PreviewShowsTheLoadedFirstButton)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     setButtons({"Earlier"}, {{"over.gif"}});
     window.selectButton(0);
-    window.Link_To->setFocus();
+    control<FieldEdit>("Link_To")->setFocus();
     writeFile("two.zlk", fixture("two-buttons.zlk"));
 
     load(path("two.zlk"));
 
-    EXPECT_EQ(window.Image_Preview->pixmap().size(), QSize(88, 31)) << "home.gif, not over.gif";
+    EXPECT_EQ(control<PreviewBox>("Image_Preview")->pixmap().size(), QSize(88, 31))
+        << "home.gif, not over.gif";
 }
 
 // A file of only the five page lines leaves the list empty, with nothing selected.
@@ -141,11 +141,11 @@ TEST_F(SchemeLoad, PageLinesOnly)
 
     load(path("page.zlk"));
 
-    EXPECT_EQ(window.List_buttons->count(), 0);
-    EXPECT_EQ(window.List_buttons->currentRow(), -1);
-    EXPECT_EQ(window.Btn_Bg->text(), "bg.gif");
-    EXPECT_EQ(window.Colour->text(), "#000080");
-    EXPECT_TRUE(window.Vert_Hor->isChecked());
+    EXPECT_EQ(control<QListWidget>("List_buttons")->count(), 0);
+    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), -1);
+    EXPECT_EQ(control<FieldEdit>("Btn_Bg")->text(), "bg.gif");
+    EXPECT_EQ(control<QLabel>("Colour")->text(), "#000080");
+    EXPECT_TRUE(control<QCheckBox>("Vert_Hor")->isChecked());
 }
 
 // The caption takes the colour text as it is; the swatch reads its hexadecimal pairs, a bad pair as 0.
@@ -161,7 +161,7 @@ TEST_F(SchemeLoad, ColourCaptionAndSwatch)
         window.setColourPreview(colorValue(1, 2, 3));
         writeFile("colour.zlk", crlfLines({"\"\",\"" + colour + "\"", "0", "0", "0", "1"}));
         load(path("colour.zlk"));
-        EXPECT_EQ(window.Colour->text(), QString(colour));
+        EXPECT_EQ(control<QLabel>("Colour")->text(), QString(colour));
         EXPECT_EQ(window.colourPreview(), swatch) << colour.toStdString();
     }
 }
@@ -199,7 +199,7 @@ TEST_F(SchemeLoad, TruncatedFile)
     EXPECT_EQ(names(), (QStringList{"A", "B"}));
     EXPECT_EQ(slotValues(window, 0), (QStringList{"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"}));
     EXPECT_EQ(slotValues(window, 1), (QStringList{"b1", "b2", "", "", "w.htm", "", "11", "21"}));
-    EXPECT_EQ(window.List_buttons->currentRow(), 0);
+    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 0);
     EXPECT_TRUE(services.messageTexts().isEmpty());
 }
 
@@ -214,10 +214,10 @@ TEST_F(SchemeLoad, SwitchValues)
     const QList<Case> cases{
         {"2", false, true}, {"1", false, true}, {"0", true, false}, {"7", true, true}, {"7", false, false}};
     for (const Case &row : cases) {
-        for (QAbstractButton *toggle : {static_cast<QAbstractButton *>(window.No_On_Click),
-                                        static_cast<QAbstractButton *>(window.No_Highlight),
-                                        static_cast<QAbstractButton *>(window.No_Status_Bar),
-                                        static_cast<QAbstractButton *>(window.Vert_Hor)})
+        for (QAbstractButton *toggle : {static_cast<QAbstractButton *>(control<QPushButton>("No_On_Click")),
+                                        static_cast<QAbstractButton *>(control<QPushButton>("No_Highlight")),
+                                        static_cast<QAbstractButton *>(control<QPushButton>("No_Status_Bar")),
+                                        static_cast<QAbstractButton *>(control<QCheckBox>("Vert_Hor"))})
             toggle->setChecked(row.before);
         writeFile("switches.zlk",
                   crlfLines({R"("","")", row.value, row.value, row.value, row.value, R"("B")"}));
@@ -225,13 +225,13 @@ TEST_F(SchemeLoad, SwitchValues)
         load(path("switches.zlk"));
 
         const std::string shown = row.value.toStdString() + (row.before ? " from on" : " from off");
-        EXPECT_EQ(window.No_On_Click->isChecked(), row.after) << shown;
-        EXPECT_EQ(window.No_Highlight->isChecked(), row.after) << shown;
-        EXPECT_EQ(window.No_Status_Bar->isChecked(), row.after) << shown;
-        EXPECT_EQ(window.Vert_Hor->isChecked(), row.after) << shown;
-        EXPECT_EQ(window.On_Click->isHidden(), row.after) << shown;
-        EXPECT_EQ(window.HighLight->isEnabled(), !row.after) << shown;
-        EXPECT_EQ(window.Status_Bar_Text->isHidden(), row.after) << shown;
+        EXPECT_EQ(control<QPushButton>("No_On_Click")->isChecked(), row.after) << shown;
+        EXPECT_EQ(control<QPushButton>("No_Highlight")->isChecked(), row.after) << shown;
+        EXPECT_EQ(control<QPushButton>("No_Status_Bar")->isChecked(), row.after) << shown;
+        EXPECT_EQ(control<QCheckBox>("Vert_Hor")->isChecked(), row.after) << shown;
+        EXPECT_EQ(control<FieldEdit>("On_Click")->isHidden(), row.after) << shown;
+        EXPECT_EQ(control<FieldEdit>("HighLight")->isEnabled(), !row.after) << shown;
+        EXPECT_EQ(control<FieldEdit>("Status_Bar_Text")->isHidden(), row.after) << shown;
     }
 }
 
@@ -289,7 +289,7 @@ TEST_F(SchemeLoad, RefusedFilesChangeNothing)
             << services.messageTexts()[0].toStdString();
         expectSameDescription(window.description(), before);
         EXPECT_EQ(fieldTexts(), fieldsBefore) << file.toStdString();
-        EXPECT_EQ(window.List_buttons->currentRow(), 1) << file.toStdString();
+        EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 1) << file.toStdString();
         EXPECT_EQ(window.colourPreview(), swatchBefore) << file.toStdString();
     }
 }
@@ -301,7 +301,7 @@ TEST_F(SchemeLoad, Windows1252File)
 
     load(path("old.zlk"));
 
-    EXPECT_EQ(window.Btn_Bg->text(), QString::fromUtf8("fond café.jpg"));
+    EXPECT_EQ(control<FieldEdit>("Btn_Bg")->text(), QString::fromUtf8("fond café.jpg"));
     EXPECT_EQ(names(), QStringList{QString::fromUtf8("Accueil €")});
     EXPECT_EQ(window.Table.value(0, ButtonField::HighLight), QString::fromUtf8("lumière.gif"));
     EXPECT_EQ(window.Table.value(0, ButtonField::Status_Bar_Text),

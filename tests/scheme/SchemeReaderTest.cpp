@@ -99,6 +99,27 @@ TEST(SchemeReader, TruncatedFiles)
     EXPECT_EQ(home.values, expected);
 }
 
+// Each field knows its line, also when a hand-edited file puts two on one line or ends early.
+TEST(SchemeReader, FieldLines)
+{
+    QList<QByteArray> lines = PageLines;
+    lines << R"("Home")"
+          << R"("home.gif","over.gif")"
+          << R"("down.gif")"
+          << R"("light.gif")";
+    const SchemeReadResult read = parseScheme(crlfLines(lines));
+    ASSERT_TRUE(read.content);
+    const SchemeButton &home = read.content->buttons[0];
+    EXPECT_EQ(home.nameLine, 6);
+    EXPECT_EQ(home.lines, (std::array<int, 8>{7, 7, 8, 9, 0, 0, 0, 0}));
+
+    const SchemeReadResult many = parseScheme(withButtons(53));
+    ASSERT_TRUE(many.content);
+    EXPECT_EQ(many.content->buttons[50].nameLine, 6 + 9 * 50);
+    EXPECT_EQ(many.content->buttons[50].lines[7], 14 + 9 * 50);
+    EXPECT_EQ(many.content->firstLeftOutLine, 6 + 9 * 51);
+}
+
 // Past the 51 slots buttons are only counted.
 TEST(SchemeReader, MoreButtonsThanSlots)
 {

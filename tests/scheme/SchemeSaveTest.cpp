@@ -26,7 +26,6 @@ TEST_F(SchemeSave, FreshWindowWritesFourteenLines)
     EXPECT_EQ(asked.title, "Save ZELKOR Scheme");
     EXPECT_EQ(asked.filter, "ZELKOR Scheme (*.zlk)|*.zlk;");
     EXPECT_EQ(asked.filterIndex, 1);
-    EXPECT_EQ(asked.flags, 4);
     EXPECT_EQ(asked.defaultExt, "zlk");
     EXPECT_EQ(asked.fileName, "default.zlk");
     const QList<DesktopCall> messages = services.callsOf(DesktopCall::Kind::Message);
@@ -60,9 +59,9 @@ TEST_F(SchemeSave, EndsWithTheLastButtonSelected)
 
     save(path("menu.zlk"));
 
-    EXPECT_EQ(window.List_buttons->currentRow(), 2);
+    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 2);
     EXPECT_EQ(fieldTexts(), slotValues(window, 2));
-    EXPECT_EQ(QApplication::focusWidget(), window.Normal_Button);
+    EXPECT_EQ(QApplication::focusWidget(), control<FieldEdit>("Normal_Button"));
     const QList<QByteArray> lines = readFile("menu.zlk").split('\n');
     ASSERT_EQ(lines.size(), 5 + 3 * 9 + 1);
     EXPECT_EQ(lines[5], "\"Home\"\r");
@@ -75,12 +74,12 @@ TEST_F(SchemeSave, EndsWithTheLastButtonSelected)
 // The page settings come from the window's controls, in the file's order.
 TEST_F(SchemeSave, PageSettingsFromTheControls)
 {
-    window.Btn_Bg->setText("paper.gif");
+    control<FieldEdit>("Btn_Bg")->setText("paper.gif");
     window.setColourCaption("#FFC080");
-    window.No_On_Click->setChecked(true);
-    window.No_Highlight->setChecked(false);
-    window.No_Status_Bar->setChecked(true);
-    window.Vert_Hor->setChecked(false);
+    control<QPushButton>("No_On_Click")->setChecked(true);
+    control<QPushButton>("No_Highlight")->setChecked(false);
+    control<QPushButton>("No_Status_Bar")->setChecked(true);
+    control<QCheckBox>("Vert_Hor")->setChecked(false);
 
     save(path("menu.zlk"));
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/MenuDescription.h"
+#include "model/MenuDescription.h"
 #include "scheme/SchemeFile.h"
 
 #include <QByteArray>

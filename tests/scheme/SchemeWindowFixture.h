@@ -1,9 +1,10 @@
 #pragma once
 
-#include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
 #include "tests/scheme/SchemeTestSupport.h"
+#include "tests/support/ButtonFields.h"
 #include "tests/support/WindowInFolderFixture.h"
+#include "widgets/FieldEdit.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -31,15 +32,15 @@ protected:
     QStringList names() const
     {
         QStringList found;
-        for (int row = 0; row < window.List_buttons->count(); ++row)
-            found << window.List_buttons->item(row)->text();
+        for (int row = 0; row < control<QListWidget>("List_buttons")->count(); ++row)
+            found << control<QListWidget>("List_buttons")->item(row)->text();
         return found;
     }
 
     void setButtons(const QStringList &buttonNames, const QList<QStringList> &values)
     {
-        window.List_buttons->clear();
-        window.List_buttons->addItems(buttonNames);
+        control<QListWidget>("List_buttons")->clear();
+        control<QListWidget>("List_buttons")->addItems(buttonNames);
         for (int k = 0; k < values.size(); ++k) {
             for (int field = 0; field < 8; ++field)
                 window.Table.setValue(k, AllButtonFields[field], values[k].value(field));
@@ -49,7 +50,7 @@ protected:
     QStringList fieldTexts() const
     {
         QStringList texts;
-        for (const FieldEdit *field : window.buttonFields())
+        for (const FieldEdit *field : buttonFieldsOf(&window))
             texts << field->text();
         return texts;
     }

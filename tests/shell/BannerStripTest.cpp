@@ -13,11 +13,16 @@ protected:
 
     QWidget *bannerTakingTheMouse() const { return window.childAt(stripSpot()); }
 
+    ClickablePicture *banner(int index) const
+    {
+        return control<ClickablePicture>(QStringLiteral("AnimatedGIF(%1)").arg(index));
+    }
+
     QString visibleBanners() const
     {
         QString visible;
-        for (const ClickablePicture *banner : window.AnimatedGIF)
-            visible += banner->isVisibleTo(&window) ? '1' : '0';
+        for (int index = 0; index < 5; ++index)
+            visible += banner(index)->isVisibleTo(&window) ? '1' : '0';
         return visible;
     }
 
@@ -28,11 +33,11 @@ protected:
 // The timer runs every 15 seconds from the start, with banner 0 on top and BannerIndex 0.
 TEST_F(BannerStrip, StartsWithBannerZeroAndARunningTimer)
 {
-    EXPECT_TRUE(window.Next_Banner->isActive());
-    EXPECT_EQ(window.Next_Banner->interval(), 15000);
+    EXPECT_TRUE(control<QTimer>("Next_Banner")->isActive());
+    EXPECT_EQ(control<QTimer>("Next_Banner")->interval(), 15000);
     EXPECT_EQ(window.BannerIndex, 0);
     EXPECT_EQ(visibleBanners(), "11111");
-    EXPECT_EQ(bannerTakingTheMouse(), window.AnimatedGIF[0]);
+    EXPECT_EQ(bannerTakingTheMouse(), banner(0));
 }
 
 // Each tick lifts the banner on top off, and the fifth brings all five back with banner 0 on top.
@@ -46,8 +51,7 @@ TEST_F(BannerStrip, RotatesZeroToFourAndBack)
         window.Next_Banner_Timer();
         EXPECT_EQ(window.BannerIndex, afterTick[tick].index) << "tick " << tick + 1;
         EXPECT_EQ(visibleBanners(), afterTick[tick].visible) << "tick " << tick + 1;
-        EXPECT_EQ(bannerTakingTheMouse(), window.AnimatedGIF[std::size_t(afterTick[tick].index)])
-            << "tick " << tick + 1;
+        EXPECT_EQ(bannerTakingTheMouse(), banner(afterTick[tick].index)) << "tick " << tick + 1;
     }
 }
 
@@ -83,9 +87,10 @@ TEST_F(BannerStrip, EachBannerOpensItsSite)
 // frames and twins as they are.
 TEST_F(BannerStrip, TickEmptiesTheExplanationOnly)
 {
-    moveOver(window.Btn_Add);
-    moveOver(window.Btn_WriteCode);
-    moveOver(window.Btn_WriteCode2, window.Btn_WriteCode2->rect().center() + QPoint(1, 0));
+    moveOver(control<ClickablePicture>("Btn_Add"));
+    moveOver(control<ClickablePicture>("Btn_WriteCode"));
+    moveOver(control<ClickablePicture>("Btn_WriteCode2"),
+             control<ClickablePicture>("Btn_WriteCode2")->rect().center() + QPoint(1, 0));
     const HoverState before = state();
     ASSERT_EQ(before.text, "Create HTML files and code.");
 
@@ -101,7 +106,7 @@ TEST_F(BannerStrip, FailedOpenChangesNothing)
 {
     services.setOpenSucceeds(false);
     window.Next_Banner_Timer();
-    moveOver(window.AnimatedGIF[1]);
+    moveOver(banner(1));
     const HoverState before = state();
 
     clickStrip();

@@ -2,8 +2,12 @@
 
 #include "BuildSettings.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QFrame>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 constexpr int Centre = -1;
@@ -95,7 +99,7 @@ void PrintTo(const HoverCase &row, std::ostream *out)
 class HoverRow : public HoverWindowFixture, public ::testing::WithParamInterface<HoverCase>
 {
 protected:
-    QWidget *control(const char *name)
+    QWidget *hovered(const char *name)
     {
         if (qstrcmp(name, "JSRoll") == 0)
             return &window;
@@ -104,8 +108,8 @@ protected:
 
     void placeFrames(int left, int top)
     {
-        window.Shape_Highl->move(twipsToPixels(left), window.Shape_Highl->y());
-        window.Shape_Highl2->move(window.Shape_Highl2->x(), twipsToPixels(top));
+        control<QFrame>("Shape_Highl")->move(twipsToPixels(left), control<QFrame>("Shape_Highl")->y());
+        control<QFrame>("Shape_Highl2")->move(control<QFrame>("Shape_Highl2")->x(), twipsToPixels(top));
     }
 };
 
@@ -124,11 +128,11 @@ std::string caseName(const ::testing::TestParamInfo<HoverCase> &info)
 TEST_P(HoverRow, DoesWhatItsRowSays)
 {
     const HoverCase &row = GetParam();
-    QWidget *target = control(row.control);
+    QWidget *target = hovered(row.control);
     ASSERT_NE(target, nullptr);
     setShown(row.shownBefore);
     placeFrames(StartLeft, StartTop);
-    window.Lbl_Explain->setText("before");
+    control<QLabel>("Lbl_Explain")->setText("before");
 
     const QPoint at = row.at.x() == Centre ? target->rect().center() : row.at;
     QTest::mouseMove(target, at);
@@ -155,11 +159,12 @@ TEST_F(HoverSequence, NothingShowsAtStart)
 TEST_F(HoverSequence, TwinTakesOverItsSpotUntilTheBackground)
 {
     moveOverBackground();
-    moveOver(window.Btn_WriteCode);
+    moveOver(control<ClickablePicture>("Btn_WriteCode"));
     EXPECT_EQ(state().shown, Write2);
     EXPECT_EQ(explanation(), "");
 
-    moveOver(window.Btn_WriteCode, window.Btn_WriteCode->rect().center() + QPoint(1, 0));
+    moveOver(control<ClickablePicture>("Btn_WriteCode"),
+             control<ClickablePicture>("Btn_WriteCode")->rect().center() + QPoint(1, 0));
     EXPECT_EQ(state().shown, Write2);
     EXPECT_EQ(explanation(), "Create HTML files and code.");
 
@@ -171,11 +176,13 @@ TEST_F(HoverSequence, TwinTakesOverItsSpotUntilTheBackground)
 // Straight from the write-code twin to the help picture: the help twin replaces it.
 TEST_F(HoverSequence, HelpTwinReplacesWriteCodeTwin)
 {
-    moveOver(window.Btn_WriteCode);
-    moveOver(window.Btn_WriteCode2, window.Btn_WriteCode2->rect().center() + QPoint(1, 0));
-    moveOver(window.Btn_Help);
+    moveOver(control<ClickablePicture>("Btn_WriteCode"));
+    moveOver(control<ClickablePicture>("Btn_WriteCode2"),
+             control<ClickablePicture>("Btn_WriteCode2")->rect().center() + QPoint(1, 0));
+    moveOver(control<ClickablePicture>("Btn_Help"));
     EXPECT_EQ(state().shown, Write2 | Help2);
-    moveOver(window.Btn_Help2, window.Btn_Help2->rect().center() + QPoint(1, 0));
+    moveOver(control<ClickablePicture>("Btn_Help2"),
+             control<ClickablePicture>("Btn_Help2")->rect().center() + QPoint(1, 0));
     EXPECT_EQ(state().shown, Help2);
     EXPECT_EQ(explanation(), "Help for ZELKOR");
 }
@@ -183,12 +190,12 @@ TEST_F(HoverSequence, HelpTwinReplacesWriteCodeTwin)
 // The rim of the e-mail picture stays its own; its middle belongs to the twin once shown.
 TEST_F(HoverSequence, EmailRimAndMiddle)
 {
-    moveOver(window.Tovrak);
-    moveOver(window.Email_Address, QPoint(1, 1));
+    moveOver(control<ClickablePicture>("Tovrak"));
+    moveOver(control<ClickablePicture>("Email_Address"), QPoint(1, 1));
     EXPECT_EQ(state().shown, Email2);
-    moveOver(window.Email_Address);
+    moveOver(control<ClickablePicture>("Email_Address"));
     EXPECT_EQ(explanation(), "Send an email.");
-    moveOver(window.Email_Address, QPoint(2, 2));
+    moveOver(control<ClickablePicture>("Email_Address"), QPoint(2, 2));
     EXPECT_EQ(explanation(), "Send an email.");
     EXPECT_EQ(state().shown, Email2);
 }
@@ -196,31 +203,31 @@ TEST_F(HoverSequence, EmailRimAndMiddle)
 // Along the right-hand strip the frame follows the pointer from picture to picture.
 TEST_F(HoverSequence, FrameFollowsTheRightHandStrip)
 {
-    const QList<std::pair<QWidget *, int>> strip{{window.Img_Arrow_Up, 2610},
-                                                 {window.Btn_Add, 2932},
-                                                 {window.Img_Edit, 3250},
-                                                 {window.Btn_Delete, 3601},
-                                                 {window.Img_Arrow_Down, 3930}};
+    const QList<std::pair<QWidget *, int>> strip{{control<ClickablePicture>("Img_Arrow_Up"), 2610},
+                                                 {control<ClickablePicture>("Btn_Add"), 2932},
+                                                 {control<ClickablePicture>("Img_Edit"), 3250},
+                                                 {control<ClickablePicture>("Btn_Delete"), 3601},
+                                                 {control<ClickablePicture>("Img_Arrow_Down"), 3930}};
     for (const auto &[picture, top] : strip) {
         moveOver(picture);
-        EXPECT_TRUE(window.Shape_Highl2->isVisible()) << picture->objectName().toStdString();
-        EXPECT_EQ(window.Shape_Highl2->geometry(), twipsRect(8025, top, 405, 325))
+        EXPECT_TRUE(control<QFrame>("Shape_Highl2")->isVisible()) << picture->objectName().toStdString();
+        EXPECT_EQ(control<QFrame>("Shape_Highl2")->geometry(), twipsRect(8025, top, 405, 325))
             << picture->objectName().toStdString();
     }
-    EXPECT_FALSE(window.Shape_Highl->isVisible());
+    EXPECT_FALSE(control<QFrame>("Shape_Highl")->isVisible());
 }
 
 // An explanation stays over controls without a row and goes only over the window's background.
 TEST_F(HoverSequence, ExplanationStaysUntilTheBackground)
 {
-    moveOver(window.Normal_Button);
-    moveOver(window.Lbl_Explain);
-    moveOver(window.On_Clck_Lab);
+    moveOver(control<FieldEdit>("Normal_Button"));
+    moveOver(control<QLabel>("Lbl_Explain"));
+    moveOver(control<QLabel>("On_Clck_Lab"));
     EXPECT_EQ(explanation(), "The default image.");
 
     // A field switched off shows its "DISABLE" label, which has no row either.
-    window.On_Click->hide();
-    moveOver(window.Label2);
+    control<FieldEdit>("On_Click")->hide();
+    moveOver(control<QLabel>("Label2"));
     EXPECT_EQ(explanation(), "The default image.");
 
     moveOverBackground();
@@ -238,8 +245,36 @@ TEST_F(HoverSequence, BannerTextFollowsTheBannerOnTop)
                             "The home site of ZELKOR"};
     for (int tick = 0; tick < texts.size(); ++tick) {
         moveOverBackground();
-        moveOver(window.AnimatedGIF[0]);
+        moveOver(control<ClickablePicture>("AnimatedGIF(0)"));
         EXPECT_EQ(explanation(), texts[tick].toStdString()) << "after " << tick << " ticks";
         window.Next_Banner_Timer();
+    }
+}
+
+using ExplanationForScreenReaders = HoverWindowFixture;
+
+// A screen reader reads each explanation: the line's description follows its text, under a name
+// that stays.
+TEST_F(ExplanationForScreenReaders, DescriptionFollowsTheText)
+{
+    QAccessibleInterface *line = QAccessible::queryAccessibleInterface(control<QLabel>("Lbl_Explain"));
+    ASSERT_NE(line, nullptr);
+    const struct {
+        const char *step;
+        std::function<void()> act;
+        QString text;
+    } steps[] = {
+        {"over a field", [this] { moveOver(control("Normal_Button")); }, "The default image."},
+        {"over a banner", [this] { moveOver(control("AnimatedGIF(0)")); }, "The home site of ZELKOR"},
+        {"banner tick", [this] { window.Next_Banner_Timer(); }, ""},
+        {"over a list tool", [this] { moveOver(control("Btn_Add")); }, "Add New Button."},
+        {"over the window", [this] { moveOverBackground(); }, ""},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        EXPECT_EQ(explanation(), step.text.toStdString());
+        EXPECT_EQ(line->text(QAccessible::Description), step.text);
+        EXPECT_EQ(line->text(QAccessible::Name), "Explanation");
     }
 }

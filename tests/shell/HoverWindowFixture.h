@@ -1,12 +1,14 @@
 #pragma once
 
-#include "editor/ClickablePicture.h"
-#include "editor/FieldEdit.h"
 #include "editor/JSRoll.h"
-#include "editor/PreviewBox.h"
-#include "editor/Twips.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/ExplanationLine.h"
+#include "widgets/FieldEdit.h"
+#include "widgets/PreviewBox.h"
+#include "widgets/Twips.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -50,6 +52,12 @@ protected:
     ScriptedDesktopServices services;
     JSRoll window{services, TestFolders::binaryDir() + "/"};
 
+    // The main window's control of that object name.
+    template <typename Control = QWidget> Control *control(const QString &name) const
+    {
+        return findControl<Control>(&window, name);
+    }
+
     void SetUp() override
     {
         window.show();
@@ -60,13 +68,18 @@ protected:
 
     QList<QWidget *> shownParts() const
     {
-        return {window.Shape_Highl,    window.Shape_Highl2,   window.Tovrak2,
-                window.Email_Address2, window.Btn_WriteCode2, window.Btn_Help2};
+        return {control<QFrame>("Shape_Highl"),
+                control<QFrame>("Shape_Highl2"),
+                control<ClickablePicture>("Tovrak2"),
+                control<ClickablePicture>("Email_Address2"),
+                control<ClickablePicture>("Btn_WriteCode2"),
+                control<ClickablePicture>("Btn_Help2")};
     }
 
     HoverState state() const
     {
-        HoverState now{window.Lbl_Explain->text(), None, window.Shape_Highl->x(), window.Shape_Highl2->y()};
+        HoverState now{control<QLabel>("Lbl_Explain")->text(), None, control<QFrame>("Shape_Highl")->x(),
+                       control<QFrame>("Shape_Highl2")->y()};
         for (int bit = 0; bit < shownParts().size(); ++bit) {
             if (shownParts()[bit]->isVisible())
                 now.shown |= 1u << bit;
@@ -74,7 +87,7 @@ protected:
         return now;
     }
 
-    std::string explanation() const { return window.Lbl_Explain->text().toStdString(); }
+    std::string explanation() const { return control<QLabel>("Lbl_Explain")->text().toStdString(); }
 
     void setShown(unsigned shown)
     {

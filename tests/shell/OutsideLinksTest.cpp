@@ -58,7 +58,7 @@ protected:
         return found;
     }
 
-    void doubleClickLabel9() { QTest::mouseDClick(window.Label9, Qt::LeftButton); }
+    void doubleClickLabel9() { QTest::mouseDClick(control<ClickablePicture>("Label9"), Qt::LeftButton); }
 };
 } // namespace
 
@@ -89,9 +89,9 @@ using HoverThenClick = HoverWindowFixture;
 // In normal use the pointer reaches the help picture first, so the click opens the online help.
 TEST_F(HoverThenClick, HelpPictureOpensTheOnlineHelp)
 {
-    moveOver(window.Btn_Help);
+    moveOver(control<ClickablePicture>("Btn_Help"));
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
-                      window.Btn_Help->geometry().center() + QPoint(1, 0));
+                      control<ClickablePicture>("Btn_Help")->geometry().center() + QPoint(1, 0));
     EXPECT_EQ(services.openedItems(), QStringList{window.AppFolder + "help/online-help.htm"});
 }
 

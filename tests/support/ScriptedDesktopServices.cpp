@@ -92,10 +92,11 @@ std::optional<QString> ScriptedDesktopServices::saveFileDialog(QWidget *, const 
     return answer ? answer->path : std::nullopt;
 }
 
-std::optional<ColorValue> ScriptedDesktopServices::colourDialog(QWidget *, ColorValue initial)
+std::optional<ColorValue> ScriptedDesktopServices::colourDialog(QWidget *, const ColourDialogSettings &settings)
 {
     DesktopCall call{DesktopCall::Kind::Colour};
-    call.initialColour = initial;
+    call.initialColour = settings.colour;
+    call.colourFlags = settings.flags;
     m_calls << call;
     const std::optional<ColourAnswer> answer = take<ColourAnswer>(QStringLiteral("for a colour"));
     return answer ? answer->colour : std::nullopt;

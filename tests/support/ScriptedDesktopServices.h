@@ -16,6 +16,7 @@ struct DesktopCall {
     Kind kind;
     FileDialogSettings file;      // OpenFile, SaveFile
     ColorValue initialColour = 0; // Colour
+    int colourFlags = 0;          // Colour
     QString text;                 // Message: its text; Input: the prompt
     MessageButtons buttons = MessageButtons::Ok;
     QString title;         // Message, Input
@@ -49,7 +50,7 @@ public:
 
     std::optional<QString> openFileDialog(QWidget *owner, const FileDialogSettings &settings) override;
     std::optional<QString> saveFileDialog(QWidget *owner, const FileDialogSettings &settings) override;
-    std::optional<ColorValue> colourDialog(QWidget *owner, ColorValue initial) override;
+    std::optional<ColorValue> colourDialog(QWidget *owner, const ColourDialogSettings &settings) override;
     MessageAnswer messageBox(QWidget *owner, const QString &text, MessageButtons buttons,
                              const QString &title) override;
     QString inputBox(QWidget *owner, const QString &prompt, const QString &title,

@@ -4,10 +4,14 @@
 
 namespace TestFolders {
 
+QString sourceDir()
+{
+    return qEnvironmentVariable("ZELKOR_SOURCE_DIR", QStringLiteral(ZELKOR_TEST_SOURCE_DIR));
+}
+
 QString fixture(const QString &relativePath)
 {
-    return QDir(qEnvironmentVariable("ZELKOR_SOURCE_DIR", QStringLiteral(ZELKOR_TEST_SOURCE_DIR)))
-        .filePath(QStringLiteral("tests/") + relativePath);
+    return QDir(sourceDir()).filePath(QStringLiteral("tests/") + relativePath);
 }
 
 QString binaryDir()

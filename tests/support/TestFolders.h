@@ -3,6 +3,8 @@
 #include <QString>
 
 namespace TestFolders {
+// The source tree's root.
+QString sourceDir();
 // The source tree's tests/ folder, for fixtures.
 QString fixture(const QString &relativePath);
 // The build tree's bin/ folder: the program, its data and the test executables.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/JSRoll.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 
@@ -17,6 +18,12 @@ protected:
     CurrentDirectoryGuard guard{dir.path()};
     ScriptedDesktopServices services;
     JSRoll window{services, TestFolders::binaryDir() + "/"};
+
+    // The main window's control of that object name.
+    template <typename Control = QWidget> Control *control(const QString &name) const
+    {
+        return findControl<Control>(&window, name);
+    }
 
     QString path(const QString &name) const { return dir.filePath(name); }
 

@@ -17,7 +17,7 @@ fi
 
 sources=(
   scheme/SchemeReader.cpp scheme/SchemeWriter.cpp scheme/SchemeFields.cpp scheme/SchemeText.cpp
-  editor/ButtonTable.cpp tests/scheme/fuzz/SchemeReaderFuzz.cpp
+  model/ButtonTable.cpp tests/scheme/fuzz/SchemeReaderFuzz.cpp
 )
 mkdir -p "$work_dir/corpus"
 binary=$work_dir/scheme-reader-fuzz

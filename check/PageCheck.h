@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/MenuDescription.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+enum class CheckSeverity { Error, Warning };
+
+// One finding, on one field: a button's, or the page's background picture (button -1).
+struct CheckFinding {
+    CheckSeverity severity = CheckSeverity::Error;
+    int button = -1; // list position
+    std::optional<ButtonField> field;
+    QString message;
+
+    bool operator==(const CheckFinding &) const = default;
+};
+
+struct CheckReport {
+    QList<CheckFinding> findings; // page first, then button by button in field order
+    int preloadedPictures = 0;    // distinct files the script preloads
+    qint64 preloadedBytes = 0;
+
+    int count(CheckSeverity severity) const;
+};
+
+struct CheckOptions {
+    QString folder; // where the pages go; empty: the current directory
+    bool modern = false;
+};
+
+// The menu's pictures and links as the pages in options.folder would name them, before they are
+// written. Reads folder listings and picture headers only.
+CheckReport checkMenu(const MenuDescription &menu, const CheckOptions &options);

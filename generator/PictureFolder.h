@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+// The pictures a page names, as they stand in the folder the page is written to: the file a name
+// leads to is the one a browser asks for (urlText, its path percent-decoded). Only the pictures'
+// headers are read.
+class PictureFolder
+{
+public:
+    // An empty folder is the current directory.
+    explicit PictureFolder(const QString &folder) : m_folder(folder) {}
+
+    // The size the picture's header gives, an invalid size when it gives none; nothing when
+    // the name leads to no picture there.
+    std::optional<QSize> pictureSize(const QString &name) const;
+
+    // The URL text of the picture's 2x partner (doubleDensityName) when that is a picture too.
+    std::optional<QString> doubleDensityPartner(const QString &name) const;
+
+private:
+    QString m_folder;
+};
+
+// "NAME@2x.EXT" for the URL text "NAME.EXT": the mark goes before the last suffix of the file
+// name, or at the end of the path, and before any query or fragment.
+QString doubleDensityName(const QString &url);

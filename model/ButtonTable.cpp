@@ -1,0 +1,31 @@
+#include "model/ButtonTable.h"
+
+#include <utility>
+
+QString ButtonTable::value(int slot, ButtonField field) const
+{
+    return hasSlot(slot) ? m_slots[slot][field] : QString();
+}
+
+void ButtonTable::setValue(int slot, ButtonField field, const QString &text)
+{
+    if (hasSlot(slot))
+        m_slots[slot][field] = text;
+}
+
+ButtonEntry ButtonTable::entry(int slot) const
+{
+    return hasSlot(slot) ? m_slots[slot] : ButtonEntry{};
+}
+
+void ButtonTable::setEntry(int slot, const ButtonEntry &entry)
+{
+    if (hasSlot(slot))
+        m_slots[slot] = entry;
+}
+
+void ButtonTable::swap(int first, int second)
+{
+    if (hasSlot(first) && hasSlot(second))
+        std::swap(m_slots[first], m_slots[second]);
+}

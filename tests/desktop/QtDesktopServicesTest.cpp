@@ -1,0 +1,161 @@
+#include "desktop/QtDesktopServices.h"
+#include "tests/support/WhenShown.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Texts in failure messages as texts, not as bytes.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+void press(QDialog *dialog, QDialogButtonBox::StandardButton button)
+{
+    dialog->findChild<QDialogButtonBox *>()->button(button)->click();
+}
+
+// Sets a channel of the colour dialog as the user does, in the spin box beside its caption.
+void setChannel(QColorDialog *dialog, const QString &caption, int value)
+{
+    for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->text().remove(u'&') == caption) {
+            auto *spin = qobject_cast<QSpinBox *>(label->buddy());
+            ASSERT_NE(spin, nullptr) << caption.toStdString();
+            spin->selectAll();
+            QTest::keyClicks(spin, QString::number(value));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no channel " << caption.toStdString();
+}
+
+const int BothFlags = ColourDialogSettings::RgbInit | ColourDialogSettings::FullOpen;
+} // namespace
+
+// The colour dialog starts from the given colour and shows Qt's whole dialog when the flags say
+// so; the channels the user sets come back with red in the low byte; Cancel chooses nothing.
+TEST(QtColourDialog, StartsFromTheColourAndGivesTheChannels)
+{
+    QtDesktopServices services;
+    const ColorValue given = colorValue(0x12, 0x34, 0x56);
+    const struct {
+        const char *name;
+        int flags;
+        bool accept;
+        std::optional<ColorValue> expected;
+        QColor shownFirst;
+        bool wholeDialog;
+    } rows[] = {
+        {"flags 3, OK", BothFlags, true, colorValue(10, 20, 30), QColor(0x12, 0x34, 0x56), true},
+        {"flags 3, Cancel", BothFlags, false, std::nullopt, QColor(0x12, 0x34, 0x56), true},
+        {"no flags, OK", 0, true, colorValue(10, 20, 30), QColor(Qt::white), false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QColor shownFirst;
+        bool wholeDialog = false;
+        whenShown<QColorDialog>([&](QColorDialog *dialog) {
+            shownFirst = dialog->currentColor();
+            wholeDialog = dialog->testOption(QColorDialog::DontUseNativeDialog);
+            setChannel(dialog, "Red:", 10);
+            setChannel(dialog, "Green:", 20);
+            setChannel(dialog, "Blue:", 30);
+            press(dialog, row.accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        });
+        EXPECT_EQ(services.colourDialog(nullptr, {given, row.flags}), row.expected);
+        EXPECT_EQ(shownFirst, row.shownFirst);
+        EXPECT_EQ(wholeDialog, row.wholeDialog);
+    }
+}
+
+// The message box shows its text under its title, "Zelkor" without one, and answers with the
+// button pressed: OK alone, or Yes and No with Yes the default and Escape taken as No.
+TEST(QtMessageBox, AnswersWithTheButtonPressed)
+{
+    QtDesktopServices services;
+    const struct {
+        MessageButtons buttons;
+        QString title;
+        std::optional<QMessageBox::StandardButton> pressed; // none: Escape
+        MessageAnswer expected;
+        QString shownTitle;
+        QMessageBox::StandardButtons shownButtons;
+    } rows[] = {
+        {MessageButtons::Ok, "", QMessageBox::Ok, MessageAnswer::Ok, "Zelkor", QMessageBox::Ok},
+        {MessageButtons::YesNo, "Replace", QMessageBox::Yes, MessageAnswer::Yes, "Replace",
+         QMessageBox::Yes | QMessageBox::No},
+        {MessageButtons::YesNo, "", QMessageBox::No, MessageAnswer::No, "Zelkor",
+         QMessageBox::Yes | QMessageBox::No},
+        {MessageButtons::YesNo, "", std::nullopt, MessageAnswer::No, "Zelkor",
+         QMessageBox::Yes | QMessageBox::No},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.shownTitle.toStdString() + " " + std::to_string(int(row.expected)));
+        QString text;
+        QString title;
+        QMessageBox::StandardButtons buttons;
+        bool yesIsDefault = false;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            text = box->text();
+            title = box->windowTitle();
+            buttons = box->standardButtons();
+            const QAbstractButton *yes = box->button(QMessageBox::Yes);
+            yesIsDefault = yes && box->defaultButton() == yes;
+            if (row.pressed)
+                box->button(*row.pressed)->click();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(services.messageBox(nullptr, "index.htm exists.", row.buttons, row.title), row.expected);
+        EXPECT_EQ(text, "index.htm exists.");
+        EXPECT_EQ(title, row.shownTitle);
+        EXPECT_EQ(buttons, row.shownButtons);
+        EXPECT_EQ(yesIsDefault, row.buttons == MessageButtons::YesNo);
+    }
+}
+
+// The input box shows its prompt, title and default text; OK gives what was typed, Cancel gives
+// an empty text even after typing.
+TEST(QtInputBox, OkGivesTheTextCancelGivesNothing)
+{
+    QtDesktopServices services;
+    const struct {
+        const char *typed;
+        QDialogButtonBox::StandardButton pressed;
+        QString expected;
+    } rows[] = {
+        {"Home page", QDialogButtonBox::Ok, "Home page"},
+        {"Home page", QDialogButtonBox::Cancel, ""},
+        {"", QDialogButtonBox::Ok, ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.typed) + (row.pressed == QDialogButtonBox::Ok ? " OK" : " Cancel"));
+        QString prompt;
+        QString title;
+        QString shownFirst;
+        whenShown<QInputDialog>([&](QInputDialog *dialog) {
+            prompt = dialog->labelText();
+            title = dialog->windowTitle();
+            shownFirst = dialog->textValue();
+            QTest::keyClicks(dialog->findChild<QLineEdit *>(), row.typed);
+            press(dialog, row.pressed);
+        });
+        EXPECT_EQ(services.inputBox(nullptr, "Enter the new name", "Change the name", ""), row.expected);
+        EXPECT_EQ(prompt, "Enter the new name");
+        EXPECT_EQ(title, "Change the name");
+        EXPECT_EQ(shownFirst, "");
+    }
+}

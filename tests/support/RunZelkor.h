@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct ZelkorOutcome {
+    int exitCode = -1; // -2: it crashed; -1: it did not finish
+    QString out;
+    QString err;
+};
+
+// The `zelkor` program as a user starts it from a terminal without any window system.
+ZelkorOutcome runZelkor(const QStringList &arguments, const QString &workingDir);

@@ -1,0 +1,49 @@
+#include "widgets/FittingFont.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Below this a text is no longer read; the smallest size is used then and the text stays cut.
+constexpr qreal SmallestPointSize = 5.0;
+constexpr qreal Step = 0.25;
+
+// Where QLabel draws a line of plain text: its contents less the margin, and less the indent on
+// the side the text is aligned to (half an "x" of the font when a framed label sets none).
+QRectF textArea(const QLabel *label, const QFont &font)
+{
+    QRectF area = QRectF(label->contentsRect())
+                      .adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = QFontMetrics(font, label).horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+    if (indent > 0) {
+        const Qt::Alignment align = label->alignment();
+        area.adjust(align & Qt::AlignLeft ? indent : 0, align & Qt::AlignTop ? indent : 0,
+                    align & Qt::AlignRight ? -indent : 0, align & Qt::AlignBottom ? -indent : 0);
+    }
+    return area;
+}
+
+bool allFit(const QLabel *label, const QFont &font, const QStringList &texts)
+{
+    const QRectF area = textArea(label, font);
+    const QFontMetricsF metrics(font, label);
+    return metrics.height() <= area.height() &&
+           std::all_of(texts.begin(), texts.end(), [&](const QString &text) {
+               return std::ceil(metrics.horizontalAdvance(text)) <= area.width();
+           });
+}
+} // namespace
+
+QFont fittingFont(const QLabel *label, const QStringList &texts)
+{
+    QFont font = label->font();
+    while (!allFit(label, font, texts) && font.pointSizeF() - Step >= SmallestPointSize)
+        font.setPointSizeF(font.pointSizeF() - Step);
+    return font;
+}
