@@ -1,5 +1,6 @@
 #include "generator/GenerationRun.h"
 
+#include "files/BesideAndRename.h"
 #include "files/WholeFileCommit.h"
 #include "generator/FramesetPages.h"
 #include "generator/MenuPage.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 QString entryPageName(bool liveTest)
 {
@@ -60,10 +60,7 @@ std::optional<QString> writePage(const QString &path, const QByteArray &bytes)
 {
     if (std::optional<QString> link = linkInTheWay(path))
         return link;
-    QSaveFile file(path);
-    if (!openForWholeWrite(file))
-        return file.errorString();
-    return commitWhole(file, bytes);
+    return writeBesideAndRename(path, bytes);
 }
 } // namespace
 

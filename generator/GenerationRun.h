@@ -28,8 +28,9 @@ QString entryPageName(bool liveTest);
 QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest,
                                PageStyle style = PageStyle::Classic, const QString &folder = QString());
 
-// Writes each page into folder (empty: the current directory) through QSaveFile, so a failing
-// page leaves its old file whole; goes on after a failure and returns every one. A page whose
+// Writes each page into folder (empty: the current directory) beside its old file and renames it
+// over that, unsynced (files/BesideAndRename.h), so a failing page leaves its old file whole;
+// goes on after a failure and returns every one. A page whose
 // name is a symbolic link is never written: a companion page is kept, any other reported.
 QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &pages);
 

@@ -2,6 +2,7 @@
 #include "BuildSettings.h"
 #include "editor/JSRoll.h"
 #include "generator/LiveTestFiles.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
@@ -23,19 +24,6 @@
 #include <functional>
 
 namespace {
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QStringList filesIn(const QString &folder)
 {
     QStringList names = QDir(folder).entryList(QDir::Files);

@@ -1,0 +1,91 @@
+#include "files/BesideAndRename.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+
+namespace {
+QStringList entries(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+mode_t permissionsOf(const QString &path)
+{
+    struct stat status {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+} // namespace
+
+// The new bytes replace the old file, which keeps its permissions; a new file gets what any file
+// made by the program gets; nothing else is left in the folder.
+TEST(BesideAndRename, ReplacesWholeAndLeavesNothingElse)
+{
+    QTemporaryDir dir;
+    const QString old = dir.filePath("index.htm");
+    writeBytes(old, "old page");
+    ASSERT_EQ(::chmod(QFile::encodeName(old).constData(), 0640), 0);
+
+    EXPECT_FALSE(writeBesideAndRename(old, "new page"));
+    EXPECT_FALSE(writeBesideAndRename(dir.filePath("main.htm"), QByteArray(100000, 'm')));
+
+    EXPECT_EQ(readAll(old), "new page");
+    EXPECT_EQ(permissionsOf(old), mode_t(0640));
+    EXPECT_EQ(readAll(dir.filePath("main.htm")), QByteArray(100000, 'm'));
+    EXPECT_EQ(permissionsOf(dir.filePath("main.htm")), 0666 & ~currentUmask());
+    EXPECT_EQ(entries(dir), (QStringList{"index.htm", "main.htm"}));
+}
+
+// A write that fails names its reason and leaves the folder as it was: the old file whole, no
+// half-written file beside it.
+TEST(BesideAndRename, FailureLeavesTheFolderAsItWas)
+{
+    const struct {
+        const char *name;
+        const char *page;
+        std::function<void(const QDir &)> spoil;
+        rlim_t diskSize; // 0: as large as it is
+    } rows[] = {
+        {"a full disk", "index.htm", [](const QDir &) {}, 1024},
+        {"a folder in the page's place", "page.htm",
+         [](const QDir &dir) { ASSERT_TRUE(dir.mkpath("page.htm/inside")); }, 0},
+        {"a folder that has gone", "sub/index.htm", [](const QDir &dir) { ASSERT_TRUE(dir.rmdir("sub")); },
+         0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+        writeBytes(dir.filePath("index.htm"), "old page");
+        row.spoil(QDir(dir.path()));
+        const QStringList before = entries(dir);
+
+        std::optional<QString> reason;
+        if (row.diskSize > 0) {
+            const FileSizeLimit diskFull(row.diskSize);
+            reason = writeBesideAndRename(dir.filePath(row.page), QByteArray(4096, 'x'));
+        } else {
+            reason = writeBesideAndRename(dir.filePath(row.page), "page");
+        }
+
+        ASSERT_TRUE(reason);
+        EXPECT_FALSE(reason->isEmpty());
+        EXPECT_EQ(entries(dir), before);
+        EXPECT_EQ(readAll(dir.filePath("index.htm")), "old page");
+    }
+}
