@@ -221,7 +221,7 @@ private:
     // when no server runs.
     QString liveTestAddress();
     // Serves the live test's folder over HTTP; made at the first live test, stopped on close.
-    class LiveTestServer *m_liveTestServer = nullptr;
+    class LiveTestServing *m_liveTestServer = nullptr; // a child, made by the plugin
 
     // --- scheme/ (JSRollScheme.cpp) ---
 public slots:

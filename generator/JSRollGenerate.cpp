@@ -4,7 +4,7 @@
 #include "desktop/DesktopServices.h"
 #include "files/FileExists.h"
 #include "generator/GenerationRun.h"
-#include "generator/LiveTestServer.h"
+#include "generator/LiveTestServing.h"
 #include "generator/PagesFolderTip.h"
 #include "widgets/ClickablePicture.h"
 
@@ -74,8 +74,8 @@ void JSRoll::Img_Clipboard_Click()
 QString JSRoll::liveTestAddress()
 {
     if (!m_liveTestServer)
-        m_liveTestServer = new LiveTestServer(this);
-    if (!m_liveTestServer->start())
+        m_liveTestServer = loadLiveTestServer(this);
+    if (!m_liveTestServer || !m_liveTestServer->start())
         return entryPageName(true);
     m_liveTestServer->serveFolder(QDir::currentPath());
     return m_liveTestServer->openingPage(entryPageName(true));

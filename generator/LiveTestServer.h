@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generator/LiveTestServing.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -9,7 +11,7 @@
 // Read-only, GET and HEAD only, under an unguessable path prefix; anything else is refused.
 // It runs on the user-interface thread and stops when its owner gets its close event. Any
 // local program can connect, so it guards itself: see the limits below.
-class LiveTestServer : public QObject
+class LiveTestServer : public QObject, public LiveTestServing
 {
     Q_OBJECT
 public:
@@ -28,11 +30,11 @@ public:
     ~LiveTestServer() override;
 
     // Listens on a free port unless it does already; false when it cannot.
-    bool start();
+    bool start() override;
     void stop();
     bool isListening() const { return m_port != 0; }
 
-    void serveFolder(const QString &folder) { m_folder = folder; }
+    void serveFolder(const QString &folder) override { m_folder = folder; }
 
     // "http://127.0.0.1:PORT/<prefix>/" followed by the file's name.
     QUrl addressOf(const QString &fileName) const;
@@ -42,7 +44,7 @@ public:
     // stands on the browser's command line, where every local user can read it. The page goes
     // once the browser has come, or when the server stops. The address itself when the page
     // cannot be written.
-    QString openingPage(const QString &fileName);
+    QString openingPage(const QString &fileName) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

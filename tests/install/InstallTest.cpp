@@ -57,6 +57,7 @@ TEST_F(Installed, PutsEveryFileInPlace)
     const char *files[] = {
         "bin/zelkor",
         "bin/zelkor-editor",
+        ZELKOR_PLUGIN_INSTALL_DIR "/zelkor-live-test-server.so",
         "share/zelkor/jsicon.jpg",
         "share/zelkor/notfound.jpg",
         "share/applications/org.example.Zelkor.desktop",
@@ -108,6 +109,20 @@ TEST_F(Installed, GeneratesFromAnotherFolder)
         run(installed("bin/zelkor"), {"generate", scheme}, work.path(), Programs::withoutDisplay());
     EXPECT_EQ(generate.exitCode, 0) << generate.output;
     EXPECT_TRUE(QFile::exists(work.filePath("index.htm")));
+}
+
+// The installed editor paints its window without the network library: the live-test server's
+// plugin brings it at the first live test.
+TEST_F(Installed, EditorPaintsWithoutTheNetworkLibrary)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("ZELKOR_EXIT_AT_FIRST_PAINT", "1");
+    environment.insert("LD_DEBUG", "files");
+    const Outcome editor = run(installed("bin/zelkor"), {}, QString(), environment);
+    ASSERT_EQ(editor.exitCode, 0) << editor.output;
+    EXPECT_NE(editor.output.find("libQt6Widgets.so"), std::string::npos) << "LD_DEBUG tells nothing here";
+    EXPECT_EQ(editor.output.find("libQt6Network.so"), std::string::npos);
 }
 
 // The installed editor starts with a scheme, as a file manager opens one, and paints its window.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtPlugin>
+
+// What the main window asks of the live test's server (LiveTestServer). The server lives in a
+// plugin that loads at the first live test, so the window starts without QtNetwork and the
+// libraries that come with it.
+class LiveTestServing
+{
+public:
+    virtual ~LiveTestServing() = default;
+    // Listens on a free port unless it does already; false when it cannot.
+    virtual bool start() = 0;
+    virtual void serveFolder(const QString &folder) = 0;
+    // What the browser is to open for a file of the served folder.
+    virtual QString openingPage(const QString &fileName) = 0;
+};
+
+// The plugin's one object: makes a server, a child of owner that stops when owner closes.
+class LiveTestServerFactory
+{
+public:
+    virtual ~LiveTestServerFactory() = default;
+    virtual LiveTestServing *create(QObject *owner) = 0;
+};
+#define LiveTestServerFactoryIid "org.example.Zelkor.LiveTestServerFactory/1"
+Q_DECLARE_INTERFACE(LiveTestServerFactory, LiveTestServerFactoryIid)
+
+// Loads the plugin from its place beside the programs and makes a server for owner; null when
+// the plugin cannot be loaded.
+LiveTestServing *loadLiveTestServer(QObject *owner);
