@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QResource>
 
+#include <memory>
 #include <optional>
 
 namespace Artwork {
@@ -24,7 +25,8 @@ std::optional<QImage::Format> formatNamed(QByteArrayView word)
     return std::nullopt;
 }
 
-// The picture as the build drew it, its pixels still where the program's data keeps them.
+// The picture as the build drew it. Its pixels stay where the program's data keeps them,
+// read-only, and Qt shares them with every pixmap made from them; packed ones are unpacked once.
 std::optional<QImage> drawnAhead(const QString &name, const QSize &size, qreal devicePixelRatio)
 {
     const QSize pixels = size * devicePixelRatio;
@@ -33,15 +35,25 @@ std::optional<QImage> drawnAhead(const QString &name, const QSize &size, qreal d
                               .arg(size.width())
                               .arg(size.height())
                               .arg(devicePixelRatio));
-    if (!drawn.isValid() || drawn.compressionAlgorithm() != QResource::NoCompression ||
-        drawn.size() != FormatWordSize + qint64(pixels.width()) * pixels.height() * 4)
+    if (!drawn.isValid() ||
+        drawn.uncompressedSize() != FormatWordSize + qint64(pixels.width()) * pixels.height() * 4)
         return std::nullopt;
-    const char *bytes = reinterpret_cast<const char *>(drawn.data());
-    const std::optional<QImage::Format> format = formatNamed(QByteArrayView(bytes, FormatWordSize));
-    if (!format)
+    QImage image;
+    if (drawn.compressionAlgorithm() == QResource::NoCompression) {
+        const auto *bytes = reinterpret_cast<const char *>(drawn.data());
+        if (const std::optional<QImage::Format> format = formatNamed(QByteArrayView(bytes, FormatWordSize)))
+            image = QImage(drawn.data() + FormatWordSize, pixels.width(), pixels.height(), *format);
+    } else {
+        auto unpacked = std::make_unique<QByteArray>(drawn.uncompressedData());
+        if (const std::optional<QImage::Format> format = formatNamed(unpacked->first(FormatWordSize))) {
+            uchar *bytes = reinterpret_cast<uchar *>(unpacked->data()) + FormatWordSize;
+            image = QImage(
+                bytes, pixels.width(), pixels.height(), *format,
+                [](void *owner) { delete static_cast<QByteArray *>(owner); }, unpacked.release());
+        }
+    }
+    if (image.isNull())
         return std::nullopt;
-    // Read-only pixels: Qt shares them with every pixmap made from them and copies only to paint on them.
-    QImage image(drawn.data() + FormatWordSize, pixels.width(), pixels.height(), *format);
     image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }

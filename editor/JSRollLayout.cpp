@@ -8,6 +8,7 @@
 #include "widgets/FieldEdit.h"
 #include "widgets/Look.h"
 #include "widgets/PreviewBox.h"
+#include "widgets/ShownWhileHidden.h"
 #include "widgets/Twips.h"
 
 #include <QCheckBox>
@@ -153,6 +154,9 @@ void JSRoll::createControls()
     Link_To = field(this, QStringLiteral("The page that will be opened, when the user clicks on button."));
     Btn_Bg = field(this, QStringLiteral("Background Image (blank - assume none)"));
     Status_Bar_Text = field(this, QStringLiteral("Text that appears at the Status Bar of your browser."));
+    showWhileHidden(Label2, On_Click);
+    showWhileHidden(Label3, HighLight);
+    showWhileHidden(Label13, Status_Bar_Text);
     Look::colour(Status_Bar_Text, QPalette::Base, Qt::white);
     Img_Width = field(this, QStringLiteral("Width of the button Image."));
     Img_Height = field(this, QStringLiteral("Height of the button Image."));

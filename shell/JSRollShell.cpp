@@ -3,7 +3,6 @@
 #include "shell/HoverExplainer.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/ExplanationLine.h"
-#include "widgets/FittingFont.h"
 
 #include <QTimer>
 
@@ -11,7 +10,7 @@ void JSRoll::connectShell()
 {
     const QList<HoverRow> rows = hoverTable(*this);
     // One size for all, at which the longest explanation still shows whole.
-    Lbl_Explain->setFont(fittingFont(Lbl_Explain, explanationTexts(rows)));
+    Lbl_Explain->fitTexts(explanationTexts(rows));
     new HoverExplainer(this, Lbl_Explain, rows);
 
     connect(Next_Banner, &QTimer::timeout, this, &JSRoll::Next_Banner_Timer);

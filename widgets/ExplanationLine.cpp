@@ -1,5 +1,9 @@
 #include "widgets/ExplanationLine.h"
 
+#include "widgets/FittingFont.h"
+
+#include <utility>
+
 ExplanationLine::ExplanationLine(QWidget *parent) : QLabel(parent)
 {
     // The name stays: the text changes with every move, the description carries it.
@@ -8,6 +12,8 @@ ExplanationLine::ExplanationLine(QWidget *parent) : QLabel(parent)
 
 void ExplanationLine::explain(const QString &text)
 {
+    if (!text.isEmpty() && !m_textsToFit.isEmpty())
+        setFont(fittingFont(this, std::exchange(m_textsToFit, QStringList())));
     setText(text);
     // Every mouse move explains again: announce a new text only.
     if (accessibleDescription() != text)

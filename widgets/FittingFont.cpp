@@ -11,6 +11,8 @@ namespace {
 // Below this a text is no longer read; the smallest size is used then and the text stays cut.
 constexpr qreal SmallestPointSize = 5.0;
 constexpr qreal Step = 0.25;
+// Hinting moves a width by less than this share of it from a size to the next.
+constexpr qreal WidthSlack = 1.05;
 
 // Where QLabel draws a line of plain text: its contents less the margin, and less the indent on
 // the side the text is aligned to (half an "x" of the font when a framed label sets none).
@@ -38,11 +40,30 @@ bool allFit(const QLabel *label, const QFont &font, const QStringList &texts)
                return std::ceil(metrics.horizontalAdvance(text)) <= area.width();
            });
 }
+
+qreal widestOf(const QFont &font, const QLabel *label, const QStringList &texts)
+{
+    const QFontMetricsF metrics(font, label);
+    qreal widest = 0;
+    for (const QString &text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widest;
+}
 } // namespace
 
 QFont fittingFont(const QLabel *label, const QStringList &texts)
 {
     QFont font = label->font();
+    // Widths grow with the size: skip the sizes at which the widest text, scaled from the
+    // label's own size, would still be clearly too wide. Each size tried loads a font.
+    const qreal widest = widestOf(font, label, texts);
+    const qreal room = textArea(label, font).width();
+    if (widest > room) {
+        const qreal likely = font.pointSizeF() * room / widest * WidthSlack;
+        const qreal steps = std::clamp(std::ceil((font.pointSizeF() - likely) / Step), 0.0,
+                                       std::floor((font.pointSizeF() - SmallestPointSize) / Step));
+        font.setPointSizeF(font.pointSizeF() - steps * Step);
+    }
     while (!allFit(label, font, texts) && font.pointSizeF() - Step >= SmallestPointSize)
         font.setPointSizeF(font.pointSizeF() - Step);
     return font;

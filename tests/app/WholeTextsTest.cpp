@@ -8,6 +8,7 @@
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/WhenShown.h"
+#include "widgets/ExplanationLine.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -118,7 +119,10 @@ protected:
 // Every explanation of the main window shows whole in its explanation line.
 TEST_F(WholeTexts, MainExplanationLine)
 {
-    EXPECT_EQ(cutTexts(findControl<QLabel>(&window, "Lbl_Explain"), MainExplanations), "");
+    // Its font is fitted when the first explanation comes.
+    auto *line = findControl<ExplanationLine>(&window, "Lbl_Explain");
+    line->explain(MainExplanations.first());
+    EXPECT_EQ(cutTexts(line, MainExplanations), "");
 }
 
 // The colour window's channel labels show every value whole, and its explanation line every

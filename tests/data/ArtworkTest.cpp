@@ -95,6 +95,20 @@ TEST(Artwork, PicturesDrawnAheadAreNotCopied)
     EXPECT_EQ(banner.constBits(), QResource(":/rendered/banner-0-468x60@1x.argb").data() + 4);
 }
 
+// The pictures that no window shows as it opens are packed, and come out as the SVG draws them.
+TEST(Artwork, PackedPicturesComeOutWhole)
+{
+    const QResource packed(":/rendered/banner-2-468x60@1x.argb");
+    ASSERT_TRUE(packed.isValid());
+    EXPECT_NE(packed.compressionAlgorithm(), QResource::NoCompression);
+    QImage expected(468, 60, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    QPainter painter(&expected);
+    QSvgRenderer(source("banner-2")).render(&painter);
+    painter.end();
+    EXPECT_EQ(Artwork::picture("banner-2", {468, 60}).toImage(), expected);
+}
+
 // A size that is not drawn ahead is drawn from the SVG on the spot, at the screen's ratio.
 TEST(Artwork, OtherSizesAreDrawnFromTheSvg)
 {
