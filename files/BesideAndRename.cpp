@@ -37,6 +37,20 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+// Puts the new file in the place of an old page: an exchange, then the old one goes. A plain
+// rename over an old file makes ext4 start writing the new one out at once (its guard against
+// empty files after a crash), which costs more than the page; the pages take that risk (above).
+bool putInPlace(const QByteArray &temporary, const QByteArray &target, bool oldPageThere)
+{
+    if (oldPageThere &&
+        ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+        ::unlink(temporary.constData());
+        return true;
+    }
+    // No old page, or a file system that cannot exchange.
+    return std::rename(temporary.constData(), target.constData()) == 0;
+}
+
 QString failedWith(int error, const QByteArray &temporary)
 {
     ::unlink(temporary.constData());
@@ -55,9 +69,9 @@ std::optional<QString> writeBesideAndRename(const QString &path, const QByteArra
     }
     if (fd < 0)
         return qt_error_string(errno);
-    struct stat old {
-    };
-    if (::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
+    struct stat old = {};
+    const bool oldPageThere = ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    if (oldPageThere)
         ::fchmod(fd, old.st_mode & 07777);
     const bool written = writeAll(fd, bytes);
     const int writeError = errno;
@@ -65,7 +79,7 @@ std::optional<QString> writeBesideAndRename(const QString &path, const QByteArra
         return failedWith(errno, temporary);
     if (!written)
         return failedWith(writeError, temporary);
-    if (std::rename(temporary.constData(), target.constData()) != 0)
+    if (!putInPlace(temporary, target, oldPageThere))
         return failedWith(errno, temporary);
     return std::nullopt;
 }
