@@ -112,8 +112,9 @@ TEST_F(ModernPagesChoice, ClicksChooseThePagesBothRunsWrite)
         EXPECT_EQ(written, byName(generatedPages(window->description(), false, styles[step])));
         EXPECT_EQ(written.value("index.htm").startsWith("<!DOCTYPE html>"),
                   styles[step] == PageStyle::Modern);
-        EXPECT_EQ(writtenBy(*window, "Img_Clipboard"),
-                  byName(generatedPages(window->description(), true, styles[step])));
+        QMap<QString, QByteArray> live = writtenBy(*window, "Img_Clipboard");
+        live.remove("~live-test.htm"); // the page that forwards the browser to the server
+        EXPECT_EQ(live, byName(generatedPages(window->description(), true, styles[step])));
     }
     EXPECT_TRUE(services.allAnswersUsed());
 }
