@@ -54,7 +54,7 @@ public:
     ButtonTable Table;
     QString AppFolder;
     bool LiveTest = false;
-    // The writer every run uses, normal or live.
+    // The writer every run uses, normal or live, as Modern_Pages chooses it.
     PageStyle PagesStyle = PageStyle::Classic;
     CommonDialog CommonDialog1;
 
@@ -208,10 +208,15 @@ private:
     void browseInto(FieldEdit *target, const QString &title, DialogUse use);
 
     // --- generator/ (JSRollGenerate.cpp) ---
+public:
+    QPushButton *Modern_Pages;
+
 public slots:
     void Btn_WriteCode_Click();
     void Btn_WriteCode2_Click();
     void Img_Clipboard_Click();
+    // Sets PagesStyle and saves it for the next run.
+    void Modern_Pages_Click();
 
 private:
     // Every run, normal or live: the question, the pages, the report. True when every page

@@ -11,21 +11,23 @@
 #include <array>
 
 namespace {
+// The kinds a menu page uses: pages, the pictures a browser shows, style sheets and scripts.
 QByteArray contentTypeOf(const QString &fileName)
 {
+    static const struct {
+        const char *suffix;
+        const char *type;
+    } kinds[] = {
+        {"htm", "text/html"},      {"html", "text/html"}, {"gif", "image/gif"},    {"jpg", "image/jpeg"},
+        {"jpeg", "image/jpeg"},    {"png", "image/png"},  {"webp", "image/webp"},  {"svg", "image/svg+xml"},
+        {"avif", "image/avif"},    {"bmp", "image/bmp"},  {"ico", "image/x-icon"}, {"css", "text/css"},
+        {"js", "text/javascript"},
+    };
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("htm") || suffix == QLatin1String("html"))
-        return "text/html";
-    if (suffix == QLatin1String("gif"))
-        return "image/gif";
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
-        return "image/jpeg";
-    if (suffix == QLatin1String("png"))
-        return "image/png";
-    if (suffix == QLatin1String("css"))
-        return "text/css";
-    if (suffix == QLatin1String("js"))
-        return "text/javascript";
+    for (const auto &kind : kinds) {
+        if (suffix == QLatin1String(kind.suffix))
+            return kind.type;
+    }
     return {};
 }
 

@@ -126,6 +126,9 @@ protected:
         write(site + "/~index.htm", "<html>menu</html>");
         write(site + "/old.htm", "<html>caf\xE9</html>");
         write(site + "/home.gif", "GIF89a-home");
+        write(site + "/home@2x.webp", "RIFF-home");
+        write(site + "/logo.svg", "<svg/>");
+        write(site + "/photo.avif", "avif-photo");
         write(site + "/menu.css", "a {}");
         write(site + "/menu.js", "go()");
         write(site + "/notes.txt", "notes");
@@ -172,6 +175,9 @@ TEST_F(LiveTestServerTest, ServesPagesAndPictures)
         {"~index.htm", "text/html; charset=utf-8", "<html>menu</html>"},
         {"old.htm", "text/html", "<html>caf\xE9</html>"},
         {"home.gif", "image/gif", "GIF89a-home"},
+        {"home@2x.webp", "image/webp", "RIFF-home"},
+        {"logo.svg", "image/svg+xml", "<svg/>"},
+        {"photo.avif", "image/avif", "avif-photo"},
         {"menu.css", "text/css", "a {}"},
         {"menu.js", "text/javascript", "go()"},
     };
