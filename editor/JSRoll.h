@@ -55,7 +55,7 @@ public:
     ButtonTable Table;
     QString AppFolder;
     bool LiveTest = false;
-    // The writer every run uses, normal or live.
+    // The writer every run uses, normal or live, as Modern_Pages chooses it.
     PageStyle PagesStyle = PageStyle::Classic;
     CommonDialog CommonDialog1;
 
@@ -209,16 +209,22 @@ private:
     void browseInto(FieldEdit *target, const QString &title, DialogUse use);
 
     // --- generator/ (JSRollGenerate.cpp) ---
+public:
+    QPushButton *Modern_Pages;
+
 public slots:
     void Btn_WriteCode_Click();
     void Btn_WriteCode2_Click();
     void Img_Clipboard_Click();
+    // Sets PagesStyle and saves it for the next run.
+    void Modern_Pages_Click();
 
 private:
     // Every run, normal or live: the check, the question, the pages, the report. True when every
     // page was written.
     bool runGeneration();
-    // The address the live test opens: its page on the server, or the file when none runs.
+    // What the live test opens: a page that forwards to its page on the server, or the file
+    // when no server runs.
     QString liveTestAddress();
     // Serves the live test's folder over HTTP; made at the first live test, stopped on close.
     class LiveTestServer *m_liveTestServer = nullptr;

@@ -5,11 +5,14 @@
 #include "files/FileExists.h"
 #include "generator/GenerationRun.h"
 #include "generator/LiveTestServer.h"
+#include "generator/ModernPagesToggle.h"
+#include "generator/PageStyleSetting.h"
 #include "generator/PagesFolderTip.h"
 #include "widgets/ClickablePicture.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 
 void JSRoll::connectGenerator()
 {
@@ -19,6 +22,10 @@ void JSRoll::connectGenerator()
     auto *folderTip = new PagesFolderTip(this);
     Btn_WriteCode->installEventFilter(folderTip);
     Btn_WriteCode2->installEventFilter(folderTip);
+
+    PagesStyle = savedPageStyle();
+    Modern_Pages = createModernPagesToggle(this, Frm_Frames[2], PagesStyle == PageStyle::Modern);
+    connect(Modern_Pages, &QPushButton::toggled, this, &JSRoll::Modern_Pages_Click);
 }
 
 // The twin takes the clicks once a mouse move has shown it; a click that no move came before,
@@ -64,6 +71,12 @@ bool JSRoll::runGeneration()
     return failures.isEmpty();
 }
 
+void JSRoll::Modern_Pages_Click()
+{
+    PagesStyle = Modern_Pages->isChecked() ? PageStyle::Modern : PageStyle::Classic;
+    savePageStyle(PagesStyle);
+}
+
 void JSRoll::Img_Clipboard_Click()
 {
     LiveTest = true;
@@ -81,5 +94,5 @@ QString JSRoll::liveTestAddress()
     if (!m_liveTestServer->start())
         return entryPageName(true);
     m_liveTestServer->serveFolder(QDir::currentPath());
-    return m_liveTestServer->addressOf(entryPageName(true)).toString();
+    return m_liveTestServer->openingPage(entryPageName(true));
 }

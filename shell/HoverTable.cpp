@@ -90,6 +90,7 @@ QList<HoverRow> hoverTable(JSRoll &w)
          {hide(w.Shape_Highl2), hide(w.Shape_Highl)},
          QStringLiteral("These are your buttons (images)")},
         {w.Lock_Height_Width, {}, QStringLiteral("Lock the width and height values.")},
+        {w.Modern_Pages, {}, QStringLiteral("Write modern HTML5 pages.")},
         {w.Mouse_Over, {}, QStringLiteral("The image to display for mouse over.")},
         {w.No_Highlight, {}, QStringLiteral("Disable the highlighting image.")},
         {w.No_On_Click, {}, QStringLiteral("Disable On Click")},

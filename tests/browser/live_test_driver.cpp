@@ -1,9 +1,11 @@
 // Test-only: the editor's live test, run for a browser test. Loads a scheme into the main
 // window, picks the frame layout, runs the live test in the current folder, prints the address
-// it opens and serves it until standard input closes; "modern" makes the run write modern pages.
+// it opens and serves it until standard input closes; "modern" presses the window's Modern_Pages
+// toggle, so that the run writes modern pages.
 // Usage: zelkor_live_test_driver SCHEME.zlk X|2|3|4 [modern]
 #include "desktop/DesktopServices.h"
 #include "editor/JSRoll.h"
+#include "tests/support/PrivateSettings.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -77,13 +79,13 @@ int main(int argc, char *argv[])
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const PrivateSettings settings;
     QApplication app(argc, argv);
     PrintingDesktop desktop;
     JSRoll window(desktop, QCoreApplication::applicationDirPath() + "/");
     window.loadSchemeFile(QString::fromLocal8Bit(argv[1]));
     window.setFrameLayout(layoutNamed(argv[2]));
-    if (argc == 4)
-        window.PagesStyle = PageStyle::Modern;
+    window.findChild<QPushButton *>(QStringLiteral("Modern_Pages"))->setChecked(argc == 4);
     window.show();
     window.Img_Clipboard_Click();
 
