@@ -433,11 +433,13 @@ TEST_F(GenerationRunTest, LinksAreAskedAboutAndReported)
     ASSERT_TRUE(QFile::link(elsewhere.filePath("nowhere.htm"), path("index.htm")));
     ASSERT_TRUE(QFile::link(theirs, path("~index.htm")));
 
+    writeAnyway();
     services.answerMessage(MessageAnswer::No);
     window.Btn_WriteCode2_Click();
     EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(OverwriteQuestion)});
 
     services.clear();
+    writeAnyway();
     window.Img_Clipboard_Click();
     EXPECT_EQ(services.messageTexts(),
               QStringList{"These pages could not be written:\n" + path("~index.htm") + ": is a link to " +

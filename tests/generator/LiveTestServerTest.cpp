@@ -415,6 +415,7 @@ TEST(LiveTestThroughTheWindow, OpensTheServedPage)
         }
     }
     QDir::setCurrent(dir.path());
+    services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
     window.Img_Clipboard_Click();
     const QString unvisited = services.openedItems().last();
     ASSERT_TRUE(QFile::exists(unvisited));
