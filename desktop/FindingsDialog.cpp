@@ -24,11 +24,11 @@ QString summary(const QList<FindingGroup> &groups)
         for (const ListedFinding &finding : group.findings)
             ++(finding.error ? errors : warnings);
     }
-    QString found = errors > 0 && warnings > 0
-                        ? counted(errors, "error", "errors") + QStringLiteral(" and ") +
-                              counted(warnings, "warning", "warnings")
-                    : errors > 0 ? counted(errors, "error", "errors")
-                                 : counted(warnings, "warning", "warnings");
+    const QString found = errors > 0 && warnings > 0
+                              ? counted(errors, "error", "errors") + QStringLiteral(" and ") +
+                                    counted(warnings, "warning", "warnings")
+                          : errors > 0 ? counted(errors, "error", "errors")
+                                       : counted(warnings, "warning", "warnings");
     return QStringLiteral("The check found %1 in the pages about to be written.\n"
                           "Double-click a finding to go to its field.")
         .arg(found);
