@@ -1,6 +1,8 @@
 #include "editor/JSRoll.h"
 
 #include "BuildSettings.h"
+#include "editor/ButtonListView.h"
+#include "model/MenuModel.h"
 #include "widgets/AccessibleNames.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
@@ -16,14 +18,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
 
 JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *parent)
-    : QWidget(parent), AppFolder(appFolder), CommonDialog1(services, this), m_services(services)
+    : QWidget(parent), AppFolder(appFolder), CommonDialog1(services, this), m_services(services),
+      m_model(new MenuModel(this))
 {
     setObjectName(QStringLiteral("JSRoll"));
     setWindowTitle(QStringLiteral("Zelkor v.2.0 by ") + QString::fromUtf8(BuildSettings::MakerEmail) +
@@ -37,6 +39,7 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
     placeControls();
     setTabOrderDown();
     nameObjects();
+    new ButtonListView(*m_model, List_buttons);
 
     connectEditing();
     connectGenerator();
@@ -58,8 +61,8 @@ void JSRoll::Form_Load()
 {
     showDefaultPreview();
     setColourCaption(QStringLiteral("#000000"));
-    List_buttons->addItem(QStringLiteral("New Button"));
-    selectButton(0);
+    m_model->appendButton(QStringLiteral("New Button"));
+    m_model->select(0);
 }
 
 void JSRoll::closeEvent(QCloseEvent *event)
@@ -78,15 +81,6 @@ void JSRoll::Form_Unload()
         if (window != this && window->isVisible())
             window->close();
     }
-}
-
-void JSRoll::selectButton(int row)
-{
-    {
-        const QSignalBlocker quiet(List_buttons);
-        List_buttons->setCurrentRow(row);
-    }
-    List_buttons_Click();
 }
 
 namespace {
@@ -114,9 +108,8 @@ void JSRoll::setFrameLayout(FrameLayout layout)
 MenuDescription JSRoll::description() const
 {
     MenuDescription menu;
-    for (int row = 0; row < List_buttons->count(); ++row)
-        menu.names << List_buttons->item(row)->text();
-    menu.table = Table;
+    menu.names = m_model->names();
+    menu.table = m_model->table();
     menu.layout = frameLayout();
     menu.vertical = Vert_Hor->isChecked();
     menu.colour = Colour->text();

@@ -2,7 +2,6 @@
 
 #include "desktop/CommonDialog.h"
 #include "generator/PageStyle.h"
-#include "model/ButtonTable.h"
 #include "model/MenuDescription.h"
 
 #include <QPointer>
@@ -15,6 +14,7 @@ class ClickablePicture;
 class DesktopServices;
 class ExplanationLine;
 class FieldEdit;
+class MenuModel;
 class PreviewBox;
 class Pong_Game;
 class QCheckBox;
@@ -39,19 +39,15 @@ public:
     // Selects the Frm_Frames member of that layout, as the user's click does.
     void setFrameLayout(FrameLayout layout);
 
-    // Selects position row and always runs the selection handling, even for the row that
-    // is selected already (Qt's own signal stays silent then).
-    void selectButton(int row);
-
     // Sets the colour caption; a change of it runs Colour_Change.
     void setColourCaption(const QString &text);
     void setColourPreview(ColorValue colour);
     ColorValue colourPreview() const;
 
     DesktopServices &services() const { return m_services; }
+    MenuModel &model() const { return *m_model; }
 
     // --- State ---
-    ButtonTable Table;
     QString AppFolder;
     bool LiveTest = false;
     // The writer every run uses, normal or live.
@@ -283,6 +279,8 @@ private:
     void connectShell();
 
     DesktopServices &m_services;
+    // The buttons: names, slots and the selected one; List_buttons shows it.
+    MenuModel *m_model;
     // The "~index.htm" pages our live tests wrote, to delete when the window closes.
     QStringList m_liveTestPages;
 };

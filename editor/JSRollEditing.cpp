@@ -1,13 +1,14 @@
 // Field editing and selection: the fields always belong to the selected slot.
 #include "editor/JSRoll.h"
 
+#include "model/MenuModel.h"
+
 #include "widgets/FieldEdit.h"
 #include "widgets/Look.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -16,7 +17,7 @@ const QColor SwitchedOffCaption(0x76, 0x2C, 0x00);
 
 void JSRoll::connectEditing()
 {
-    connect(List_buttons, &QListWidget::currentRowChanged, this, &JSRoll::List_buttons_Click);
+    connect(m_model, &MenuModel::selected, this, &JSRoll::List_buttons_Click);
 
     const std::pair<FieldEdit *, void (JSRoll::*)()> changes[] = {
         {Normal_Button, &JSRoll::Normal_Button_Change},
@@ -68,11 +69,11 @@ std::array<FieldEdit *, 8> JSRoll::buttonFields() const
 
 void JSRoll::List_buttons_Click()
 {
-    const int selected = List_buttons->currentRow();
+    const int selected = m_model->selectedRow();
     if (ButtonTable::hasSlot(selected)) {
         const std::array<FieldEdit *, 8> fields = buttonFields();
         for (ButtonField field : AllButtonFields)
-            fields[std::size_t(field)]->setText(Table.value(selected, field));
+            fields[std::size_t(field)]->setText(m_model->value(selected, field));
     }
     if (isVisible())
         Normal_Button->setFocus(Qt::OtherFocusReason);
@@ -83,7 +84,7 @@ void JSRoll::List_buttons_Click()
 void JSRoll::storeField(const FieldEdit *field, ButtonField value)
 {
     if (!field->text().isEmpty())
-        Table.setValue(List_buttons->currentRow(), value, field->text());
+        m_model->setValue(m_model->selectedRow(), value, field->text());
 }
 
 void JSRoll::Normal_Button_Change()

@@ -2,13 +2,13 @@
 #include "editor/JSRoll.h"
 
 #include "desktop/DesktopServices.h"
+#include "model/MenuModel.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
 #include "widgets/SingleLine.h"
 
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 void JSRoll::connectList()
 {
@@ -23,73 +23,56 @@ void JSRoll::connectList()
 void JSRoll::Btn_Add_Click()
 {
     // A 52nd button would have no slot, and everything typed for it would be lost.
-    if (List_buttons->count() >= ButtonTable::SlotCount) {
+    if (m_model->count() >= ButtonTable::SlotCount) {
         m_services.messageBox(this, QStringLiteral("A menu holds at most 51 buttons."), MessageButtons::Ok);
         return;
     }
-    const int k = List_buttons->currentRow();
+    const int k = m_model->selectedRow();
     const std::array<FieldEdit *, 8> fields = buttonFields();
     // Empty texts too: an emptied field overwrites the older value here.
     ButtonEntry current;
     for (ButtonField field : AllButtonFields)
         current[field] = fields[std::size_t(field)]->text();
-    Table.setEntry(k, current);
+    m_model->setEntry(k, current);
 
-    List_buttons->addItem(QStringLiteral("New Button"));
-    const int added = List_buttons->count() - 1;
+    m_model->appendButton(QStringLiteral("New Button"));
+    const int added = m_model->count() - 1;
     // Still on slot k: the change handling stores nothing for these empty texts.
     for (FieldEdit *field : fields)
         field->clear();
     showDefaultPreview();
     Lock_Height_Width->setChecked(false);
     // A slot past the list's end may hold what a scheme load left there.
-    Table.clear(added);
-    selectButton(added);
+    m_model->clearSlot(added);
+    m_model->select(added);
 }
 
 void JSRoll::Btn_Delete_Click()
 {
-    const int n = List_buttons->count();
-    const int k = List_buttons->currentRow();
-    if (n < 2 || k < 0)
+    const int k = m_model->selectedRow();
+    if (m_model->count() < 2 || k < 0)
         return;
-    for (int i = k; i <= n - 2; ++i)
-        Table.setEntry(i, Table.entry(i + 1));
-    Table.clear(n - 1);
-    {
-        // The list's own move of its selection is no selection of ours: the one below is.
-        const QSignalBlocker quiet(List_buttons);
-        delete List_buttons->takeItem(k);
-    }
-    selectButton(k - 1 == -1 ? 0 : k - 1);
+    m_model->removeButton(k);
+    m_model->select(k - 1 == -1 ? 0 : k - 1);
 }
 
 void JSRoll::moveButton(int k, int other)
 {
-    QStringList names;
-    for (int row = 0; row < List_buttons->count(); ++row)
-        names << List_buttons->item(row)->text();
-    names.swapItemsAt(k, other);
-    Table.swap(k, other);
-    {
-        const QSignalBlocker quiet(List_buttons);
-        List_buttons->clear();
-        List_buttons->addItems(names);
-    }
-    selectButton(other);
+    m_model->swapButtons(k, other);
+    m_model->select(other);
 }
 
 void JSRoll::Img_Arrow_Down_Click()
 {
-    const int k = List_buttons->currentRow();
-    if (k < 0 || k >= List_buttons->count() - 1)
+    const int k = m_model->selectedRow();
+    if (k < 0 || k >= m_model->count() - 1)
         return;
     moveButton(k, k + 1);
 }
 
 void JSRoll::Img_Arrow_Up_Click()
 {
-    const int k = List_buttons->currentRow();
+    const int k = m_model->selectedRow();
     if (k <= 0)
         return;
     moveButton(k, k - 1);
@@ -98,12 +81,12 @@ void JSRoll::Img_Arrow_Up_Click()
 // An empty answer is Cancel: a name is never emptied.
 void JSRoll::Img_Edit_Click()
 {
-    const int k = List_buttons->currentRow();
+    const int k = m_model->selectedRow();
     const QString name = joinedLines(m_services.inputBox(this, QStringLiteral("New button's name?"),
                                                          QStringLiteral("Change button's name"), QString()));
-    if (!name.isEmpty() && k >= 0)
-        List_buttons->item(k)->setText(name);
-    selectButton(k);
+    if (!name.isEmpty())
+        m_model->renameButton(k, name);
+    m_model->select(k);
 }
 
 // The click before it has selected the entry already.

@@ -4,14 +4,13 @@
 #include "colour/utilConverting.h"
 #include "desktop/DesktopServices.h"
 #include "files/WholeFileCommit.h"
+#include "model/MenuModel.h"
 #include "scheme/SchemeFile.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
 
 #include <QCheckBox>
-#include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace {
 const QString SchemeFilter = QStringLiteral("ZELKOR Scheme (*.zlk)|*.zlk;");
@@ -41,11 +40,12 @@ void saveScheme(JSRoll &window, const QString &path)
         tell(window, saveFailedMessage(path, file.errorString()));
         return;
     }
+    MenuModel &model = window.model();
     SchemeWriter writer;
     writer.writePageSettings(window.description());
-    for (int k = 0; k < window.List_buttons->count(); ++k) {
-        window.selectButton(k);
-        writer.writeButton(window.List_buttons->currentItem()->text(), window.Table.entry(k));
+    for (int k = 0; k < model.count(); ++k) {
+        model.select(k);
+        writer.writeButton(model.name(k), model.table().entry(k));
     }
     if (const std::optional<QString> reason = commitWhole(file, writer.bytes())) {
         tell(window, saveFailedMessage(path, *reason));
@@ -66,25 +66,18 @@ void showScheme(JSRoll &window, const SchemeContent &scheme)
     window.Btn_Bg->setText(scheme.backgroundImage);
     window.setColourCaption(scheme.colour);
     window.setColourPreview(utilConverting::HexPairsToColor(scheme.colour));
-    {
-        // Emptying the list is no selection: the one at the end is.
-        const QSignalBlocker quiet(window.List_buttons);
-        window.List_buttons->clear();
-    }
+    MenuModel &model = window.model();
+    model.removeAllButtons();
     setSwitch(window.No_On_Click, scheme.noOnClick);
     setSwitch(window.No_Highlight, scheme.noHighlight);
     setSwitch(window.No_Status_Bar, scheme.noStatusBar);
     setSwitch(window.Vert_Hor, scheme.vertical);
 
-    // Nothing is selected while the buttons arrive, so the fields' own storing stores nothing.
-    const std::array<FieldEdit *, 8> fields = window.buttonFields();
     for (int k = 0; k < scheme.buttons.size(); ++k) {
-        window.List_buttons->addItem(scheme.buttons[k].name);
-        storeSchemeButton(window.Table, k, scheme.buttons[k]);
-        for (ButtonField field : AllButtonFields)
-            fields[std::size_t(field)]->setText(window.Table.value(k, field));
+        model.appendButton(scheme.buttons[k].name);
+        model.setEntry(k, schemeEntry(scheme.buttons[k], model.table().entry(k)));
     }
-    window.selectButton(0);
+    model.select(0);
     window.Normal_Button->setFocus(Qt::OtherFocusReason);
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "editor/JSRoll.h"
+#include "model/MenuModel.h"
 #include "scheme/SchemeFile.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/RunZelkor.h"
@@ -179,9 +180,11 @@ TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
         const CurrentDirectoryGuard guard(windowDir.path());
         ScriptedDesktopServices services;
         JSRoll window(services, TestFolders::binaryDir() + "/");
-        findControl<QListWidget>(&window, "List_buttons")->item(0)->setText(menu.names[0]);
-        findControl<QListWidget>(&window, "List_buttons")->addItem(menu.names[1]);
-        window.Table = menu.table;
+        MenuModel &model = findPart<MenuModel>(&window);
+        model.renameButton(0, menu.names[0]);
+        model.appendButton(menu.names[1]);
+        for (int slot = 0; slot < ButtonTable::SlotCount; ++slot)
+            model.setEntry(slot, menu.table.entry(slot));
         findControl<FieldEdit>(&window, "Btn_Bg")->setText(menu.backgroundImage);
         window.setColourCaption(menu.colour);
         findControl<QCheckBox>(&window, "Vert_Hor")->setChecked(false);

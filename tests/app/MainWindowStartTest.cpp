@@ -1,4 +1,5 @@
 #include "editor/JSRoll.h"
+#include "model/MenuModel.h"
 #include "tests/support/ButtonFields.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
@@ -41,7 +42,7 @@ TEST(MainWindowStart, OneNewButtonAndDefaultOptions)
         EXPECT_FALSE(toggle->isChecked()) << toggle->objectName().toStdString();
     EXPECT_FALSE(window.LiveTest);
     EXPECT_EQ(window.AppFolder, TestFolders::binaryDir() + "/");
-    EXPECT_EQ(window.Table, ButtonTable{});
+    EXPECT_EQ(findPart<MenuModel>(&window).table(), ButtonTable{});
     EXPECT_TRUE(services.calls().isEmpty());
 }
 

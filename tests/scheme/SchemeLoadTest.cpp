@@ -27,7 +27,7 @@ protected:
         window.setColourCaption("#010203");
         control<QPushButton>("No_Highlight")->setChecked(true);
         control<QCheckBox>("Vert_Hor")->setChecked(false);
-        window.selectButton(1);
+        model().select(1);
     }
 };
 } // namespace
@@ -88,7 +88,7 @@ TEST_F(SchemeLoad, SelectsTheFirstButtonAndKeepsTheRest)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     setUpEarlierWork();
-    window.Table.setValue(2, ButtonField::Link_To, "third.htm");
+    model().setValue(2, ButtonField::Link_To, "third.htm");
     control<QPushButton>("Frm_Frames(1)")->click();
     control<QPushButton>("Lock_Height_Width")->setChecked(true);
     control<FieldEdit>("Link_To")->setFocus();
@@ -105,7 +105,7 @@ TEST_F(SchemeLoad, SelectsTheFirstButtonAndKeepsTheRest)
     EXPECT_EQ(fieldTexts(), home);
     EXPECT_EQ(slotValues(window, 1), (QStringList{"news.gif", "  spaced, out  ", "", "", "news.htm",
                                                   QString::fromUtf8("Ünïcødé"), "100", "31"}));
-    EXPECT_EQ(window.Table.value(2, ButtonField::Link_To), "third.htm");
+    EXPECT_EQ(model().value(2, ButtonField::Link_To), "third.htm");
     EXPECT_EQ(window.frameLayout(), FrameLayout::ThreeFrames);
     EXPECT_TRUE(control<QPushButton>("Lock_Height_Width")->isChecked());
     EXPECT_EQ(control<FieldEdit>("Btn_Bg")->text(), "paper.gif");
@@ -123,7 +123,7 @@ TEST_F(SchemeLoad, PreviewShowsTheLoadedFirstButton)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     setButtons({"Earlier"}, {{"over.gif"}});
-    window.selectButton(0);
+    model().select(0);
     control<FieldEdit>("Link_To")->setFocus();
     writeFile("two.zlk", fixture("two-buttons.zlk"));
 
@@ -242,7 +242,7 @@ TEST_F(SchemeLoad, MoreButtonsThanTheTable)
     for (int k = 0; k < 53; ++k)
         many << QStringLiteral("B%1").arg(k);
     setButtons(many, {});
-    window.Table.setValue(50, ButtonField::Normal_Button, "last.gif");
+    model().setValue(50, ButtonField::Normal_Button, "last.gif");
     save(path("many.zlk"));
     EXPECT_EQ(readFile("many.zlk").count("\r\n"), 5 + 53 * 9);
 
@@ -250,7 +250,7 @@ TEST_F(SchemeLoad, MoreButtonsThanTheTable)
     load(path("many.zlk"));
 
     EXPECT_EQ(names(), many.mid(0, 51));
-    EXPECT_EQ(window.Table.value(50, ButtonField::Normal_Button), "last.gif");
+    EXPECT_EQ(model().value(50, ButtonField::Normal_Button), "last.gif");
     EXPECT_EQ(services.messageTexts(),
               QStringList{path("many.zlk") +
                           " holds more buttons than a menu can have: the first 51 were loaded, 2 left out."});
@@ -298,8 +298,8 @@ TEST_F(SchemeLoad, Windows1252File)
 
     EXPECT_EQ(control<FieldEdit>("Btn_Bg")->text(), QString::fromUtf8("fond café.jpg"));
     EXPECT_EQ(names(), QStringList{QString::fromUtf8("Accueil €")});
-    EXPECT_EQ(window.Table.value(0, ButtonField::HighLight), QString::fromUtf8("lumière.gif"));
-    EXPECT_EQ(window.Table.value(0, ButtonField::Status_Bar_Text),
+    EXPECT_EQ(model().value(0, ButtonField::HighLight), QString::fromUtf8("lumière.gif"));
+    EXPECT_EQ(model().value(0, ButtonField::Status_Bar_Text),
               QString::fromUtf8("Page d’accueil – “bienvenue”"));
 }
 

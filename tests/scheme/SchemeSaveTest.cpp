@@ -55,7 +55,7 @@ TEST_F(SchemeSave, EndsWithTheLastButtonSelected)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     setButtons({"Home", "News", "Mail"},
                {{"home.gif"}, {"news.gif", "", "", "", "news.htm"}, {"mail.gif", "mail-over.gif"}});
-    window.selectButton(0);
+    model().select(0);
 
     save(path("menu.zlk"));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/JSRoll.h"
+#include "model/MenuModel.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
@@ -24,6 +25,9 @@ protected:
     {
         return findControl<Control>(&window, name);
     }
+
+    // The window's buttons: names, slots and the selected one.
+    MenuModel &model() const { return findPart<MenuModel>(&window); }
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
