@@ -36,8 +36,8 @@ const QList<FolderLevel> Levels = {
 const QList<Include> Exceptions = {
     {"colour/Frmmain.cpp", "editor/JSRoll.h"},           {"colour/JSRollColour.cpp", "editor/JSRoll.h"},
     {"generator/JSRollGenerate.cpp", "editor/JSRoll.h"}, {"scheme/JSRollScheme.cpp", "editor/JSRoll.h"},
-    {"shell/HoverTable.cpp", "editor/JSRoll.h"},         {"shell/JSRollBanners.cpp", "editor/JSRoll.h"},
-    {"shell/JSRollLinks.cpp", "editor/JSRoll.h"},        {"shell/JSRollShell.cpp", "editor/JSRoll.h"},
+    {"shell/JSRollBanners.cpp", "editor/JSRoll.h"},      {"shell/JSRollLinks.cpp", "editor/JSRoll.h"},
+    {"shell/JSRollShell.cpp", "editor/JSRoll.h"},
 };
 
 const QList<FolderLevel> SmallLevels = {{"low", 0}, {"mid", 1}, {"mid2", 1}, {"top", 2}, {"top/tool", 3}};
