@@ -1,6 +1,8 @@
 #include "editor/JSRoll.h"
 
 #include "BuildSettings.h"
+#include "colour/ColourController.h"
+#include "colour/ColourPanel.h"
 #include "editor/ButtonListView.h"
 #include "model/MenuModel.h"
 #include "widgets/AccessibleNames.h"
@@ -37,14 +39,15 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
 
     createControls();
     placeControls();
-    setTabOrderDown();
+    const ColourPanel colourPanel(this);
+    m_colour = new ColourController(colourPanel, services, this);
+    setTabOrderDown(colourPanel.Colours_Dialog);
     nameObjects();
     new ButtonListView(*m_model, List_buttons);
 
     connectEditing();
     connectGenerator();
     connectScheme();
-    connectColour();
     connectShell();
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -112,7 +115,7 @@ MenuDescription JSRoll::description() const
     menu.table = m_model->table();
     menu.layout = frameLayout();
     menu.vertical = Vert_Hor->isChecked();
-    menu.colour = Colour->text();
+    menu.colour = m_colour->colourText();
     menu.backgroundImage = Btn_Bg->text();
     menu.noHighlight = No_Highlight->isChecked();
     menu.noOnClick = No_On_Click->isChecked();
@@ -122,21 +125,10 @@ MenuDescription JSRoll::description() const
 
 void JSRoll::setColourCaption(const QString &text)
 {
-    if (Colour->text() == text)
-        return;
-    Colour->setText(text);
-    Colour_Change();
+    m_colour->setColourCaption(text);
 }
 
 void JSRoll::setColourPreview(ColorValue colour)
 {
-    QPalette colours = Colourpreview->palette();
-    colours.setColor(QPalette::Window, QColor(redOf(colour), greenOf(colour), blueOf(colour)));
-    Colourpreview->setPalette(colours);
-}
-
-ColorValue JSRoll::colourPreview() const
-{
-    const QColor colour = Colourpreview->palette().color(QPalette::Window);
-    return colorValue(colour.red(), colour.green(), colour.blue());
+    m_colour->setColourPreview(colour);
 }

@@ -11,6 +11,7 @@
 #include <array>
 
 class ClickablePicture;
+class ColourController;
 class DesktopServices;
 class ExplanationLine;
 class FieldEdit;
@@ -39,10 +40,9 @@ public:
     // Selects the Frm_Frames member of that layout, as the user's click does.
     void setFrameLayout(FrameLayout layout);
 
-    // Sets the colour caption; a change of it runs Colour_Change.
+    // The colour caption (a change of it runs Colour_Change) and its swatch.
     void setColourCaption(const QString &text);
     void setColourPreview(ColorValue colour);
-    ColorValue colourPreview() const;
 
     DesktopServices &services() const { return m_services; }
     MenuModel &model() const { return *m_model; }
@@ -66,8 +66,6 @@ public:
     FieldEdit *Img_Height;
     // Members 0 "2", 1 "3", 2 "4" and 3 "X": two, three and four frames, no frames.
     std::array<QPushButton *, 4> Frm_Frames;
-    QFrame *Colourpreview;
-    QLabel *Colour;
     QCheckBox *Vert_Hor;
     QPushButton *Btn_NormBtn_Browse;
     QPushButton *Btn_MouseOver_Browse;
@@ -75,7 +73,6 @@ public:
     QPushButton *Btn_Highlight_Browse;
     QPushButton *Btn_LinkTo_Browse;
     QPushButton *Btn_Bg_Image;
-    QPushButton *Colours_Dialog;
     QPushButton *No_On_Click;
     QPushButton *No_Highlight;
     QPushButton *No_Status_Bar;
@@ -227,18 +224,6 @@ public:
     // The load's steps after its dialog: what `zelkor FILE.zlk` opens with.
     void loadSchemeFile(const QString &path);
 
-    // --- colour/ (JSRollColour.cpp) ---
-public slots:
-    void Colours_Dialog_Click();
-    void Colour_Change();
-
-public:
-    // The colour window while it exists (closing deletes it), else null.
-    class Frmmain *colourWindow() const;
-
-private:
-    QPointer<class Frmmain> m_colourWindow;
-
     // --- shell/ (JSRollShell.cpp) ---
 public slots:
     void Next_Banner_Timer();
@@ -266,7 +251,7 @@ protected:
 private:
     void createControls();
     void placeControls();
-    void setTabOrderDown();
+    void setTabOrderDown(QWidget *coloursDialog);
     void nameObjects();
     void Form_Load();
     void Form_Unload();
@@ -275,12 +260,12 @@ private:
     void connectEditing();
     void connectGenerator();
     void connectScheme();
-    void connectColour();
     void connectShell();
 
     DesktopServices &m_services;
     // The buttons: names, slots and the selected one; List_buttons shows it.
     MenuModel *m_model;
+    ColourController *m_colour = nullptr;
     // The "~index.htm" pages our live tests wrote, to delete when the window closes.
     QStringList m_liveTestPages;
 };

@@ -167,17 +167,6 @@ void JSRoll::createControls()
         "Creates five html files (index.htm, contents.htm, main.htm, banner.htm, bottom.htm) four frames."));
     Frm_Frames[3]->setChecked(true);
 
-    Colourpreview = new QFrame(this);
-    Colourpreview->setAutoFillBackground(true);
-    Colourpreview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Colourpreview->setToolTip(QStringLiteral("Background Colour"));
-    Colour = new QLabel(Colourpreview);
-    Colour->setAlignment(Qt::AlignCenter);
-    Look::colour(Colour, QPalette::WindowText, Qt::yellow);
-    Look::bold(Colour);
-    Colour->setToolTip(QStringLiteral("Background Colour"));
-    setColourPreview(0);
-
     Vert_Hor = new QCheckBox(QStringLiteral("Vertical Button's Position"), this);
     Vert_Hor->setBackgroundRole(QPalette::Window);
     Look::fill(Vert_Hor, QColor(0xC0, 0xC0, 0xFF));
@@ -194,7 +183,6 @@ void JSRoll::createControls()
     Btn_LinkTo_Browse =
         button(this, QStringLiteral("Browse"), Orange, QStringLiteral("Browse Link to Page."));
     Btn_Bg_Image = button(this, QStringLiteral("Browse"), Orange);
-    Colours_Dialog = button(this, QStringLiteral("Colors"), Orange);
 
     No_On_Click = toggle(this, QStringLiteral("x"), Navy,
                          QStringLiteral("If you don't want the On Click effect press this."), Orange);
@@ -288,8 +276,6 @@ void JSRoll::placeControls()
     placeInTwips(Frm_Frames[1], 3000, 2025, 600, 315);
     placeInTwips(Frm_Frames[2], 3750, 2025, 600, 315);
     placeInTwips(Btn_Bg, 1500, 2400, 2850, 315);
-    placeInTwips(Colourpreview, 1500, 2775, 2850, 315);
-    Colour->setGeometry(Colourpreview->rect());
     placeInTwips(Status_Bar_Text, 1500, 3150, 2850, 315);
     placeInTwips(Img_Width, 1500, 3540, 1065, 315);
     placeInTwips(Img_Height, 3270, 3540, 1080, 315);
@@ -300,7 +286,6 @@ void JSRoll::placeControls()
     placeInTwips(Btn_Highlight_Browse, 4425, 1275, 850, 315);
     placeInTwips(Btn_LinkTo_Browse, 4425, 1650, 850, 315);
     placeInTwips(Btn_Bg_Image, 4425, 2400, 850, 315);
-    placeInTwips(Colours_Dialog, 4425, 2775, 850, 315);
     placeInTwips(No_On_Click, 5325, 900, 240, 315);
     placeInTwips(No_Highlight, 5325, 1275, 240, 315);
     placeInTwips(No_Status_Bar, 4425, 3150, 240, 315);
@@ -311,7 +296,7 @@ void JSRoll::placeControls()
     placeInTwips(Lbl_Explain, 1535, 4440, 2797, 255);
 }
 
-void JSRoll::setTabOrderDown()
+void JSRoll::setTabOrderDown(QWidget *coloursDialog)
 {
     const QList<QWidget *> order{Normal_Button,
                                  Mouse_Over,
@@ -333,7 +318,7 @@ void JSRoll::setTabOrderDown()
                                  Frm_Frames[1],
                                  Frm_Frames[2],
                                  Btn_Bg_Image,
-                                 Colours_Dialog,
+                                 coloursDialog,
                                  No_On_Click,
                                  No_Highlight,
                                  No_Status_Bar,
@@ -356,8 +341,6 @@ void JSRoll::nameObjects()
         {Status_Bar_Text, "Status_Bar_Text"},
         {Img_Width, "Img_Width"},
         {Img_Height, "Img_Height"},
-        {Colourpreview, "Colourpreview"},
-        {Colour, "Colour"},
         {Vert_Hor, "Vert_Hor"},
         {Btn_NormBtn_Browse, "Btn_NormBtn_Browse"},
         {Btn_MouseOver_Browse, "Btn_MouseOver_Browse"},
@@ -365,7 +348,6 @@ void JSRoll::nameObjects()
         {Btn_Highlight_Browse, "Btn_Highlight_Browse"},
         {Btn_LinkTo_Browse, "Btn_LinkTo_Browse"},
         {Btn_Bg_Image, "Btn_Bg_Image"},
-        {Colours_Dialog, "Colours_Dialog"},
         {No_On_Click, "No_On_Click"},
         {No_Highlight, "No_Highlight"},
         {No_Status_Bar, "No_Status_Bar"},

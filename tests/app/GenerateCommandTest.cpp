@@ -1,3 +1,4 @@
+#include "colour/ColourController.h"
 #include "editor/JSRoll.h"
 #include "model/MenuModel.h"
 #include "scheme/SchemeFile.h"
@@ -186,7 +187,7 @@ TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
         for (int slot = 0; slot < ButtonTable::SlotCount; ++slot)
             model.setEntry(slot, menu.table.entry(slot));
         findControl<FieldEdit>(&window, "Btn_Bg")->setText(menu.backgroundImage);
-        window.setColourCaption(menu.colour);
+        findPart<ColourController>(&window).setColourCaption(menu.colour);
         findControl<QCheckBox>(&window, "Vert_Hor")->setChecked(false);
         findControl<QPushButton>(&window, "No_Status_Bar")->setChecked(true);
         findControl<QPushButton>(&window, "Frm_Frames(1)")->click();

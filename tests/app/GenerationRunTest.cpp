@@ -1,7 +1,9 @@
 #include "generator/GenerationRun.h"
 #include "BuildSettings.h"
+#include "colour/ColourController.h"
 #include "editor/JSRoll.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/WindowInFolderFixture.h"
@@ -91,7 +93,7 @@ TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
 TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
 {
     control<FieldEdit>("Btn_Bg")->setText("back.gif");
-    window.setColourCaption("#FF8040");
+    findPart<ColourController>(&window).setColourCaption("#FF8040");
     const QByteArray head = "<html>\r\n"
                             "<!-- Created with Zelkor v.2.0 -->\r\n"
                             "<!-- by " +
@@ -124,7 +126,7 @@ TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
 // An empty background image still writes the attribute; the colour caption goes in as it reads.
 TEST_F(GenerationRunTest, BodyLineTakesOptionsVerbatim)
 {
-    window.setColourCaption("#12345");
+    findPart<ColourController>(&window).setColourCaption("#12345");
     window.Btn_WriteCode2_Click();
     EXPECT_TRUE(readFile("index.htm")
                     .contains("\r\n<body bgcolor=\"#12345\" text=\"#000000\" link = \"#0000FF\" "

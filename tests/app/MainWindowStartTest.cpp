@@ -3,6 +3,7 @@
 #include "tests/support/ButtonFields.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
+#include "tests/support/SwatchColour.h"
 #include "tests/support/TestFolders.h"
 #include "widgets/FieldEdit.h"
 
@@ -31,7 +32,7 @@ TEST(MainWindowStart, OneNewButtonAndDefaultOptions)
         EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
     EXPECT_TRUE(findControl<FieldEdit>(&window, "Btn_Bg")->text().isEmpty());
     EXPECT_EQ(findControl<QLabel>(&window, "Colour")->text(), "#000000");
-    EXPECT_EQ(window.colourPreview(), 0);
+    EXPECT_EQ(swatchColour(window), 0);
     EXPECT_TRUE(findControl<QCheckBox>(&window, "Vert_Hor")->isChecked());
     EXPECT_EQ(window.frameLayout(), FrameLayout::NoFrames);
     EXPECT_TRUE(findControl<QPushButton>(&window, "Frm_Frames(3)")->isChecked());

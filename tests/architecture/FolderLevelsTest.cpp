@@ -31,10 +31,8 @@ const QList<FolderLevel> Levels = {
 };
 
 // The includes of the main window from below it, today: JSRoll's members defined in the
-// subsystems' folders, and the colour window and hover table that reach into its members. Each
-// goes when its subsystem's reactions move out of JSRoll.
+// subsystems' folders. Each goes when its subsystem's reactions move out of JSRoll.
 const QList<Include> Exceptions = {
-    {"colour/Frmmain.cpp", "editor/JSRoll.h"},           {"colour/JSRollColour.cpp", "editor/JSRoll.h"},
     {"generator/JSRollGenerate.cpp", "editor/JSRoll.h"}, {"scheme/JSRollScheme.cpp", "editor/JSRoll.h"},
     {"shell/JSRollBanners.cpp", "editor/JSRoll.h"},      {"shell/JSRollLinks.cpp", "editor/JSRoll.h"},
     {"shell/JSRollShell.cpp", "editor/JSRoll.h"},

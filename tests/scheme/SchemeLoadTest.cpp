@@ -1,4 +1,7 @@
+#include "colour/ColourController.h"
 #include "tests/scheme/SchemeWindowFixture.h"
+#include "tests/support/FindControl.h"
+#include "tests/support/SwatchColour.h"
 
 #include "colour/Frmmain.h"
 #include "model/ColorValue.h"
@@ -24,7 +27,7 @@ protected:
         setButtons({"Earlier", "Work"}, {{"e.gif", "e-over.gif", "", "", "e.htm", "E", "10", "20"},
                                          {"w.gif", "", "", "", "w.htm", "", "11", "21"}});
         control<FieldEdit>("Btn_Bg")->setText("old-bg.gif");
-        window.setColourCaption("#010203");
+        findPart<ColourController>(&window).setColourCaption("#010203");
         control<QPushButton>("No_Highlight")->setChecked(true);
         control<QCheckBox>("Vert_Hor")->setChecked(false);
         model().select(1);
@@ -41,7 +44,7 @@ TEST_F(SchemeLoad, RoundTripThroughTheWindow)
                 {"", "", "", "", "", "", "", ""},
                 {"x.gif", R"(",")", "\"quoted\"", "  ", "page.htm?a=1,b=2", "100%", "1", "2"}});
     control<FieldEdit>("Btn_Bg")->setText(R"( bg "q", .gif )");
-    window.setColourCaption("#3399FF");
+    findPart<ColourController>(&window).setColourCaption("#3399FF");
     control<QPushButton>("No_On_Click")->setChecked(true);
     control<QPushButton>("No_Status_Bar")->setChecked(true);
     control<QCheckBox>("Vert_Hor")->setChecked(false);
@@ -53,7 +56,7 @@ TEST_F(SchemeLoad, RoundTripThroughTheWindow)
     other.Img_OpenScheme_Click();
 
     expectSameDescription(other.description(), window.description());
-    EXPECT_EQ(other.colourPreview(), colorValue(0x33, 0x99, 0xFF));
+    EXPECT_EQ(swatchColour(other), colorValue(0x33, 0x99, 0xFF));
     EXPECT_EQ(findControl<QListWidget>(&other, "List_buttons")->currentRow(), 0);
     EXPECT_TRUE(otherServices.messageTexts().isEmpty());
 }
@@ -158,11 +161,11 @@ TEST_F(SchemeLoad, ColourCaptionAndSwatch)
         {"", 0},
     };
     for (const auto &[colour, swatch] : cases) {
-        window.setColourPreview(colorValue(1, 2, 3));
+        findPart<ColourController>(&window).setColourPreview(colorValue(1, 2, 3));
         writeFile("colour.zlk", crlfLines({"\"\",\"" + colour + "\"", "0", "0", "0", "1"}));
         load(path("colour.zlk"));
         EXPECT_EQ(control<QLabel>("Colour")->text(), QString(colour));
-        EXPECT_EQ(window.colourPreview(), swatch) << colour.toStdString();
+        EXPECT_EQ(swatchColour(window), swatch) << colour.toStdString();
     }
 }
 
@@ -170,16 +173,17 @@ TEST_F(SchemeLoad, ColourCaptionAndSwatch)
 TEST_F(SchemeLoad, NewColourHidesTheColourWindow)
 {
     window.show();
-    window.setColourCaption("#3399FF");
+    findPart<ColourController>(&window).setColourCaption("#3399FF");
     writeFile("two.zlk", fixture("two-buttons.zlk"));
     writeFile("navy.zlk", crlfLines({R"("","#000080")", "0", "0", "0", "1"}));
 
-    window.Colours_Dialog_Click();
-    ASSERT_TRUE(window.colourWindow());
+    findControl<QPushButton>(&window, "Colours_Dialog")->click();
+    ASSERT_TRUE(findPart<ColourController>(&window).colourWindow());
     load(path("two.zlk"));
-    EXPECT_TRUE(window.colourWindow()->isVisible()) << "same colour as the caption";
+    EXPECT_TRUE(findPart<ColourController>(&window).colourWindow()->isVisible())
+        << "same colour as the caption";
     load(path("navy.zlk"));
-    EXPECT_FALSE(window.colourWindow()->isVisible());
+    EXPECT_FALSE(findPart<ColourController>(&window).colourWindow()->isVisible());
 }
 
 // A cut file fills what it holds, a lacking value keeps the slot's old one, and slot 0 gets only its own.
@@ -267,7 +271,7 @@ TEST_F(SchemeLoad, RefusedFilesChangeNothing)
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.zlk"));
     const MenuDescription before = window.description();
     const QStringList fieldsBefore = fieldTexts();
-    const ColorValue swatchBefore = window.colourPreview();
+    const ColorValue swatchBefore = swatchColour(window);
 
     const QList<std::pair<QString, QString>> cases{
         {path("empty.zlk"), path("empty.zlk") + " is not a ZELKOR scheme: it holds no text."},
@@ -285,7 +289,7 @@ TEST_F(SchemeLoad, RefusedFilesChangeNothing)
         expectSameDescription(window.description(), before);
         EXPECT_EQ(fieldTexts(), fieldsBefore) << file.toStdString();
         EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 1) << file.toStdString();
-        EXPECT_EQ(window.colourPreview(), swatchBefore) << file.toStdString();
+        EXPECT_EQ(swatchColour(window), swatchBefore) << file.toStdString();
     }
 }
 

@@ -1,5 +1,7 @@
+#include "colour/ColourController.h"
 #include "tests/scheme/SchemeWindowFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FindControl.h"
 
 #include <QApplication>
 #include <QTest>
@@ -75,7 +77,7 @@ TEST_F(SchemeSave, EndsWithTheLastButtonSelected)
 TEST_F(SchemeSave, PageSettingsFromTheControls)
 {
     control<FieldEdit>("Btn_Bg")->setText("paper.gif");
-    window.setColourCaption("#FFC080");
+    findPart<ColourController>(&window).setColourCaption("#FFC080");
     control<QPushButton>("No_On_Click")->setChecked(true);
     control<QPushButton>("No_Highlight")->setChecked(false);
     control<QPushButton>("No_Status_Bar")->setChecked(true);
