@@ -210,7 +210,8 @@ private:
     // Every run, normal or live: the question, the pages, the report. True when every page
     // was written.
     bool runGeneration();
-    // The address the live test opens: its page on the server, or the file when none runs.
+    // What the live test opens: a page that forwards to its page on the server, or the file
+    // when no server runs.
     QString liveTestAddress();
     // Serves the live test's folder over HTTP; made at the first live test, stopped on close.
     class LiveTestServer *m_liveTestServer = nullptr;

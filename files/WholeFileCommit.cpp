@@ -1,5 +1,7 @@
 #include "files/WholeFileCommit.h"
 
+#include <QFileInfo>
+
 bool openForWholeWrite(QSaveFile &file)
 {
     return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -20,4 +22,12 @@ std::optional<QString> commitWhole(QSaveFile &file, const QByteArray &bytes)
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+std::optional<QString> linkInTheWay(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return std::nullopt;
+    return QStringLiteral("is a link to %1; not replaced").arg(info.symLinkTarget());
 }

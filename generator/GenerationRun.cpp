@@ -58,6 +58,8 @@ QString folderPath(const QString &folder)
 
 std::optional<QString> writePage(const QString &path, const QByteArray &bytes)
 {
+    if (std::optional<QString> link = linkInTheWay(path))
+        return link;
     QSaveFile file(path);
     if (!openForWholeWrite(file))
         return file.errorString();
@@ -76,8 +78,9 @@ QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &page
             failures << PageFailure{page.name, path, FolderGone};
             continue;
         }
-        // Only a page counts as the user's own; a folder in its place is a failure to report.
-        if (page.keepExisting && QFileInfo(path).isFile())
+        const QFileInfo existing(path);
+        // A page or a link counts as the user's own; a folder in its place is a failure to report.
+        if (page.keepExisting && (existing.isFile() || existing.isSymLink()))
             continue;
         if (const std::optional<QString> reason = writePage(path, page.bytes))
             failures << PageFailure{page.name, path, *reason};

@@ -29,7 +29,8 @@ QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest,
                                PageStyle style = PageStyle::Classic, const QString &folder = QString());
 
 // Writes each page into folder (empty: the current directory) through QSaveFile, so a failing
-// page leaves its old file whole; goes on after a failure and returns every one.
+// page leaves its old file whole; goes on after a failure and returns every one. A page whose
+// name is a symbolic link is never written: a companion page is kept, any other reported.
 QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &pages);
 
 // One message naming each page that could not be written, by its full path, and why.

@@ -78,5 +78,5 @@ QString JSRoll::liveTestAddress()
     if (!m_liveTestServer->start())
         return entryPageName(true);
     m_liveTestServer->serveFolder(QDir::currentPath());
-    return m_liveTestServer->addressOf(entryPageName(true)).toString();
+    return m_liveTestServer->openingPage(entryPageName(true));
 }

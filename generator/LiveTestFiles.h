@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -12,9 +13,14 @@ struct ServedFile {
 };
 
 // The file that urlPath (decoded, such as "/<prefix>/~index.htm") names: only a regular file
-// inside folder, symbolic links resolved, under the secret prefix, of a type that menu pages
-// use (htm, html, gif, jpg, jpeg, png). Anything else names none.
+// inside folder, symbolic links resolved, under the secret prefix, with no name on the way
+// that starts with a dot, of a type that menu pages use (htm, html, gif, jpg, jpeg, png, css,
+// js). A page that is valid UTF-8 is sent with that charset. Anything else names none.
 std::optional<ServedFile> servedFile(const QString &folder, const QString &prefix, const QString &urlPath);
+
+// The scratch page, beside "~index.htm", that sends the browser on to the served address.
+inline constexpr char ForwardingPageName[] = "~live-test.htm";
+QByteArray forwardingPageText(const QUrl &address);
 
 // 128 random bits from the system's source, as 32 hexadecimal digits: a prefix nobody guesses.
 QString unguessableToken();

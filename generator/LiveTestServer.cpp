@@ -1,57 +1,225 @@
 #include "generator/LiveTestServer.h"
 
 #include "generator/LiveTestFiles.h"
+#include "generator/LiveTestRequest.h"
 
-#include <QAbstractHttpServer>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 
-using StatusCode = QHttpServerResponder::StatusCode;
-using Method = QHttpServerRequest::Method;
+#include <algorithm>
+#include <memory>
+#include <unistd.h>
 
-class LiveTestServer::HttpServer : public QAbstractHttpServer
+// One client's requests, answered in turn; a file goes out in pieces as the client takes them.
+class LiveTestServer::Connection : public QObject
 {
 public:
-    explicit HttpServer(const LiveTestServer &owner) : m_owner(owner) {}
+    Connection(QTcpSocket *socket, LiveTestServer &server, Listener &listener);
+    bool hasBeenSentAFile() const { return m_sentAFile; }
+    void drop();
 
-protected:
-    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override
+private:
+    static constexpr qint64 PieceSize = 64 * 1024;
+
+    void readRequests();
+    void answer(const RequestHead &request);
+    void refuse(int status);
+    void sendMore();
+    void answered();
+    void ended();
+
+    QTcpSocket *m_socket;
+    LiveTestServer &m_server;
+    Listener &m_listener;
+    QTimer m_idle;
+    QByteArray m_received;
+    QFile m_file;
+    qint64 m_left = 0; // bytes of the file still to send
+    bool m_sending = false;
+    bool m_keepAlive = false;
+    bool m_closing = false;
+    bool m_sentAFile = false;
+    bool m_ended = false;
+};
+
+// Accepts connections up to the limit, and copes when the process runs out of descriptors.
+class LiveTestServer::Listener : public QTcpServer
+{
+public:
+    explicit Listener(LiveTestServer &server) : QTcpServer(&server), m_server(server)
     {
-        QHttpServerResponder responder = makeResponder(request, socket);
-        const Method method = request.method();
-        const std::optional<ServedFile> file =
-            method == Method::Get || method == Method::Head
-                ? servedFile(m_owner.m_folder, m_owner.m_prefix, request.url().path(QUrl::FullyDecoded))
-                : std::nullopt;
-        QFile content(file ? file->path : QString());
-        if (!file || !content.open(QIODevice::ReadOnly)) {
-            responder.write(StatusCode::NotFound);
-            return true;
-        }
-        // Every live test rewrites the pages; a cached copy would show the last run's menu.
-        const QByteArray noCache = "no-store";
-        if (method == Method::Head) {
-            responder.writeStatusLine(StatusCode::Ok);
-            responder.writeHeaders({{"Content-Type", file->contentType},
-                                    {"Cache-Control", noCache},
-                                    {"Content-Length", QByteArray::number(content.size())}});
-            responder.writeBody(QByteArray());
-            return true;
-        }
-        responder.write(content.readAll(), {{"Content-Type", file->contentType}, {"Cache-Control", noCache}});
-        return true;
+        m_retry.setSingleShot(true);
+        m_retry.setInterval(AcceptRetryMs);
+        connect(&m_retry, &QTimer::timeout, this, &Listener::acceptAgain);
+        // Accepting at once again would find the same full table and spin.
+        connect(this, &QTcpServer::acceptError, this, [this] {
+            pauseAccepting();
+            makeRoom();
+            m_retry.start();
+        });
     }
 
-    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override
+    void forget(Connection *connection) { m_connections.removeOne(connection); }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
     {
-        makeResponder(request, socket).write(StatusCode::NotFound);
+        auto socket = std::make_unique<QTcpSocket>();
+        if (!socket->setSocketDescriptor(descriptor)) {
+            ::close(int(descriptor));
+            return;
+        }
+        if (m_connections.size() >= MaxConnections && !makeRoom()) {
+            socket->abort();
+            return;
+        }
+        m_connections << new Connection(socket.release(), m_server, *this);
     }
 
 private:
-    const LiveTestServer &m_owner;
+    // The socket keeps its first error for good, and would report every later "no connection
+    // waiting" as one: listen on a copy of the same socket instead, whose port is never free.
+    void acceptAgain()
+    {
+        const int copy = dup(int(socketDescriptor()));
+        if (copy < 0)
+            return m_retry.start();
+        close();
+        if (!setSocketDescriptor(copy))
+            ::close(copy);
+    }
+
+    // Drops the connection that has waited longest without being sent a file.
+    bool makeRoom()
+    {
+        const auto waiting =
+            std::find_if(m_connections.cbegin(), m_connections.cend(),
+                         [](const Connection *connection) { return !connection->hasBeenSentAFile(); });
+        if (waiting == m_connections.cend())
+            return false;
+        (*waiting)->drop();
+        return true;
+    }
+
+    LiveTestServer &m_server;
+    QList<Connection *> m_connections; // oldest first
+    QTimer m_retry;
 };
+
+LiveTestServer::Connection::Connection(QTcpSocket *socket, LiveTestServer &server, Listener &listener)
+    : QObject(&listener), m_socket(socket), m_server(server), m_listener(listener)
+{
+    socket->setParent(this);
+    // The socket reads no more than one head ahead: a client cannot fill our memory.
+    socket->setReadBufferSize(MaxHeadBytes + 1);
+    connect(socket, &QTcpSocket::readyRead, this, &Connection::readRequests);
+    connect(socket, &QTcpSocket::bytesWritten, this, &Connection::sendMore);
+    connect(socket, &QTcpSocket::disconnected, this, &Connection::ended);
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(IdleTimeoutMs);
+    connect(&m_idle, &QTimer::timeout, this, &Connection::drop);
+    m_idle.start();
+}
+
+void LiveTestServer::Connection::drop()
+{
+    m_socket->abort();
+    ended();
+}
+
+void LiveTestServer::Connection::ended()
+{
+    if (std::exchange(m_ended, true))
+        return;
+    m_idle.stop();
+    m_listener.forget(this);
+    deleteLater();
+}
+
+void LiveTestServer::Connection::readRequests()
+{
+    while (!m_sending && !m_closing && !m_ended) {
+        m_received += m_socket->read(MaxHeadBytes + 1 - m_received.size());
+        const HeadScan scan = scanRequestHead(m_received, MaxHeadBytes, MaxTargetBytes);
+        switch (scan.status) {
+        case HeadStatus::Incomplete: return;
+        case HeadStatus::TooLarge: return refuse(431);
+        case HeadStatus::TargetTooLong: return refuse(414);
+        case HeadStatus::Complete: break;
+        }
+        RequestHead request;
+        const bool parsed = parseRequestHead(m_received.left(scan.length), request);
+        m_received.remove(0, scan.length);
+        if (!parsed)
+            return refuse(400);
+        answer(request);
+    }
+}
+
+void LiveTestServer::Connection::answer(const RequestHead &request)
+{
+    const bool reads = request.method == "GET" || request.method == "HEAD";
+    const std::optional<ServedFile> file =
+        reads ? servedFile(m_server.m_folder, m_server.m_prefix, request.path) : std::nullopt;
+    if (file)
+        m_file.setFileName(file->path);
+    if (!file || !m_file.open(QIODevice::ReadOnly))
+        return refuse(404);
+
+    m_sentAFile = true;
+    m_server.browserArrived();
+    m_keepAlive = request.keepAlive;
+    m_left = request.method == "GET" ? m_file.size() : 0;
+    QByteArray head = statusLine(200) + "\r\nContent-Type: " + file->contentType +
+                      "\r\nContent-Length: " + QByteArray::number(m_file.size()) +
+                      // Every live test rewrites the pages; a cached copy would show the last run's menu.
+                      "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n";
+    if (!m_keepAlive)
+        head += "Connection: close\r\n";
+    m_socket->write(head + "\r\n");
+    m_sending = true;
+    sendMore();
+}
+
+void LiveTestServer::Connection::refuse(int status)
+{
+    m_closing = true;
+    m_socket->write(statusLine(status) + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    m_socket->disconnectFromHost();
+    m_idle.start();
+}
+
+void LiveTestServer::Connection::sendMore()
+{
+    m_idle.start();
+    while (m_sending && m_socket->bytesToWrite() < PieceSize) {
+        if (m_left == 0)
+            return answered();
+        const QByteArray piece = m_file.read(std::min(m_left, PieceSize));
+        // A file cut short while it is sent can only end the connection: its length is told.
+        if (piece.isEmpty())
+            return drop();
+        m_left -= piece.size();
+        m_socket->write(piece);
+    }
+}
+
+void LiveTestServer::Connection::answered()
+{
+    m_sending = false;
+    m_file.close();
+    if (!m_keepAlive) {
+        m_closing = true;
+        m_socket->disconnectFromHost();
+        return;
+    }
+    // Pipelined requests wait in the socket; read them once this call has unwound.
+    QTimer::singleShot(0, this, &Connection::readRequests);
+}
 
 LiveTestServer::LiveTestServer(QObject *owner) : QObject(owner)
 {
@@ -59,25 +227,28 @@ LiveTestServer::LiveTestServer(QObject *owner) : QObject(owner)
         owner->installEventFilter(this);
 }
 
-LiveTestServer::~LiveTestServer() = default;
+LiveTestServer::~LiveTestServer()
+{
+    stop();
+}
 
 bool LiveTestServer::start()
 {
     if (isListening())
         return true;
-    auto http = std::make_unique<HttpServer>(*this);
-    const quint16 port = http->listen(QHostAddress::LocalHost, 0);
-    if (port == 0)
+    auto listener = std::make_unique<Listener>(*this);
+    if (!listener->listen(QHostAddress::LocalHost, 0))
         return false;
-    m_http = std::move(http);
-    m_port = port;
+    m_port = listener->serverPort();
+    m_listener = listener.release();
     m_prefix = unguessableToken();
     return true;
 }
 
 void LiveTestServer::stop()
 {
-    m_http.reset();
+    delete std::exchange(m_listener, nullptr);
+    browserArrived();
     m_port = 0;
     m_prefix.clear();
 }
@@ -90,6 +261,32 @@ QUrl LiveTestServer::addressOf(const QString &fileName) const
     address.setPort(m_port);
     address.setPath(QLatin1Char('/') + m_prefix + QLatin1Char('/') + fileName);
     return address;
+}
+
+QString LiveTestServer::openingPage(const QString &fileName)
+{
+    browserArrived();
+    const QUrl address = addressOf(fileName);
+    const QString path = QDir(m_folder).filePath(QString::fromLatin1(ForwardingPageName));
+    // A scratch name of ours, like "~index.htm"; a link there is removed, never followed.
+    QFile::remove(path);
+    QFile page(path);
+    const QByteArray text = forwardingPageText(address);
+    if (!page.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return address.toString();
+    if (page.write(text) != text.size() || !page.flush()) {
+        page.remove();
+        return address.toString();
+    }
+    m_forwardingPage = path;
+    return path;
+}
+
+void LiveTestServer::browserArrived()
+{
+    if (!m_forwardingPage.isEmpty())
+        QFile::remove(std::exchange(m_forwardingPage, QString()));
 }
 
 bool LiveTestServer::eventFilter(QObject *watched, QEvent *event)

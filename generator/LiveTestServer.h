@@ -4,16 +4,26 @@
 #include <QString>
 #include <QUrl>
 
-#include <memory>
-
 // Serves the live test's folder over HTTP on 127.0.0.1: browsers let the frames of a menu
 // script each other only when the pages come from one web origin, never from file://.
-// Read-only, GET and HEAD only, under an unguessable path prefix; anything else gets 404.
-// It runs on the user-interface thread and stops when its owner gets its close event.
+// Read-only, GET and HEAD only, under an unguessable path prefix; anything else is refused.
+// It runs on the user-interface thread and stops when its owner gets its close event. Any
+// local program can connect, so it guards itself: see the limits below.
 class LiveTestServer : public QObject
 {
     Q_OBJECT
 public:
+    // Connections open at once; when full, the one that has waited longest without being sent
+    // a file makes room (the browser's own have been sent one).
+    static constexpr int MaxConnections = 16;
+    // A connection is closed that sends no whole request, or takes no part of its answer, for this long.
+    static constexpr int IdleTimeoutMs = 5000;
+    // A longer request head is answered 431, a longer URL 414, and the connection dropped.
+    static constexpr qsizetype MaxHeadBytes = 8 * 1024;
+    static constexpr qsizetype MaxTargetBytes = 4 * 1024;
+    // Out of file descriptors, the server stops accepting for this long instead of trying at once.
+    static constexpr int AcceptRetryMs = 500;
+
     explicit LiveTestServer(QObject *owner);
     ~LiveTestServer() override;
 
@@ -27,13 +37,24 @@ public:
     // "http://127.0.0.1:PORT/<prefix>/" followed by the file's name.
     QUrl addressOf(const QString &fileName) const;
 
+    // What the browser is to open for a file of the served folder: a page beside it that only
+    // its owner can read and that forwards to addressOf(fileName), so that the prefix never
+    // stands on the browser's command line, where every local user can read it. The page goes
+    // once the browser has come, or when the server stops. The address itself when the page
+    // cannot be written.
+    QString openingPage(const QString &fileName);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    class HttpServer;
-    std::unique_ptr<HttpServer> m_http;
+    class Connection;
+    class Listener;
+    void browserArrived();
+
+    Listener *m_listener = nullptr; // a child, with the connections under it
     QString m_folder;
     QString m_prefix;
+    QString m_forwardingPage;
     quint16 m_port = 0;
 };

@@ -3,7 +3,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 std::optional<double> numberInText(const QString &text)
 {
@@ -21,7 +23,11 @@ std::optional<double> numberInText(const QString &text)
 
 QString menuColumnWidth(const ButtonTable &table)
 {
-    const double width = numberInText(table.value(0, ButtonField::Img_Width)).value_or(0) + 25;
+    // Browsers lay frames out in 32-bit pixel counts; past them digits would only lengthen the
+    // line (1e308 has 309).
+    const double width =
+        std::clamp(numberInText(table.value(0, ButtonField::Img_Width)).value_or(0) + 25,
+                   double(std::numeric_limits<qint32>::min()), double(std::numeric_limits<qint32>::max()));
     if (std::trunc(width) == width)
         return QString::number(width, 'f', 0);
     return QString::number(width, 'f', QLocale::FloatingPointShortest);

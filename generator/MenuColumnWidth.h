@@ -11,5 +11,6 @@
 std::optional<double> numberInText(const QString &text);
 
 // W of the frameset: the first button's width plus 25, a width that holds no number counting
-// as 0. Whole numbers are written without a fraction, others in their shortest decimal form.
+// as 0, kept within the range of a 32-bit integer. Whole numbers are written without a
+// fraction, others in their shortest decimal form.
 QString menuColumnWidth(const ButtonTable &table);

@@ -30,5 +30,8 @@ private:
     QString m_text;
 };
 
+// The encoding of bytes(), as a page's charset names it.
+inline constexpr char PageCharset[] = "utf-8";
+
 // Q in the page templates: one double-quote character.
 inline constexpr QChar Q = QLatin1Char('"');

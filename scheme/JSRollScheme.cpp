@@ -35,6 +35,10 @@ QString saveFailedMessage(const QString &path, const QString &reason)
 // Replaces the file only once every byte is written, so a failing save leaves the old one whole.
 void saveScheme(JSRoll &window, const QString &path)
 {
+    if (const std::optional<QString> link = linkInTheWay(path)) {
+        tell(window, saveFailedMessage(path, *link));
+        return;
+    }
     QSaveFile file(path);
     if (!openForWholeWrite(file)) {
         tell(window, saveFailedMessage(path, file.errorString()));

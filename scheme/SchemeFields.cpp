@@ -1,84 +1,108 @@
 #include "scheme/SchemeFields.h"
 
-namespace {
-class LineReader
+void SchemeFieldSplitter::feed(QStringView text)
 {
-public:
-    explicit LineReader(QStringView line) : m_line(line) {}
-
-    QStringList fields()
-    {
-        QStringList found;
-        for (;;) {
-            while (m_pos < m_line.size() && m_line[m_pos].isSpace())
-                ++m_pos;
-            found << (m_pos < m_line.size() && m_line[m_pos] == QLatin1Char('"') ? quoted() : unquoted());
-            if (m_pos >= m_line.size())
-                return found;
-            ++m_pos; // the comma
-        }
-    }
-
-private:
-    QString quoted()
-    {
-        QString text;
-        ++m_pos;
-        while (m_pos < m_line.size()) {
-            const QChar c = m_line[m_pos++];
-            if (c != QLatin1Char('"')) {
-                text += c;
-            } else if (m_pos < m_line.size() && m_line[m_pos] == QLatin1Char('"')) {
-                text += c;
-                ++m_pos;
-            } else {
-                break;
+    const QChar *at = text.begin();
+    const QChar *const end = text.end();
+    while (at != end && !overLimit()) {
+        const QChar c = *at;
+        if (m_afterCarriageReturn) {
+            m_afterCarriageReturn = false;
+            if (c == QLatin1Char('\n')) {
+                ++at;
+                continue;
             }
         }
-        skipToComma();
-        return text;
-    }
-
-    QString unquoted()
-    {
-        const qsizetype start = m_pos;
-        skipToComma();
-        return m_line.sliced(start, m_pos - start).trimmed().toString();
-    }
-
-    void skipToComma()
-    {
-        while (m_pos < m_line.size() && m_line[m_pos] != QLatin1Char(','))
-            ++m_pos;
-    }
-
-    QStringView m_line;
-    qsizetype m_pos = 0;
-};
-
-QList<QStringView> splitLines(QStringView text)
-{
-    QList<QStringView> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            endLine();
+            m_afterCarriageReturn = c == QLatin1Char('\r');
+            ++at;
             continue;
-        lines << text.sliced(start, i - start);
-        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
+        }
+        // The text of a field comes in runs, not one character at a time.
+        if (m_state == State::Quoted || m_state == State::Unquoted) {
+            const char16_t stop = m_state == State::Quoted ? u'"' : u',';
+            const QChar *runEnd = at;
+            while (runEnd != end && runEnd->unicode() != stop && runEnd->unicode() != u'\r' &&
+                   runEnd->unicode() != u'\n')
+                ++runEnd;
+            if (runEnd != at) {
+                keep(QStringView(at, runEnd));
+                at = runEnd;
+                continue;
+            }
+        }
+        take(c);
+        ++at;
     }
-    lines << text.sliced(start);
-    while (!lines.isEmpty() && lines.constLast().trimmed().isEmpty())
-        lines.removeLast();
-    return lines;
 }
-} // namespace
 
-QList<QStringList> schemeLines(const QString &text)
+void SchemeFieldSplitter::take(QChar c)
 {
-    QList<QStringList> lines;
-    for (QStringView line : splitLines(text))
-        lines << LineReader(line).fields();
-    return lines;
+    const bool comma = c == QLatin1Char(',');
+    const bool quote = c == QLatin1Char('"');
+    switch (m_state) {
+    case State::FieldStart:
+        if (c.isSpace())
+            return;
+        m_lineHasText = true;
+        if (comma)
+            endField();
+        else if (quote)
+            m_state = State::Quoted;
+        else {
+            keep(QStringView(&c, 1));
+            m_state = State::Unquoted;
+        }
+        return;
+    case State::Unquoted:
+        if (comma)
+            endField();
+        return;
+    case State::Quoted:
+        if (quote)
+            m_state = State::QuoteInQuoted;
+        return;
+    case State::QuoteInQuoted:
+        if (quote) {
+            keep(QStringView(&c, 1));
+            m_state = State::Quoted;
+            return;
+        }
+        m_state = State::AfterQuote;
+        [[fallthrough]];
+    case State::AfterQuote:
+        if (comma)
+            endField();
+        return;
+    }
+}
+
+void SchemeFieldSplitter::keep(QStringView text)
+{
+    if (!m_keeping)
+        return;
+    m_field += text;
+    m_kept += text.size();
+}
+
+void SchemeFieldSplitter::endField()
+{
+    if (m_state == State::Unquoted) {
+        qsizetype end = m_field.size();
+        while (end > 0 && m_field[end - 1].isSpace())
+            --end;
+        m_field.truncate(end);
+    }
+    m_sink.field(std::exchange(m_field, QString()));
+    m_state = State::FieldStart;
+}
+
+void SchemeFieldSplitter::endLine()
+{
+    if (m_lineHasText)
+        endField();
+    m_sink.lineEnd(!m_lineHasText);
+    m_lineHasText = false;
+    ++m_line;
 }

@@ -36,14 +36,23 @@ struct SchemeContent {
     int firstLeftOutLine = 0; // the line of the first left-out button's name
 };
 
+enum class SchemeRefusal { NotAScheme, TooLarge, Unreadable };
+
 struct SchemeReadResult {
     std::optional<SchemeContent> content; // empty: refused, and error says why
     QString error;
+    SchemeRefusal refusal = SchemeRefusal::NotAScheme;
 };
 
+// The most text, in characters, that the page settings and the buttons a menu can have may
+// hold. The reader keeps no more than that and counts the rest, so a file of any size reads
+// in memory a small multiple of what it keeps.
+inline constexpr qsizetype SchemeTextLimit = 64 * 1024 * 1024;
+
 // Refuses what is no scheme at all: an empty file, one whose first line is not two fields
-// joined by a comma, or one that holds NUL bytes.
-SchemeReadResult parseScheme(const QByteArray &bytes);
+// joined by a comma, or one that holds NUL bytes; and one whose kept text passes the limit.
+// Gives the first of these that it finds.
+SchemeReadResult parseScheme(const QByteArray &bytes, qsizetype keptTextLimit = SchemeTextLimit);
 // As parseScheme, and a file that can't be read; every error is a sentence naming the path.
 SchemeReadResult readSchemeFile(const QString &path);
 

@@ -1,6 +1,5 @@
 #include "scheme/SchemeText.h"
 
-#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <array>
@@ -23,13 +22,6 @@ QString fromWindows1252(const QByteArray &bytes)
         text[i] = byte >= 0x80 && byte <= 0x9F ? QChar(HighControlRange[byte - 0x80]) : QChar(byte);
     }
     return text;
-}
-
-QString decodeSchemeBytes(const QByteArray &bytes)
-{
-    QStringDecoder decode(QStringConverter::System);
-    const QString text = decode(bytes);
-    return decode.hasError() ? fromWindows1252(bytes) : text;
 }
 
 QByteArray encodeSchemeText(const QString &text)

@@ -163,6 +163,27 @@ TEST_F(GenerateCommandTest, FileErrorsExitOne)
     EXPECT_TRUE(outcome.err.contains("nowhere")) << outcome.err.toStdString();
 }
 
+// A link named index.htm counts as an existing page, even one that names nothing, and --force
+// still never writes through it.
+TEST_F(GenerateCommandTest, NeverWritesThroughALink)
+{
+    QTemporaryDir elsewhere;
+    const QString nowhere = elsewhere.filePath("nowhere.htm");
+    ASSERT_TRUE(QFile::link(nowhere, QDir(out).filePath("index.htm")));
+
+    ZelkorOutcome outcome = runZelkor({"generate", "--dir", out, scheme}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains("exists already")) << outcome.err.toStdString();
+
+    outcome = runZelkor({"generate", "--force", "--dir", out, "--frames", "2", scheme}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains("index.htm: is a link to " + nowhere + "; not replaced"))
+        << outcome.err.toStdString();
+    EXPECT_TRUE(readAll(QDir(out).filePath("contents.htm")).startsWith("<html>\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+}
+
 // The command line writes exactly the bytes that the window's write-code action writes, in
 // either style.
 TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)

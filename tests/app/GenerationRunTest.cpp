@@ -2,6 +2,7 @@
 #include "BuildSettings.h"
 #include "colour/ColourController.h"
 #include "editor/JSRoll.h"
+#include "generator/LiveTestFiles.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
@@ -55,7 +56,7 @@ const QByteArray Title = BuildSettings::TitleContact;
 } // namespace
 
 // Each layout writes its own set of pages into the current directory, the live test the same
-// set with "~index.htm" as the entry page.
+// set with "~index.htm" as the entry page, and the page that forwards the browser to it.
 TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
 {
     const struct {
@@ -63,16 +64,16 @@ TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
         QStringList normal;
         QStringList live;
     } cases[] = {
-        {FrameLayout::NoFrames, {"index.htm"}, {"~index.htm"}},
+        {FrameLayout::NoFrames, {"index.htm"}, {"~index.htm", "~live-test.htm"}},
         {FrameLayout::TwoFrames,
          {"contents.htm", "index.htm", "main.htm"},
-         {"contents.htm", "main.htm", "~index.htm"}},
+         {"contents.htm", "main.htm", "~index.htm", "~live-test.htm"}},
         {FrameLayout::ThreeFrames,
          {"banner.htm", "contents.htm", "index.htm", "main.htm"},
-         {"banner.htm", "contents.htm", "main.htm", "~index.htm"}},
+         {"banner.htm", "contents.htm", "main.htm", "~index.htm", "~live-test.htm"}},
         {FrameLayout::FourFrames,
          {"banner.htm", "bottom.htm", "contents.htm", "index.htm", "main.htm"},
-         {"banner.htm", "bottom.htm", "contents.htm", "main.htm", "~index.htm"}},
+         {"banner.htm", "bottom.htm", "contents.htm", "main.htm", "~index.htm", "~live-test.htm"}},
     };
     for (const auto &row : cases) {
         QTemporaryDir normalDir, liveDir;
@@ -209,8 +210,8 @@ TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
     EXPECT_EQ(services.messageTexts().last(), QString::fromUtf8(CompletionMessage));
 }
 
-// A live test never asks and shows no message, then opens its entry page; a normal run after
-// it asks again.
+// A live test never asks and shows no message, then opens the page that forwards to its entry
+// page; a normal run after it asks again.
 TEST_F(GenerationRunTest, LiveTestNeverAsks)
 {
     writeFile("index.htm", "old");
@@ -219,7 +220,7 @@ TEST_F(GenerationRunTest, LiveTestNeverAsks)
     EXPECT_TRUE(QFile::exists(path("~index.htm")));
     EXPECT_TRUE(services.messageTexts().isEmpty());
     ASSERT_EQ(services.openedItems().size(), 1);
-    EXPECT_TRUE(services.openedItems().first().endsWith("~index.htm"));
+    EXPECT_EQ(services.openedItems().first(), path(ForwardingPageName));
     EXPECT_FALSE(window.LiveTest);
 
     services.answerMessage(MessageAnswer::No);
@@ -366,4 +367,68 @@ TEST_F(GenerationRunTest, FolderInPlaceOfACompanionPageIsReported)
     EXPECT_TRUE(services.messageTexts().first().contains("main.htm: "))
         << services.messageTexts().first().toStdString();
     EXPECT_TRUE(QFile::exists(path("index.htm")));
+}
+
+// No page is written through a symbolic link: a page named by one is reported with the link's
+// target and the run goes on; a companion page that is a link is kept like any existing one.
+TEST(WritePages, NeverThroughALink)
+{
+    QTemporaryDir dir, elsewhere;
+    const QString theirs = elsewhere.filePath("theirs.htm");
+    const QString nowhere = elsewhere.filePath("nowhere.htm");
+    writeBytes(theirs, "their page");
+    const struct {
+        const char *name;
+        QString target;
+    } links[] = {{"contents.htm", theirs},
+                 {"index.htm", nowhere},
+                 {"main.htm", nowhere},
+                 {"banner.htm", elsewhere.path()}};
+    for (const auto &link : links)
+        ASSERT_TRUE(QFile::link(link.target, dir.filePath(link.name))) << link.name;
+
+    const QList<PageFailure> failures =
+        writePages(dir.path(), {PageFile{"contents.htm", "menu"}, PageFile{"index.htm", "frames"},
+                                PageFile{"main.htm", "main", true}, PageFile{"banner.htm", "banner", true},
+                                PageFile{"bottom.htm", "bottom", true}});
+
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_EQ(failures[0].file, "contents.htm");
+    EXPECT_EQ(failures[0].reason, "is a link to " + theirs + "; not replaced");
+    EXPECT_EQ(failures[1].file, "index.htm");
+    EXPECT_EQ(failures[1].reason, "is a link to " + nowhere + "; not replaced");
+    EXPECT_EQ(readAll(theirs), "their page");
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"theirs.htm"});
+    for (const auto &link : links)
+        EXPECT_EQ(QFileInfo(dir.filePath(link.name)).symLinkTarget(), link.target) << link.name;
+    EXPECT_EQ(readAll(dir.filePath("bottom.htm")), "bottom");
+}
+
+// A link named index.htm is asked about even when it names nothing, and a live test reports a
+// link named ~index.htm instead of writing where it points.
+TEST_F(GenerationRunTest, LinksAreAskedAboutAndReported)
+{
+    QTemporaryDir elsewhere;
+    const QString theirs = elsewhere.filePath("theirs.htm");
+    writeBytes(theirs, "their page");
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("nowhere.htm"), path("index.htm")));
+    ASSERT_TRUE(QFile::link(theirs, path("~index.htm")));
+
+    services.answerMessage(MessageAnswer::No);
+    window.Btn_WriteCode2_Click();
+    EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(OverwriteQuestion)});
+
+    services.clear();
+    window.Img_Clipboard_Click();
+    EXPECT_EQ(services.messageTexts(),
+              QStringList{"These pages could not be written:\n" + path("~index.htm") + ": is a link to " +
+                          theirs + "; not replaced"});
+    EXPECT_EQ(readAll(theirs), "their page");
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"theirs.htm"});
+
+    window.show();
+    window.close();
+    EXPECT_TRUE(QFileInfo(path("~index.htm")).isSymLink()) << "not ours to delete";
 }

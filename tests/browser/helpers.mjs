@@ -137,20 +137,20 @@ export async function serveFolder(folder) {
   };
 }
 
-// The editor's own live test on a scheme, run by the test-only driver in folder: the address
-// it opened, and a way to end it.
+// The editor's own live test on a scheme, run by the test-only driver in folder: what it opened
+// (the page that forwards to the served menu), and a way to end it.
 export async function startLiveTest(folder, scheme, frames, { modern = false } = {}) {
   const schemePath = join(folder, 'menu.zlk');
   writeScheme(schemePath, scheme);
   const driver = spawn(join(binDir, 'zelkor_live_test_driver'), [schemePath, frames, ...(modern ? ['modern'] : [])],
     { cwd: folder, stdio: ['pipe', 'pipe', 'inherit'] });
   const lines = createInterface({ input: driver.stdout });
-  const address = await new Promise((resolve, reject) => {
+  const opened = await new Promise((resolve, reject) => {
     lines.once('line', resolve);
     driver.once('exit', (code) => reject(new Error(`live test driver ended early (${code})`)));
   });
   return {
-    address,
+    opened,
     stop: () => new Promise((resolve) => { driver.once('exit', resolve); driver.stdin.end(); }),
   };
 }

@@ -33,16 +33,18 @@ TEST(FileExists, CountsOnlyOrdinaryFilesInAnyCase)
         EXPECT_EQ(FileExists(dir.path(), row.name), row.expected) << row.name;
 }
 
-// A symbolic link to a folder is no file, one to a file is.
-TEST(FileExists, FollowsLinksToWhatTheyName)
+// A symbolic link counts as a file whatever it names, a folder or nothing included, in any case.
+TEST(FileExists, LinksCountWhateverTheyName)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("real-folder"));
     touch(dir.filePath("real.htm"));
     ASSERT_TRUE(QFile::link(dir.filePath("real-folder"), dir.filePath("index.htm")));
     ASSERT_TRUE(QFile::link(dir.filePath("real.htm"), dir.filePath("main.htm")));
-    EXPECT_FALSE(FileExists(dir.path(), "Index.htm"));
-    EXPECT_TRUE(FileExists(dir.path(), "Main.htm"));
+    ASSERT_TRUE(QFile::link(dir.filePath("nowhere/page.htm"), dir.filePath("CONTENTS.HTM")));
+    for (const char *name : {"Index.htm", "Main.htm", "contents.htm"})
+        EXPECT_TRUE(FileExists(dir.path(), name)) << name;
+    EXPECT_FALSE(FileExists(dir.path(), "real-folder"));
 }
 
 // A folder that cannot be listed answers false instead of failing.

@@ -16,34 +16,43 @@ void writeFile(const QString &path)
 }
 } // namespace
 
-// Only regular files inside the served folder, under the prefix and of a page's types, are
-// served; every way out of the folder names nothing.
+// Only regular files inside the served folder, under the prefix, of a page's types and with no
+// dot name on the way, are served; every way out of the folder names nothing.
 TEST(LiveTestFilesTest, OnlyPagesInsideTheFolder)
 {
     QTemporaryDir outer;
     const QString folder = outer.filePath("site");
     ASSERT_TRUE(QDir().mkpath(folder + "/sub/dir.htm"));
-    for (const char *name :
-         {"~index.htm", "page.html", "a.gif", "b.jpg", "c.jpeg", "d.PNG", "notes.txt", "sub/x.htm", "noext"})
+    ASSERT_TRUE(QDir().mkpath(folder + "/.git"));
+    for (const char *name : {"~index.htm", "page.html", "a.gif", "b.jpg", "c.jpeg", "d.PNG", "e.css", "f.js",
+                             "notes.txt", "sub/x.htm", "noext", ".hidden.htm", ".git/config.htm"})
         writeFile(folder + "/" + name);
     writeFile(outer.filePath("secret.htm"));
     ASSERT_TRUE(QFile::link(outer.filePath("secret.htm"), folder + "/out.htm"));
     ASSERT_TRUE(QFile::link(folder + "/page.html", folder + "/in.htm"));
     ASSERT_TRUE(QFile::link(outer.path(), folder + "/up"));
+    ASSERT_TRUE(QFile::link(folder + "/.git/config.htm", folder + "/config.htm"));
+    ASSERT_TRUE(QFile::link(folder + "/notes.txt", folder + "/notes.gif"));
 
     const QString p = "0123456789abcdef0123456789abcdef";
     const struct {
         QString path;
         const char *type; // nullptr: nothing served
     } cases[] = {
-        {"/" + p + "/~index.htm", "text/html"},
-        {"/" + p + "/page.html", "text/html"},
+        {"/" + p + "/~index.htm", "text/html; charset=utf-8"},
+        {"/" + p + "/page.html", "text/html; charset=utf-8"},
         {"/" + p + "/a.gif", "image/gif"},
         {"/" + p + "/b.jpg", "image/jpeg"},
         {"/" + p + "/c.jpeg", "image/jpeg"},
         {"/" + p + "/d.PNG", "image/png"},
-        {"/" + p + "/sub/x.htm", "text/html"},
-        {"/" + p + "/in.htm", "text/html"},
+        {"/" + p + "/e.css", "text/css"},
+        {"/" + p + "/f.js", "text/javascript"},
+        {"/" + p + "/sub/x.htm", "text/html; charset=utf-8"},
+        {"/" + p + "/in.htm", "text/html; charset=utf-8"},
+        {"/" + p + "/.hidden.htm", nullptr},
+        {"/" + p + "/.git/config.htm", nullptr},
+        {"/" + p + "/config.htm", nullptr},
+        {"/" + p + "/notes.gif", nullptr},
         {"/" + p + "/notes.txt", nullptr},
         {"/" + p + "/noext", nullptr},
         {"/" + p + "/missing.htm", nullptr},
@@ -83,4 +92,15 @@ TEST(LiveTestFilesTest, TokensAreLongAndFresh)
     const QString first = unguessableToken();
     EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(first).hasMatch()) << first.toStdString();
     EXPECT_NE(unguessableToken(), first);
+}
+
+// The forwarding page sends the browser on to the address, with a link for one that would not go.
+TEST(LiveTestFilesTest, ForwardingPage)
+{
+    const QUrl address("http://127.0.0.1:4321/0123456789abcdef0123456789abcdef/~index.htm");
+    const QString page = QString::fromUtf8(forwardingPageText(address));
+    EXPECT_TRUE(
+        page.contains(R"(<meta http-equiv="refresh" content="0; url=)" + address.toString() + R"(">)"))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(R"(<a href=")" + address.toString() + R"(">)"));
 }

@@ -1,17 +1,27 @@
 #include "generator/LiveTestServer.h"
 #include "editor/JSRoll.h"
+#include "generator/LiveTestFiles.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QNetworkInterface>
-#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 struct Reply {
@@ -21,49 +31,78 @@ struct Reply {
     QByteArray extra; // anything after the announced body
 };
 
-// One request, sent as raw bytes so that nothing on our side tidies the path, answered while
-// the test spins the event loop the server runs on.
-Reply send(quint16 port, const QByteArray &request, const QByteArray &host = "127.0.0.1")
+constexpr int Patience = 3 * LiveTestServer::IdleTimeoutMs;
+
+// Splits what a connection received into the first answer and whatever follows it.
+Reply parse(const QByteArray &received, bool head)
+{
+    Reply reply;
+    const qsizetype headEnd = received.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return reply;
+    const QList<QByteArray> lines = received.left(headEnd).split('\n');
+    reply.status = lines.first().split(' ').value(1).toInt();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        reply.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+    }
+    const qsizetype length = head ? 0 : reply.headers.value("content-length", "0").toLongLong();
+    reply.body = received.mid(headEnd + 4, length);
+    reply.extra = received.mid(headEnd + 4 + length);
+    return reply;
+}
+
+bool connectTo(QTcpSocket &socket, quint16 port, const QString &host = "127.0.0.1")
+{
+    socket.connectToHost(host, port);
+    return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, Patience);
+}
+
+bool closedByServer(QTcpSocket &socket)
+{
+    return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, Patience);
+}
+
+// One request, sent as raw bytes so that nothing on our side tidies the path; everything the
+// server sends until it closes the connection is the answer and what follows it.
+Reply send(quint16 port, const QByteArray &request)
 {
     QTcpSocket socket;
-    socket.connectToHost(QString::fromLatin1(host), port);
-    if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 3000))
+    if (!connectTo(socket, port))
         return {};
-    socket.write(request);
     QByteArray received;
-    Reply reply;
-    const bool head = request.startsWith("HEAD ");
-    const auto complete = [&] {
-        received += socket.readAll();
-        const qsizetype headEnd = received.indexOf("\r\n\r\n");
-        if (headEnd < 0)
-            return false;
-        const QList<QByteArray> lines = received.left(headEnd).split('\n');
-        reply.status = lines.first().split(' ').value(1).toInt();
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const qsizetype colon = lines[i].indexOf(':');
-            reply.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
-        }
-        const qsizetype length = head ? 0 : reply.headers.value("content-length", "0").toLongLong();
-        return received.size() >= headEnd + 4 + length;
-    };
-    if (!QTest::qWaitFor(complete, 3000))
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll(); });
+    socket.write(request);
+    if (!closedByServer(socket))
         return {};
-    if (head) {
-        QTest::qWait(50); // a body sent after all would arrive now
-        received += socket.readAll();
-    }
-    const qsizetype bodyStart = received.indexOf("\r\n\r\n") + 4;
-    const qsizetype length = reply.headers.value("content-length", "0").toLongLong();
-    reply.body = received.mid(bodyStart, head ? 0 : length);
-    reply.extra = received.mid(bodyStart + (head ? 0 : length));
-    return reply;
+    received += socket.readAll();
+    return parse(received, request.startsWith("HEAD "));
 }
 
 QByteArray get(const QString &path, const QByteArray &method = "GET")
 {
-    return method + " " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    return method + " " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
 }
+
+// A client that keeps its connection, as a browser does.
+struct KeptConnection {
+    QTcpSocket socket;
+    QByteArray received;
+
+    Reply ask(const QString &path)
+    {
+        received.clear();
+        socket.write("GET " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        Reply reply;
+        const auto complete = [&] {
+            received += socket.readAll();
+            reply = parse(received, false);
+            return reply.status != 0 &&
+                   reply.body.size() == reply.headers.value("content-length").toLongLong();
+        };
+        return QTest::qWaitFor(complete, Patience) ? reply : Reply{};
+    }
+};
 
 bool accepts(const QString &host, quint16 port)
 {
@@ -83,11 +122,22 @@ protected:
     {
         site = outer.filePath("site");
         ASSERT_TRUE(QDir().mkpath(site + "/folder.htm"));
+        ASSERT_TRUE(QDir().mkpath(site + "/.hidden"));
         write(site + "/~index.htm", "<html>menu</html>");
+        write(site + "/old.htm", "<html>caf\xE9</html>");
         write(site + "/home.gif", "GIF89a-home");
+        write(site + "/home@2x.webp", "RIFF-home");
+        write(site + "/logo.svg", "<svg/>");
+        write(site + "/photo.avif", "avif-photo");
+        write(site + "/menu.css", "a {}");
+        write(site + "/menu.js", "go()");
         write(site + "/notes.txt", "notes");
+        write(site + "/.hidden/private.htm", "private");
+        write(site + "/.private.htm", "private");
         write(outer.filePath("secret.htm"), "secret");
         ASSERT_TRUE(QFile::link(outer.filePath("secret.htm"), site + "/out.htm"));
+        ASSERT_TRUE(QFile::link(site + "/.hidden/private.htm", site + "/in-hidden.htm"));
+        ASSERT_TRUE(QFile::link(site + "/notes.txt", site + "/notes.gif"));
         server.serveFolder(site);
         ASSERT_TRUE(server.start());
         port = quint16(server.addressOf("x").port());
@@ -109,29 +159,41 @@ protected:
 };
 } // namespace
 
-// GET sends the file with its type and no caching; HEAD the same head without a body.
+// GET sends the file with its type and no caching, a page in UTF-8 with that charset; HEAD the
+// same head without a body.
 TEST_F(LiveTestServerTest, ServesPagesAndPictures)
 {
     EXPECT_EQ(server.addressOf("~index.htm").toString(),
               QStringLiteral("http://127.0.0.1:%1/%2/~index.htm").arg(port).arg(prefix));
     EXPECT_EQ(prefix.size(), 32);
 
-    const Reply page = send(port, get(under("~index.htm")));
-    EXPECT_EQ(page.status, 200);
-    EXPECT_EQ(page.headers.value("content-type"), "text/html");
-    EXPECT_EQ(page.headers.value("cache-control"), "no-store");
-    EXPECT_EQ(page.body, "<html>menu</html>");
-
-    const Reply picture = send(port, get(under("home.gif")));
-    EXPECT_EQ(picture.status, 200);
-    EXPECT_EQ(picture.headers.value("content-type"), "image/gif");
-    EXPECT_EQ(picture.body, "GIF89a-home");
+    const struct {
+        const char *file;
+        const char *type;
+        QByteArray body;
+    } cases[] = {
+        {"~index.htm", "text/html; charset=utf-8", "<html>menu</html>"},
+        {"old.htm", "text/html", "<html>caf\xE9</html>"},
+        {"home.gif", "image/gif", "GIF89a-home"},
+        {"home@2x.webp", "image/webp", "RIFF-home"},
+        {"logo.svg", "image/svg+xml", "<svg/>"},
+        {"photo.avif", "image/avif", "avif-photo"},
+        {"menu.css", "text/css", "a {}"},
+        {"menu.js", "text/javascript", "go()"},
+    };
+    for (const auto &row : cases) {
+        const Reply reply = send(port, get(under(row.file)));
+        EXPECT_EQ(reply.status, 200) << row.file;
+        EXPECT_EQ(reply.headers.value("content-type"), row.type) << row.file;
+        EXPECT_EQ(reply.headers.value("cache-control"), "no-store") << row.file;
+        EXPECT_EQ(reply.body, row.body) << row.file;
+        EXPECT_TRUE(reply.extra.isEmpty()) << row.file;
+    }
 
     const Reply head = send(port, get(under("~index.htm"), "HEAD"));
     EXPECT_EQ(head.status, 200);
-    EXPECT_EQ(head.headers.value("content-type"), "text/html");
+    EXPECT_EQ(head.headers.value("content-type"), "text/html; charset=utf-8");
     EXPECT_EQ(head.headers.value("content-length"), "17");
-    EXPECT_TRUE(head.body.isEmpty());
     EXPECT_TRUE(head.extra.isEmpty()) << head.extra.toStdString();
 }
 
@@ -146,6 +208,11 @@ TEST_F(LiveTestServerTest, RefusesEverythingElse)
         get(under("out.htm")),
         get(under("folder.htm")),
         get(under("notes.txt")),
+        get(under("notes.gif")),
+        get(under(".hidden/private.htm")),
+        get(under("%2Ehidden/private.htm")),
+        get(under(".private.htm")),
+        get(under("in-hidden.htm")),
         get(under("missing.htm")),
         get(under(outer.filePath("secret.htm").mid(1))),
         get("/~index.htm"),
@@ -163,20 +230,139 @@ TEST_F(LiveTestServerTest, RefusesEverythingElse)
     for (const QByteArray &request : notFound) {
         const Reply reply = send(port, request);
         EXPECT_EQ(reply.status, 404) << request.toStdString();
-        EXPECT_FALSE(reply.body.contains("secret") || reply.body.contains("menu")) << request.toStdString();
+        EXPECT_FALSE(reply.body.contains("secret") || reply.body.contains("menu") ||
+                     reply.body.contains("private"))
+            << request.toStdString();
     }
+    EXPECT_EQ(send(port, "GET " + under("~index.htm").toUtf8() + "\r\n\r\n").status, 400);
     QFile page(site + "/~index.htm");
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_EQ(page.readAll(), "<html>menu</html>");
 }
 
-// The server listens on the loopback address alone, and stops for good when told to.
+// A request head or a URL past its limit is answered 431 or 414 and the connection dropped,
+// however long the client would go on; one just within the limits is read.
+TEST_F(LiveTestServerTest, LongHeadsAndUrlsAreRefused)
+{
+    const QByteArray longName(LiveTestServer::MaxTargetBytes, 'a');
+    const QByteArray header = "X-Filler: " + QByteArray(LiveTestServer::MaxHeadBytes, 'x') + "\r\n";
+    const QByteArray endless =
+        "GET " + under("~index.htm").toUtf8() + " HTTP/1.1\r\nX: " + QByteArray(1 << 20, 'x');
+    const struct {
+        QByteArray request;
+        int status;
+    } cases[] = {
+        {get("/" + longName), 414},
+        {"GET /" + longName + QByteArray(1 << 20, 'a'), 414},
+        {get(QString::fromLatin1(longName.chopped(1)).prepend('/')), 404},
+        {"GET " + under("~index.htm").toUtf8() + " HTTP/1.1\r\n" + header + "\r\n", 431},
+        {endless, 431},
+        {"GET " + under("~index.htm").toUtf8() + " HTTP/1.1\r\nX-Filler: " +
+             QByteArray(LiveTestServer::MaxHeadBytes - 200, 'x') + "\r\nConnection: close\r\n\r\n",
+         200},
+    };
+    for (const auto &row : cases) {
+        const Reply reply = send(port, row.request);
+        EXPECT_EQ(reply.status, row.status) << row.request.left(80).toStdString();
+    }
+}
+
+// Connections that send no whole request, or idle after one, are closed; the server goes on.
+TEST_F(LiveTestServerTest, IdleConnectionsAreClosed)
+{
+    QTcpSocket silent, partial;
+    KeptConnection kept;
+    ASSERT_TRUE(connectTo(silent, port));
+    ASSERT_TRUE(connectTo(partial, port));
+    ASSERT_TRUE(connectTo(kept.socket, port));
+    partial.write("GET " + under("~index.htm").toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    EXPECT_EQ(kept.ask(under("~index.htm")).status, 200);
+
+    EXPECT_TRUE(closedByServer(silent));
+    EXPECT_TRUE(closedByServer(partial));
+    EXPECT_TRUE(closedByServer(kept.socket));
+    EXPECT_EQ(send(port, get(under("~index.htm"))).status, 200);
+}
+
+// However many idle connections any program opens, the server holds a few at most, and the
+// browser's connections, which have been sent a page, keep theirs; a new one gets through.
+TEST_F(LiveTestServerTest, ConnectionLimitKeepsTheBrowsersOwn)
+{
+    KeptConnection browser;
+    ASSERT_TRUE(connectTo(browser.socket, port));
+    ASSERT_EQ(browser.ask(under("~index.htm")).status, 200);
+
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int k = 0; k < 3 * LiveTestServer::MaxConnections; ++k) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        ASSERT_TRUE(connectTo(*idle.back(), port)) << k;
+    }
+    const auto stillOpen = [&] {
+        return std::count_if(idle.begin(), idle.end(), [](const std::unique_ptr<QTcpSocket> &socket) {
+            return socket->state() == QAbstractSocket::ConnectedState;
+        });
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stillOpen() <= LiveTestServer::MaxConnections - 1; }, Patience))
+        << stillOpen();
+
+    EXPECT_EQ(browser.ask(under("home.gif")).body, "GIF89a-home");
+    EXPECT_EQ(send(port, get(under("~index.htm"))).status, 200);
+}
+
+// Out of file descriptors, the server waits instead of spinning on the connection it cannot
+// take, and takes it once descriptors are free again.
+TEST_F(LiveTestServerTest, RunningOutOfFileDescriptors)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers check memory through pipes of their own, which a full table refuses";
+#endif
+    auto *listener = server.findChild<QTcpServer *>();
+    ASSERT_TRUE(listener);
+    QSignalSpy acceptErrors(listener, &QTcpServer::acceptError);
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit previous = limit;
+    std::vector<int> held;
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 4096);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    const int any = open("/dev/null", O_RDONLY);
+    ASSERT_GE(any, 0);
+    held.push_back(any);
+    for (int descriptor; (descriptor = dup(any)) >= 0;)
+        held.push_back(descriptor);
+    ASSERT_FALSE(held.empty());
+    // One left: the client's end of the connection; the server's end finds none.
+    close(held.back());
+    held.pop_back();
+
+    QTcpSocket client;
+    QByteArray received;
+    QObject::connect(&client, &QTcpSocket::readyRead, [&] { received += client.readAll(); });
+    client.connectToHost("127.0.0.1", port);
+    ASSERT_TRUE(acceptErrors.wait(Patience));
+    client.write(get(under("~index.htm")));
+    for (int pass = 0; pass < 10000; ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_LE(acceptErrors.count(), 3) << "tried again at once, again and again";
+
+    for (int descriptor : held)
+        close(descriptor);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &previous), 0);
+    EXPECT_TRUE(closedByServer(client));
+    EXPECT_EQ(parse(received + client.readAll(), false).body, "<html>menu</html>");
+}
+
+// The server listens on the loopback address 127.0.0.1 alone, and stops for good when told to.
 TEST_F(LiveTestServerTest, LoopbackOnlyAndStops)
 {
+    QStringList others{"127.0.0.2"};
     for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
         if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol)
-            EXPECT_FALSE(accepts(address.toString(), port)) << address.toString().toStdString();
+            others << address.toString();
     }
+    for (const QString &address : others)
+        EXPECT_FALSE(accepts(address, port)) << address.toStdString();
     server.stop();
     EXPECT_FALSE(server.isListening());
     EXPECT_FALSE(accepts("127.0.0.1", port));
@@ -185,14 +371,16 @@ TEST_F(LiveTestServerTest, LoopbackOnlyAndStops)
     EXPECT_NE(server.addressOf("x").path().section('/', 1, 1), prefix);
 }
 
-// In every layout the live test opens its page on the server, which serves the folder the
-// pages were written to; closing the window stops the server.
+// In every layout the live test opens a page beside its pages that only its owner can read and
+// that forwards to the served page; the page goes once the browser has come, and the server
+// when the window closes.
 TEST(LiveTestThroughTheWindow, OpensTheServedPage)
 {
     QTemporaryDir dir;
     CurrentDirectoryGuard guard(dir.path());
     ScriptedDesktopServices services;
     JSRoll window(services, TestFolders::binaryDir() + "/");
+    const QRegularExpression forwarding("url=(http://127\\.0\\.0\\.1:\\d+/[0-9a-f]{32}/~index\\.htm)\"");
     for (FrameLayout layout :
          {FrameLayout::NoFrames, FrameLayout::TwoFrames, FrameLayout::ThreeFrames, FrameLayout::FourFrames}) {
         QTemporaryDir folder;
@@ -201,23 +389,36 @@ TEST(LiveTestThroughTheWindow, OpensTheServedPage)
         window.Img_Clipboard_Click();
 
         ASSERT_FALSE(services.openedItems().isEmpty());
-        const QUrl opened(services.openedItems().last());
-        EXPECT_EQ(opened.scheme(), "http");
-        EXPECT_EQ(opened.host(), "127.0.0.1");
-        EXPECT_TRUE(opened.path().endsWith("/~index.htm")) << opened.toString().toStdString();
+        const QString opened = services.openedItems().last();
+        EXPECT_EQ(opened, folder.filePath(ForwardingPageName));
+        struct stat status {
+        };
+        ASSERT_EQ(stat(QFile::encodeName(opened).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600);
+        QFile page(opened);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QRegularExpressionMatch match = forwarding.match(QString::fromUtf8(page.readAll()));
+        ASSERT_TRUE(match.hasMatch());
+        const QUrl address(match.captured(1));
 
         QFile written(folder.filePath("~index.htm"));
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        const Reply reply = send(quint16(opened.port()), get(opened.path()));
+        const Reply reply = send(quint16(address.port()), get(address.path()));
         EXPECT_EQ(reply.status, 200);
         EXPECT_EQ(reply.body, written.readAll());
+        EXPECT_FALSE(QFile::exists(opened));
         if (layout != FrameLayout::NoFrames) {
-            const QString contents = opened.path().replace("~index.htm", "contents.htm");
-            EXPECT_EQ(send(quint16(opened.port()), get(contents)).status, 200);
+            const QString contents = address.path().replace("~index.htm", "contents.htm");
+            EXPECT_EQ(send(quint16(address.port()), get(contents)).status, 200);
         }
     }
-    const quint16 port = quint16(QUrl(services.openedItems().last()).port());
+    QDir::setCurrent(dir.path());
+    window.Img_Clipboard_Click();
+    const QString unvisited = services.openedItems().last();
+    ASSERT_TRUE(QFile::exists(unvisited));
+    const quint16 port = quint16(window.findChild<QTcpServer *>()->serverPort());
     window.show();
     window.close();
     EXPECT_FALSE(accepts("127.0.0.1", port));
+    EXPECT_FALSE(QFile::exists(unvisited));
 }

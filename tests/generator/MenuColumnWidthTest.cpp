@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 // W is the first button's width plus 25: a text that is not a number counts as 0, whole values
-// have no fraction and others their shortest decimal form.
+// have no fraction and others their shortest decimal form, within a 32-bit integer's range.
 TEST(MenuColumnWidthTest, FromTheFirstButtonsWidth)
 {
     const struct {
@@ -22,7 +22,12 @@ TEST(MenuColumnWidthTest, FromTheFirstButtonsWidth)
         {"1e2", "125"},
         {"1.5E+1", "40"},
         {"2e-1", "25.2"},
-        {"1e20", "100000000000000000000"},
+        {"2147483622", "2147483647"},
+        {"2147483623", "2147483647"},
+        {"1e20", "2147483647"},
+        {"1e308", "2147483647"},
+        {"-2147483673", "-2147483648"},
+        {"-1e308", "-2147483648"},
         {"1e999", "25"},
         {"abc", "25"},
         {"100px", "25"},

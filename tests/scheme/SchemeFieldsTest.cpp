@@ -1,8 +1,46 @@
 #include "scheme/SchemeFields.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace {
+// The lines of a text and their fields, as the reader sees them: a blank line is one empty
+// field when a line with text follows it, and nothing at the end.
+class Lines : public SchemeFieldSplitter::Sink
+{
+public:
+    void field(QString text) override
+    {
+        for (; m_blank > 0; --m_blank)
+            m_lines << QStringList{""};
+        m_line << text;
+    }
+    void lineEnd(bool blank) override
+    {
+        if (blank)
+            ++m_blank;
+        else
+            m_lines << std::exchange(m_line, {});
+    }
+    QList<QStringList> m_lines;
+
+private:
+    QStringList m_line;
+    int m_blank = 0;
+};
+
+// Fed in pieces of pieceSize characters, so that no piece boundary changes what is read.
+QList<QStringList> schemeLines(const QString &text, qsizetype pieceSize = 1 << 16)
+{
+    Lines lines;
+    SchemeFieldSplitter splitter(lines, 1 << 20);
+    for (qsizetype at = 0; at < text.size(); at += pieceSize)
+        splitter.feed(QStringView(text).mid(at, pieceSize));
+    splitter.finish();
+    return lines.m_lines;
+}
+
 struct FieldsCase {
     const char *text;
     QList<QStringList> lines;
@@ -14,6 +52,18 @@ std::string shown(const QList<QStringList> &lines)
     for (const QStringList &line : lines)
         parts << "[" + line.join("|") + "]";
     return parts.join(' ').toStdString();
+}
+
+// Each text gives its lines however it is cut into pieces.
+void expectLines(const QList<FieldsCase> &cases)
+{
+    for (const FieldsCase &row : cases) {
+        for (qsizetype pieceSize : {1 << 16, 1, 2}) {
+            const QList<QStringList> lines = schemeLines(QString::fromUtf8(row.text), pieceSize);
+            EXPECT_EQ(lines, row.lines)
+                << row.text << " in pieces of " << pieceSize << " gave " << shown(lines);
+        }
+    }
 }
 } // namespace
 
@@ -36,9 +86,7 @@ TEST(SchemeFields, QuotedAndBareFields)
         {",", {{"", ""}}},
         {"", {}},
     };
-    for (const FieldsCase &row : cases)
-        EXPECT_EQ(schemeLines(QString::fromUtf8(row.text)), row.lines)
-            << row.text << " gave " << shown(schemeLines(QString::fromUtf8(row.text)));
+    expectLines(cases);
 }
 
 // CR LF, LF and CR each end a line and close an open quote; only trailing blank lines drop.
@@ -52,7 +100,21 @@ TEST(SchemeFields, LineEnds)
         {"\"open\r\n\"next\"\r\n", {{"open"}, {"next"}}},
         {"\r\n\r\n", {}},
     };
-    for (const FieldsCase &row : cases)
-        EXPECT_EQ(schemeLines(QString::fromUtf8(row.text)), row.lines)
-            << row.text << " gave " << shown(schemeLines(QString::fromUtf8(row.text)));
+    expectLines(cases);
+}
+
+// Past the fields a reader keeps, fields still arrive, empty; and kept text past the limit
+// stops the splitter.
+TEST(SchemeFields, KeepingAndTheLimit)
+{
+    Lines lines;
+    SchemeFieldSplitter splitter(lines, 6);
+    splitter.feed(u"\"abc\",def\r\n");
+    splitter.setKeeping(false);
+    splitter.feed(u"\"a long text past the limit\",x\r\n");
+    EXPECT_FALSE(splitter.overLimit());
+    splitter.setKeeping(true);
+    splitter.feed(u"x\r\nmore");
+    EXPECT_TRUE(splitter.overLimit());
+    EXPECT_EQ(lines.m_lines, (QList<QStringList>{{"abc", "def"}, {"", ""}}));
 }

@@ -1,4 +1,5 @@
 #include "generator/GenerateCommand.h"
+#include "tests/scheme/SchemeTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,4 +85,24 @@ TEST_F(SchemeGenerate, RefusesWhatIsNoScheme)
             << outcome.err.toStdString();
         EXPECT_TRUE(written().isEmpty()) << bytes.toStdString();
     }
+}
+
+// A file far larger than memory, or one past the text a menu may hold, is refused with exit 1
+// and no page written, instead of ending the program.
+TEST_F(SchemeGenerate, RefusesHugeFiles)
+{
+    const QString sparse = dir.filePath("huge.zlk");
+    writeSparseScheme(sparse);
+    const QString large = dir.filePath("large.zlk");
+    writeTooLargeScheme(large);
+    const QList<std::pair<QString, QString>> cases{
+        {sparse, sparse + " is not a ZELKOR scheme: it holds NUL bytes."},
+        {large, large + " is too large to load: a menu holds at most 64 MiB of text."},
+    };
+    for (const auto &[scheme, message] : cases) {
+        const Outcome outcome = generate(scheme);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(outcome.err, "zelkor generate: " + message + "\n");
+    }
+    EXPECT_TRUE(written().isEmpty());
 }

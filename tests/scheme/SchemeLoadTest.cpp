@@ -267,6 +267,8 @@ TEST_F(SchemeLoad, RefusedFilesChangeNothing)
     writeFile("empty.zlk", "");
     writeFile("one-field.zlk", crlfLines({R"("just one")", "0", "0", "0", "1"}));
     writeFile("binary.zlk", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11));
+    writeSparseScheme(path("huge.zlk"));
+    writeTooLargeScheme(path("large.zlk"));
     const QString folder = path("folder.zlk");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.zlk"));
     const MenuDescription before = window.description();
@@ -277,6 +279,9 @@ TEST_F(SchemeLoad, RefusedFilesChangeNothing)
         {path("empty.zlk"), path("empty.zlk") + " is not a ZELKOR scheme: it holds no text."},
         {path("one-field.zlk"), path("one-field.zlk") + " is not a ZELKOR scheme: its first line"},
         {path("binary.zlk"), path("binary.zlk") + " is not a ZELKOR scheme: it holds NUL bytes."},
+        {path("huge.zlk"), path("huge.zlk") + " is not a ZELKOR scheme: it holds NUL bytes."},
+        {path("large.zlk"),
+         path("large.zlk") + " is too large to load: a menu holds at most 64 MiB of text."},
         {path("missing.zlk"), "Could not read " + path("missing.zlk") + ": No such file"},
         {folder, "Could not read " + folder + ": it is a folder."},
     };

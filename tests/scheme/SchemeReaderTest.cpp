@@ -225,3 +225,88 @@ TEST(SchemeReader, DescriptionOnTopOfABase)
     EXPECT_EQ(menu.table.value(0, ButtonField::Link_To), "old.htm");
     EXPECT_EQ(menu.table.value(1, ButtonField::Link_To), "other.htm");
 }
+
+// Only the text the reader keeps counts against the limit: the page lines and 51 buttons. A file
+// of any size past them reads, its other buttons only counted; kept text past the limit is refused.
+TEST(SchemeReader, KeptTextLimit)
+{
+    const QByteArray fiftyOne = withButtons(51);
+    const std::optional<SchemeContent> all = parseScheme(fiftyOne).content;
+    ASSERT_TRUE(all);
+    qsizetype kept = all->backgroundImage.size() + all->colour.size() + 4;
+    for (const SchemeButton &button : all->buttons) {
+        kept += button.name.size();
+        for (const std::optional<QString> &value : button.values)
+            kept += value->size();
+    }
+    ASSERT_TRUE(parseScheme(fiftyOne, kept).content);
+    const SchemeReadResult over = parseScheme(fiftyOne, kept - 1);
+    EXPECT_FALSE(over.content);
+    EXPECT_EQ(over.refusal, SchemeRefusal::TooLarge);
+    EXPECT_EQ(over.error, QStringLiteral("a menu holds at most %1 characters of text").arg(kept - 1));
+
+    QByteArray huge = withButtons(2000);
+    huge += "\"" + QByteArray(1 << 20, 'x') + "\"\r\n";
+    const SchemeReadResult read = parseScheme(huge, kept);
+    ASSERT_TRUE(read.content) << read.error.toStdString();
+    EXPECT_EQ(read.content->buttonsLeftOut, 2000 - 51 + 1);
+    EXPECT_EQ(read.content->buttons[50].values[7], QString("v50"));
+}
+
+// A blank line between lines with text is an empty field, however many there are; blank lines
+// at the end are none.
+TEST(SchemeReader, BlankLinesAreEmptyFields)
+{
+    QByteArray bytes = crlfLines(PageLines);
+    bytes += QByteArray(9 * 60, '\n');
+    const SchemeReadResult page = parseScheme(bytes);
+    ASSERT_TRUE(page.content);
+    EXPECT_TRUE(page.content->buttons.isEmpty());
+
+    bytes += "\"last\"\r\n\r\n\r\n";
+    const SchemeReadResult read = parseScheme(bytes);
+    ASSERT_TRUE(read.content);
+    ASSERT_EQ(read.content->buttons.size(), 51);
+    EXPECT_EQ(read.content->buttons[50].name, "");
+    EXPECT_EQ(read.content->buttons[50].values[7], QString(""));
+    EXPECT_EQ(read.content->buttonsLeftOut, 10);
+}
+
+// The reader takes a file in pieces: a character or a line end split between two reads whole,
+// and a byte that is no UTF-8 anywhere, even among buttons left out, makes the whole file
+// Windows-1252.
+TEST(SchemeReader, PiecesOfALargeFile)
+{
+    for (qsizetype split = 0; split < 3; ++split) {
+        QByteArray bytes = crlfLines(PageLines) + "\"";
+        bytes += QByteArray(64 * 1024 - bytes.size() - split, 'x') + "\xC3\xA9\"\r\n\"next\"";
+        const SchemeReadResult read = parseScheme(bytes);
+        ASSERT_TRUE(read.content);
+        ASSERT_EQ(read.content->buttons.size(), 1);
+        EXPECT_TRUE(read.content->buttons[0].name.endsWith(QString::fromUtf8("xé"))) << split;
+        EXPECT_EQ(read.content->buttons[0].values[0], QString("next")) << split;
+    }
+
+    QByteArray mixed = crlfLines({R"("caf)" + QByteArray("\xC3\xA9") + R"(.gif","#000000")"}) +
+                       withButtons(3000).mid(crlfLines(PageLines).size());
+    mixed += "\"\xE9\"\r\n";
+    const SchemeReadResult read = parseScheme(mixed);
+    ASSERT_TRUE(read.content);
+    EXPECT_EQ(read.content->backgroundImage, QString::fromUtf8("cafÃ©.gif"));
+}
+
+// A file far larger than memory, or one just past the limit, is refused at once with its
+// path and why, instead of being read whole.
+TEST(SchemeReader, HugeFilesAreRefused)
+{
+    QTemporaryDir dir;
+    const QString sparse = dir.filePath("huge.zlk");
+    writeSparseScheme(sparse);
+    EXPECT_EQ(readSchemeFile(sparse).error, sparse + " is not a ZELKOR scheme: it holds NUL bytes.");
+
+    const QString big = dir.filePath("big.zlk");
+    writeTooLargeScheme(big);
+    const SchemeReadResult read = readSchemeFile(big);
+    EXPECT_FALSE(read.content);
+    EXPECT_EQ(read.error, big + " is too large to load: a menu holds at most 64 MiB of text.");
+}

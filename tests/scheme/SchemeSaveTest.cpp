@@ -135,3 +135,31 @@ TEST_F(SchemeSave, FailingSaveLeavesTheOldFile)
     EXPECT_EQ(services.messageTexts()[0], "Could not save " + path("full.zlk") + ": File too large.");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"full.zlk"});
 }
+
+// A scheme is never saved through a symbolic link: the save says so and writes nothing anywhere.
+TEST_F(SchemeSave, RefusesToSaveOverALink)
+{
+    QTemporaryDir elsewhere;
+    const QString theirs = elsewhere.filePath("theirs.zlk");
+    const QString nowhere = elsewhere.filePath("nowhere.zlk");
+    {
+        QFile file(theirs);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("their scheme");
+    }
+    ASSERT_TRUE(QFile::link(theirs, path("menu.zlk")));
+    ASSERT_TRUE(QFile::link(nowhere, path("new.zlk")));
+
+    for (const auto &[link, target] :
+         {std::pair{path("menu.zlk"), theirs}, std::pair{path("new.zlk"), nowhere}}) {
+        services.clear();
+        save(link);
+        EXPECT_EQ(services.messageTexts(),
+                  QStringList{"Could not save " + link + ": is a link to " + target + "; not replaced."});
+    }
+    QFile file(theirs);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "their scheme");
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"theirs.zlk"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System), (QStringList{"menu.zlk", "new.zlk"}));
+}

@@ -1,5 +1,6 @@
 // libFuzzer target: the scheme reader takes any bytes without a crash, a hang or unbounded
-// memory, and whatever it accepts reads back the same once written again.
+// memory; whatever it accepts reads back the same once written again; and a lower limit on the
+// kept text only ever refuses a file, never changes what is read from it.
 #include "scheme/SchemeFile.h"
 
 #include <cstdint>
@@ -12,12 +13,26 @@ bool samePage(const MenuDescription &a, const MenuDescription &b)
            a.colour == b.colour && a.noOnClick == b.noOnClick && a.noHighlight == b.noHighlight &&
            a.noStatusBar == b.noStatusBar && a.vertical == b.vertical;
 }
+
+bool sameRead(const SchemeReadResult &a, const SchemeReadResult &b)
+{
+    if (!a.content || !b.content)
+        return !a.content && !b.content && a.error == b.error;
+    return a.content->buttonsLeftOut == b.content->buttonsLeftOut &&
+           samePage(descriptionFromScheme(*a.content), descriptionFromScheme(*b.content));
+}
+
+// Low enough that inputs of the fuzzer's sizes cross it.
+constexpr qsizetype LowLimit = 4096;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const SchemeReadResult read =
-        parseScheme(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const SchemeReadResult read = parseScheme(bytes);
+    const SchemeReadResult limited = parseScheme(bytes, LowLimit);
+    if (limited.refusal != SchemeRefusal::TooLarge && !sameRead(limited, read))
+        std::abort();
     if (!read.content)
         return 0;
     if (read.content->buttons.size() > ButtonTable::SlotCount)

@@ -34,6 +34,18 @@ if [[ $rebuild == yes ]]; then
     -I"$source_dir" "${sources[@]/#/$source_dir/}" "${qt_flags[@]}" -o "$binary"
 fi
 
-exec "$binary" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=65536 \
+# Large inputs from the start: a reader that held every line of the megabyte of line feeds would
+# pass the RSS limit.
+seeds=$work_dir/large-seeds
+mkdir -p "$seeds"
+page=$'"bg.gif","#000000"\r\n0\r\n0\r\n0\r\n1\r\n'
+{ printf '%s' "$page"; head -c 1000000 /dev/zero | tr '\0' '\n'; printf '"last"\r\n'; } >"$seeds/line-feeds.zlk"
+{ printf '%s' "$page"; for ((k = 0; k < 1000; k++)); do printf '"B%d"\r\n"b.gif"\r\n"o.gif"\r\n"c.gif"\r\n"l.gif"\r\n"p.htm"\r\n"Go"\r\n"120"\r\n"30"\r\n' "$k"; done; } >"$seeds/buttons.zlk"
+{ printf '%s"' "$page"; head -c 100000 /dev/zero | tr '\0' 'x'; printf '"\r\n'; } >"$seeds/long-field.zlk"
+
+# Inputs up to 1 MiB: the reader keeps at most a small multiple of the text it keeps, so a run
+# stays near 100 MB. A small quarantine, so that the limit weighs what is held, not what was freed.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
+exec "$binary" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=192 -malloc_limit_mb=128 -max_len=1048576 \
   -dict="$source_dir/tests/scheme/fuzz/scheme.dict" -artifact_prefix="$work_dir/" -print_final_stats=1 \
-  "$@" "$work_dir/corpus" "$source_dir/tests/scheme/fixtures"
+  "$@" "$work_dir/corpus" "$seeds" "$source_dir/tests/scheme/fixtures"
