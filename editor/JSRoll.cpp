@@ -4,6 +4,8 @@
 #include "colour/ColourController.h"
 #include "colour/ColourPanel.h"
 #include "editor/ButtonListView.h"
+#include "generator/GenerationController.h"
+#include "generator/GenerationPanel.h"
 #include "model/MenuModel.h"
 #include "widgets/AccessibleNames.h"
 #include "widgets/ClickablePicture.h"
@@ -41,12 +43,12 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
     placeControls();
     const ColourPanel colourPanel(this);
     m_colour = new ColourController(colourPanel, services, this);
+    m_generation = new GenerationController(GenerationPanel(this), *m_model, *this, services, this);
     setTabOrderDown(colourPanel.Colours_Dialog);
     nameObjects();
     new ButtonListView(*m_model, List_buttons);
 
     connectEditing();
-    connectGenerator();
     connectScheme();
     connectShell();
 
@@ -76,9 +78,7 @@ void JSRoll::closeEvent(QCloseEvent *event)
 
 void JSRoll::Form_Unload()
 {
-    for (const QString &page : std::as_const(m_liveTestPages))
-        QFile::remove(page);
-    m_liveTestPages.clear();
+    m_generation->endLiveTests();
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         if (window != this && window->isVisible())
@@ -110,9 +110,11 @@ void JSRoll::setFrameLayout(FrameLayout layout)
 
 MenuDescription JSRoll::description() const
 {
-    MenuDescription menu;
-    menu.names = m_model->names();
-    menu.table = m_model->table();
+    return describeMenu(*m_model, *this);
+}
+
+void JSRoll::describePage(MenuDescription &menu) const
+{
     menu.layout = frameLayout();
     menu.vertical = Vert_Hor->isChecked();
     menu.colour = m_colour->colourText();
@@ -120,7 +122,23 @@ MenuDescription JSRoll::description() const
     menu.noHighlight = No_Highlight->isChecked();
     menu.noOnClick = No_On_Click->isChecked();
     menu.noStatusBar = No_Status_Bar->isChecked();
-    return menu;
+}
+
+void JSRoll::setBackgroundImage(const QString &name)
+{
+    Btn_Bg->setText(name);
+}
+
+void JSRoll::setColour(const QString &text, ColorValue swatch)
+{
+    m_colour->setColourCaption(text);
+    m_colour->setColourPreview(swatch);
+}
+
+void JSRoll::setSwitch(Switch which, bool on)
+{
+    const std::array<QAbstractButton *, 4> switches{No_On_Click, No_Highlight, No_Status_Bar, Vert_Hor};
+    switches[std::size_t(which)]->setChecked(on);
 }
 
 void JSRoll::setColourCaption(const QString &text)

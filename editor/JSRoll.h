@@ -1,8 +1,8 @@
 #pragma once
 
 #include "desktop/CommonDialog.h"
-#include "generator/PageStyle.h"
 #include "model/MenuDescription.h"
+#include "model/PageOptions.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -15,6 +15,7 @@ class ColourController;
 class DesktopServices;
 class ExplanationLine;
 class FieldEdit;
+class GenerationController;
 class MenuModel;
 class PreviewBox;
 class Pong_Game;
@@ -27,7 +28,7 @@ class QTimer;
 
 // The main window: the list of buttons, the ButtonTable, the page options and every control
 // around them. Each subsystem adds its reactions from its own folder (the sections below).
-class JSRoll : public QWidget
+class JSRoll : public QWidget, private PageOptions
 {
     Q_OBJECT
 public:
@@ -49,9 +50,6 @@ public:
 
     // --- State ---
     QString AppFolder;
-    bool LiveTest = false;
-    // The writer every run uses, normal or live.
-    PageStyle PagesStyle = PageStyle::Classic;
     CommonDialog CommonDialog1;
 
     // --- Editor controls ---
@@ -99,13 +97,10 @@ public:
     QFrame *Shape1;
     QFrame *Sh_Action;
     QFrame *Shape2;
-    ClickablePicture *Btn_WriteCode;
-    ClickablePicture *Btn_WriteCode2;
     ClickablePicture *Btn_Help;
     ClickablePicture *Btn_Help2;
     ClickablePicture *Img_SaveScheme;
     ClickablePicture *Img_OpenScheme;
-    ClickablePicture *Img_Clipboard;
     ClickablePicture *Tovrak;
     ClickablePicture *Tovrak2;
     ClickablePicture *Email_Address;
@@ -200,22 +195,6 @@ private:
     enum class DialogUse { NormalImage, OtherImage, Background, Link };
     void browseInto(FieldEdit *target, const QString &title, DialogUse use);
 
-    // --- generator/ (JSRollGenerate.cpp) ---
-public slots:
-    void Btn_WriteCode_Click();
-    void Btn_WriteCode2_Click();
-    void Img_Clipboard_Click();
-
-private:
-    // Every run, normal or live: the question, the pages, the report. True when every page
-    // was written.
-    bool runGeneration();
-    // What the live test opens: a page that forwards to its page on the server, or the file
-    // when no server runs.
-    QString liveTestAddress();
-    // Serves the live test's folder over HTTP; made at the first live test, stopped on close.
-    class LiveTestServer *m_liveTestServer = nullptr;
-
     // --- scheme/ (JSRollScheme.cpp) ---
 public slots:
     void Img_SaveScheme_Click();
@@ -250,6 +229,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void describePage(MenuDescription &menu) const override;
+    void setBackgroundImage(const QString &name) override;
+    void setColour(const QString &text, ColorValue swatch) override;
+    void setSwitch(Switch which, bool on) override;
+
+private:
     void createControls();
     void placeControls();
     void setTabOrderDown(QWidget *coloursDialog);
@@ -259,7 +244,6 @@ private:
 
     // One per subsystem, each defined in its own folder.
     void connectEditing();
-    void connectGenerator();
     void connectScheme();
     void connectShell();
 
@@ -267,6 +251,5 @@ private:
     // The buttons: names, slots and the selected one; List_buttons shows it.
     MenuModel *m_model;
     ColourController *m_colour = nullptr;
-    // The "~index.htm" pages our live tests wrote, to delete when the window closes.
-    QStringList m_liveTestPages;
+    GenerationController *m_generation = nullptr;
 };

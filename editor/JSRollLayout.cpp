@@ -226,9 +226,6 @@ void JSRoll::createControls()
     Lbl_Explain->setFrameStyle(QFrame::Box | QFrame::Plain);
     Lbl_Explain->setIndent(3);
 
-    const QString writeTip = QStringLiteral("Create HTML files and javascript code for the buttons.");
-    Btn_WriteCode = picture(this, QStringLiteral("write-code"), writeTip, 4440, 4320, 450, 525);
-    Btn_WriteCode2 = picture(this, QStringLiteral("write-code-hover"), writeTip, 4440, 4320, 450, 525);
     Btn_Help =
         picture(this, QStringLiteral("help"), QStringLiteral("Help file of Zelkor"), 5040, 4320, 450, 525);
     Btn_Help2 = picture(this, QStringLiteral("help-hover"), QStringLiteral("Help file of Zelkor"), 5040, 4320,
@@ -237,9 +234,6 @@ void JSRoll::createControls()
                              QStringLiteral("Save button's scheme to disk"), 5780, 4380, 480, 360);
     Img_OpenScheme = picture(this, QStringLiteral("load-scheme"),
                              QStringLiteral("Load button's scheme from disk"), 6615, 4380, 390, 420);
-    Img_Clipboard = picture(this, QStringLiteral("live-test"), QStringLiteral("Test it on your browser!"),
-                            7395, 4357, 420, 420);
-    Btn_WriteCode2->hide();
     Btn_Help2->hide();
 
     // Banner 0 lies on top: make the lower ones first.
@@ -372,13 +366,10 @@ void JSRoll::nameObjects()
         {Shape1, "Shape1"},
         {Sh_Action, "Sh_Action"},
         {Shape2, "Shape2"},
-        {Btn_WriteCode, "Btn_WriteCode"},
-        {Btn_WriteCode2, "Btn_WriteCode2"},
         {Btn_Help, "Btn_Help"},
         {Btn_Help2, "Btn_Help2"},
         {Img_SaveScheme, "Img_SaveScheme"},
         {Img_OpenScheme, "Img_OpenScheme"},
-        {Img_Clipboard, "Img_Clipboard"},
         {Tovrak, "Tovrak"},
         {Tovrak2, "Tovrak2"},
         {Email_Address, "Email_Address"},

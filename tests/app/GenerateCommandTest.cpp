@@ -1,11 +1,13 @@
 #include "colour/ColourController.h"
 #include "editor/JSRoll.h"
+#include "generator/GenerationController.h"
 #include "model/MenuModel.h"
 #include "scheme/SchemeFile.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/RunZelkor.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
 
 #include <QCheckBox>
@@ -14,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -212,8 +215,8 @@ TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
         findControl<QCheckBox>(&window, "Vert_Hor")->setChecked(false);
         findControl<QPushButton>(&window, "No_Status_Bar")->setChecked(true);
         findControl<QPushButton>(&window, "Frm_Frames(1)")->click();
-        window.PagesStyle = style;
-        window.Btn_WriteCode2_Click();
+        findPart<GenerationController>(&window).setPagesStyle(style);
+        QTest::mouseClick(findControl<ClickablePicture>(&window, "Btn_WriteCode"), Qt::LeftButton);
 
         const QStringList pages = modern ? QStringList{"index.htm", "main.htm", "banner.htm"}
                                          : QStringList{"contents.htm", "index.htm", "main.htm", "banner.htm"};

@@ -5,6 +5,7 @@
 #include "generator/LiveTestFiles.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FindControl.h"
+#include "tests/support/FrameLayoutButton.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/WindowInFolderFixture.h"
@@ -48,7 +49,7 @@ QStringList filesIn(const QString &folder)
 class GenerationRunTest : public WindowInFolderFixture
 {
 protected:
-    void chooseLayout(FrameLayout layout) { window.setFrameLayout(layout); }
+    void chooseLayout(FrameLayout layout) { control<QPushButton>(frameLayoutButton(layout))->click(); }
 };
 
 const QByteArray Credit = BuildSettings::CreditContact;
@@ -80,11 +81,11 @@ TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
         chooseLayout(row.layout);
 
         QDir::setCurrent(normalDir.path());
-        window.Btn_WriteCode2_Click();
+        click("Btn_WriteCode");
         EXPECT_EQ(filesIn(normalDir.path()), row.normal);
 
         QDir::setCurrent(liveDir.path());
-        window.Img_Clipboard_Click();
+        click("Img_Clipboard");
         EXPECT_EQ(filesIn(liveDir.path()), row.live);
     }
     EXPECT_EQ(services.messageTexts(), QStringList(4, QString::fromUtf8(CompletionMessage)));
@@ -111,14 +112,14 @@ TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
         "background=\"back.gif\">\r\n";
     const QByteArray end = "\r\n</BODY>\r\n</HTML>\r\n";
 
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     const QByteArray unframed = readFile("index.htm");
     EXPECT_TRUE(unframed.startsWith(head + body));
     EXPECT_TRUE(unframed.endsWith(end));
 
     chooseLayout(FrameLayout::TwoFrames);
     services.answerMessage(MessageAnswer::Yes);
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     const QByteArray framed = readFile("contents.htm");
     EXPECT_TRUE(framed.startsWith(head + "<base target=\"contents\">\r\n" + body));
     EXPECT_TRUE(framed.endsWith(end));
@@ -128,7 +129,7 @@ TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
 TEST_F(GenerationRunTest, BodyLineTakesOptionsVerbatim)
 {
     findPart<ColourController>(&window).setColourCaption("#12345");
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     EXPECT_TRUE(readFile("index.htm")
                     .contains("\r\n<body bgcolor=\"#12345\" text=\"#000000\" link = \"#0000FF\" "
                               "vlink = \"#800080\" background=\"\">\r\n"));
@@ -193,7 +194,7 @@ TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
         writeFile(name, "old");
 
     services.answerMessage(MessageAnswer::No);
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     ASSERT_EQ(services.calls().size(), 1);
     const DesktopCall question = services.calls().first();
     EXPECT_EQ(question.text, "Index.htm allready exists, ok to overwrite?");
@@ -204,7 +205,7 @@ TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
 
     services.clear();
     services.answerMessage(MessageAnswer::Yes);
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     EXPECT_TRUE(readFile("contents.htm").startsWith("<html>\r\n"));
     EXPECT_NE(readFile("index.htm"), "old");
     EXPECT_EQ(services.messageTexts().last(), QString::fromUtf8(CompletionMessage));
@@ -215,16 +216,15 @@ TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
 TEST_F(GenerationRunTest, LiveTestNeverAsks)
 {
     writeFile("index.htm", "old");
-    window.Img_Clipboard_Click();
+    click("Img_Clipboard");
     EXPECT_EQ(readFile("index.htm"), "old");
     EXPECT_TRUE(QFile::exists(path("~index.htm")));
     EXPECT_TRUE(services.messageTexts().isEmpty());
     ASSERT_EQ(services.openedItems().size(), 1);
     EXPECT_EQ(services.openedItems().first(), path(ForwardingPageName));
-    EXPECT_FALSE(window.LiveTest);
 
     services.answerMessage(MessageAnswer::No);
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(OverwriteQuestion)});
 }
 
@@ -234,7 +234,7 @@ TEST_F(GenerationRunTest, UnwritablePageIsReportedAndTheRestWritten)
     chooseLayout(FrameLayout::TwoFrames);
     ASSERT_TRUE(QDir(dir.path()).mkdir("index.htm"));
 
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     EXPECT_TRUE(QFileInfo(path("index.htm")).isDir());
     EXPECT_TRUE(readFile("contents.htm").startsWith("<html>\r\n"));
     EXPECT_TRUE(QFile::exists(path("main.htm")));
@@ -253,7 +253,7 @@ TEST_F(GenerationRunTest, RemovedCurrentDirectoryIsReported)
     ASSERT_TRUE(doomed.remove());
     chooseLayout(FrameLayout::ThreeFrames);
 
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     ASSERT_EQ(services.messageTexts().size(), 1);
     const QString message = services.messageTexts().first();
     for (const char *name : {"contents.htm", "index.htm", "main.htm", "banner.htm"})
@@ -264,7 +264,7 @@ TEST_F(GenerationRunTest, RemovedCurrentDirectoryIsReported)
 TEST_F(GenerationRunTest, FailureNamesThePageByItsFullPath)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("index.htm"));
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     ASSERT_EQ(services.messageTexts().size(), 1);
     const QString message = services.messageTexts().first();
     EXPECT_TRUE(message.contains("\n" + path("index.htm") + ": ")) << message.toStdString();
@@ -293,7 +293,7 @@ TEST_F(GenerationRunTest, FailedLiveTestOpensNothing)
         SCOPED_TRACE(row.name);
         services.clear();
         row.spoil();
-        window.Img_Clipboard_Click();
+        click("Img_Clipboard");
         ASSERT_EQ(services.messageTexts().size(), 1);
         EXPECT_TRUE(services.messageTexts().first().contains(row.line))
             << services.messageTexts().first().toStdString();
@@ -307,9 +307,9 @@ TEST_F(GenerationRunTest, ClosingDeletesOnlyOurScratchPages)
 {
     QTemporaryDir first, second, foreign;
     QDir::setCurrent(first.path());
-    window.Img_Clipboard_Click();
+    click("Img_Clipboard");
     QDir::setCurrent(second.path());
-    window.Img_Clipboard_Click();
+    click("Img_Clipboard");
     ASSERT_TRUE(QFile::exists(first.filePath("~index.htm")));
     ASSERT_TRUE(QFile::exists(second.filePath("~index.htm")));
 
@@ -362,7 +362,7 @@ TEST_F(GenerationRunTest, FolderInPlaceOfACompanionPageIsReported)
 {
     chooseLayout(FrameLayout::TwoFrames);
     ASSERT_TRUE(QDir(dir.path()).mkdir("main.htm"));
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     ASSERT_EQ(services.messageTexts().size(), 1);
     EXPECT_TRUE(services.messageTexts().first().contains("main.htm: "))
         << services.messageTexts().first().toStdString();
@@ -417,11 +417,11 @@ TEST_F(GenerationRunTest, LinksAreAskedAboutAndReported)
     ASSERT_TRUE(QFile::link(theirs, path("~index.htm")));
 
     services.answerMessage(MessageAnswer::No);
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(OverwriteQuestion)});
 
     services.clear();
-    window.Img_Clipboard_Click();
+    click("Img_Clipboard");
     EXPECT_EQ(services.messageTexts(),
               QStringList{"These pages could not be written:\n" + path("~index.htm") + ": is a link to " +
                           theirs + "; not replaced"});

@@ -41,7 +41,6 @@ TEST(MainWindowStart, OneNewButtonAndDefaultOptions)
           findControl<QPushButton>(&window, "No_Status_Bar"),
           findControl<QPushButton>(&window, "Lock_Height_Width")})
         EXPECT_FALSE(toggle->isChecked()) << toggle->objectName().toStdString();
-    EXPECT_FALSE(window.LiveTest);
     EXPECT_EQ(window.AppFolder, TestFolders::binaryDir() + "/");
     EXPECT_EQ(findPart<MenuModel>(&window).table(), ButtonTable{});
     EXPECT_TRUE(services.calls().isEmpty());

@@ -3,11 +3,13 @@
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "widgets/ClickablePicture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -41,7 +43,7 @@ TEST(CompanionPagesTest, ExistingOnesAreKept)
     writeFile(dir.filePath("banner.htm"), "my banner");
 
     findControl<QPushButton>(&window, FourFrames)->click();
-    window.Btn_WriteCode2_Click();
+    QTest::mouseClick(findControl<ClickablePicture>(&window, "Btn_WriteCode"), Qt::LeftButton);
     EXPECT_EQ(readAll(dir.filePath("main.htm")), "my main page");
     EXPECT_EQ(readAll(dir.filePath("banner.htm")), "my banner");
     EXPECT_EQ(readAll(dir.filePath("bottom.htm")), bottomPage().bytes());
@@ -49,7 +51,7 @@ TEST(CompanionPagesTest, ExistingOnesAreKept)
 
     writeFile(dir.filePath("bottom.htm"), "my bottom");
     const QByteArray index = readAll(dir.filePath("index.htm"));
-    window.Img_Clipboard_Click();
+    QTest::mouseClick(findControl<ClickablePicture>(&window, "Img_Clipboard"), Qt::LeftButton);
     EXPECT_EQ(readAll(dir.filePath("~index.htm")), index);
     EXPECT_EQ(readAll(dir.filePath("index.htm")), index);
     EXPECT_EQ(readAll(dir.filePath("main.htm")), "my main page");
@@ -59,7 +61,7 @@ TEST(CompanionPagesTest, ExistingOnesAreKept)
     QFile::remove(dir.filePath("main.htm"));
     findControl<QPushButton>(&window, TwoFrames)->click();
     services.answerMessage(MessageAnswer::Yes);
-    window.Btn_WriteCode2_Click();
+    QTest::mouseClick(findControl<ClickablePicture>(&window, "Btn_WriteCode"), Qt::LeftButton);
     EXPECT_EQ(readAll(dir.filePath("main.htm")), mainPage().bytes());
     EXPECT_EQ(readAll(dir.filePath("banner.htm")), "my banner");
     EXPECT_EQ(readAll(dir.filePath("bottom.htm")), "my bottom");

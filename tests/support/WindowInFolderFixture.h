@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,9 @@ protected:
     {
         return findControl<Control>(&window, name);
     }
+
+    // A left click on the control of that name, as the user's mouse gives it.
+    void click(const QString &name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
 
     // The window's buttons: names, slots and the selected one.
     MenuModel &model() const { return findPart<MenuModel>(&window); }

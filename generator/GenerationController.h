@@ -1,0 +1,52 @@
+#pragma once
+
+#include "generator/GenerationPanel.h"
+#include "generator/PageStyle.h"
+
+#include <QObject>
+#include <QStringList>
+
+class DesktopServices;
+class LiveTestServer;
+class MenuModel;
+class PageOptions;
+
+// Writing the pages from the main window: the write-code pictures and the live test, the server
+// the live test opens its pages through, and the "~index.htm" pages it wrote.
+class GenerationController : public QObject
+{
+    Q_OBJECT
+public:
+    GenerationController(const GenerationPanel &panel, const MenuModel &model, const PageOptions &options,
+                         DesktopServices &services, QWidget *mainWindow);
+
+    // The writer every run uses, normal or live.
+    void setPagesStyle(PageStyle style) { m_pagesStyle = style; }
+    // What closing the main window ends: the live-test server stops, and the "~index.htm" pages
+    // the live tests wrote go, and no other file.
+    void endLiveTests();
+
+public slots:
+    void Btn_WriteCode_Click();
+    void Btn_WriteCode2_Click();
+    void Img_Clipboard_Click();
+
+private:
+    // Every run, normal or live: the question, the pages, the report. True when every page
+    // was written.
+    bool runGeneration(bool liveTest);
+    // What the live test opens: a page that forwards to its page on the server, or the file
+    // when no server runs.
+    QString liveTestAddress();
+
+    GenerationPanel m_panel;
+    const MenuModel &m_model;
+    const PageOptions &m_options;
+    DesktopServices &m_services;
+    QWidget *m_mainWindow;
+    PageStyle m_pagesStyle = PageStyle::Classic;
+    // Serves the live test's folder over HTTP; made at the first live test, stopped when the
+    // main window closes.
+    LiveTestServer *m_liveTestServer = nullptr;
+    QStringList m_liveTestPages;
+};
