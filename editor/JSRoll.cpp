@@ -43,8 +43,9 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
     placeControls();
     const ColourPanel colourPanel(this);
     m_colour = new ColourController(colourPanel, services, this);
-    m_generation = new GenerationController(GenerationPanel(this), *m_model, *this, services, this);
-    setTabOrderDown(colourPanel.Colours_Dialog);
+    const GenerationPanel generationPanel(this);
+    m_generation = new GenerationController(generationPanel, *m_model, *this, services, this);
+    setTabOrderDown(colourPanel.Colours_Dialog, generationPanel.Modern_Pages);
     nameObjects();
     new ButtonListView(*m_model, List_buttons);
 

@@ -237,7 +237,7 @@ private:
 private:
     void createControls();
     void placeControls();
-    void setTabOrderDown(QWidget *coloursDialog);
+    void setTabOrderDown(QWidget *coloursDialog, QWidget *modernPages);
     void nameObjects();
     void Form_Load();
     void Form_Unload();

@@ -290,7 +290,7 @@ void JSRoll::placeControls()
     placeInTwips(Lbl_Explain, 1535, 4440, 2797, 255);
 }
 
-void JSRoll::setTabOrderDown(QWidget *coloursDialog)
+void JSRoll::setTabOrderDown(QWidget *coloursDialog, QWidget *modernPages)
 {
     const QList<QWidget *> order{Normal_Button,
                                  Mouse_Over,
@@ -311,6 +311,7 @@ void JSRoll::setTabOrderDown(QWidget *coloursDialog)
                                  Frm_Frames[0],
                                  Frm_Frames[1],
                                  Frm_Frames[2],
+                                 modernPages,
                                  Btn_Bg_Image,
                                  coloursDialog,
                                  No_On_Click,

@@ -4,6 +4,7 @@
 #include "files/FileExists.h"
 #include "generator/GenerationRun.h"
 #include "generator/LiveTestServer.h"
+#include "generator/PageStyleSetting.h"
 #include "generator/PagesFolderTip.h"
 #include "model/PageOptions.h"
 #include "widgets/ClickablePicture.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -18,7 +20,7 @@ GenerationController::GenerationController(const GenerationPanel &panel, const M
                                            const PageOptions &options, DesktopServices &services,
                                            QWidget *mainWindow)
     : QObject(mainWindow), m_panel(panel), m_model(model), m_options(options), m_services(services),
-      m_mainWindow(mainWindow)
+      m_mainWindow(mainWindow), m_pagesStyle(savedPageStyle())
 {
     connect(m_panel.Btn_WriteCode, &ClickablePicture::clicked, this,
             &GenerationController::Btn_WriteCode_Click);
@@ -26,6 +28,8 @@ GenerationController::GenerationController(const GenerationPanel &panel, const M
             &GenerationController::Btn_WriteCode2_Click);
     connect(m_panel.Img_Clipboard, &ClickablePicture::clicked, this,
             &GenerationController::Img_Clipboard_Click);
+    m_panel.Modern_Pages->setChecked(m_pagesStyle == PageStyle::Modern);
+    connect(m_panel.Modern_Pages, &QPushButton::toggled, this, &GenerationController::Modern_Pages_Click);
     auto *folderTip = new PagesFolderTip(this);
     m_panel.Btn_WriteCode->installEventFilter(folderTip);
     m_panel.Btn_WriteCode2->installEventFilter(folderTip);
@@ -78,6 +82,12 @@ bool GenerationController::runGeneration(bool liveTest)
     else if (!liveTest)
         m_services.messageBox(m_mainWindow, QString::fromUtf8(CompletionMessage), MessageButtons::Ok);
     return failures.isEmpty();
+}
+
+void GenerationController::Modern_Pages_Click()
+{
+    m_pagesStyle = m_panel.Modern_Pages->isChecked() ? PageStyle::Modern : PageStyle::Classic;
+    savePageStyle(m_pagesStyle);
 }
 
 void GenerationController::Img_Clipboard_Click()

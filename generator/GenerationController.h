@@ -20,8 +20,6 @@ public:
     GenerationController(const GenerationPanel &panel, const MenuModel &model, const PageOptions &options,
                          DesktopServices &services, QWidget *mainWindow);
 
-    // The writer every run uses, normal or live.
-    void setPagesStyle(PageStyle style) { m_pagesStyle = style; }
     // What closing the main window ends: the live-test server stops, and the "~index.htm" pages
     // the live tests wrote go, and no other file.
     void endLiveTests();
@@ -30,6 +28,8 @@ public slots:
     void Btn_WriteCode_Click();
     void Btn_WriteCode2_Click();
     void Img_Clipboard_Click();
+    // Sets the page style and keeps it for the next run.
+    void Modern_Pages_Click();
 
 private:
     // Every run, normal or live: the question, the pages, the report. True when every page
@@ -44,7 +44,8 @@ private:
     const PageOptions &m_options;
     DesktopServices &m_services;
     QWidget *m_mainWindow;
-    PageStyle m_pagesStyle = PageStyle::Classic;
+    // The writer every run uses, normal or live, as Modern_Pages chooses it.
+    PageStyle m_pagesStyle;
     // Serves the live test's folder over HTTP; made at the first live test, stopped when the
     // main window closes.
     LiveTestServer *m_liveTestServer = nullptr;

@@ -4,6 +4,8 @@
 #include "widgets/ClickablePicture.h"
 #include "widgets/MainWindowControls.h"
 
+#include <QPushButton>
+
 using MainWindowControls::picture;
 
 GenerationPanel::GenerationPanel(QWidget *window)
@@ -16,4 +18,9 @@ GenerationPanel::GenerationPanel(QWidget *window)
     Btn_WriteCode2->hide();
     Img_Clipboard = picture(window, QStringLiteral("Img_Clipboard"), {7395, 4357, 420, 420},
                             QStringLiteral("live-test"), QStringLiteral("Test it on your browser!"));
+    Modern_Pages =
+        MainWindowControls::toggle(window, QStringLiteral("Modern_Pages"), {4425, 2025, 850, 315},
+                                   QStringLiteral("Modern"), QColor(0xFF, 0x80, 0x00),
+                                   QStringLiteral("Write modern pages: HTML5, keyboard and touch, 2x "
+                                                  "pictures, frames as regions of one page."));
 }

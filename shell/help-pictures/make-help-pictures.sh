@@ -10,6 +10,9 @@ images="$here/../../data/help/images"
 mkdir -p "$images"
 
 cmake --build "$build" --target zelkor zelkor-help-screenshots
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+# The windows as a first start shows them, whatever this account's settings hold.
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+XDG_CONFIG_HOME="$settings" xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$build/bin/zelkor-help-screenshots" "$images" "$build/examples/menu"
 node "$here/page-shots.mjs" "$build/bin" "$build/examples/menu" "$images"

@@ -1,6 +1,6 @@
 #include "colour/ColourController.h"
 #include "editor/JSRoll.h"
-#include "generator/GenerationController.h"
+#include "generator/PageStyle.h"
 #include "model/MenuModel.h"
 #include "scheme/SchemeFile.h"
 #include "tests/support/FindControl.h"
@@ -215,7 +215,7 @@ TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
         findControl<QCheckBox>(&window, "Vert_Hor")->setChecked(false);
         findControl<QPushButton>(&window, "No_Status_Bar")->setChecked(true);
         findControl<QPushButton>(&window, "Frm_Frames(1)")->click();
-        findPart<GenerationController>(&window).setPagesStyle(style);
+        findControl<QPushButton>(&window, "Modern_Pages")->setChecked(modern);
         QTest::mouseClick(findControl<ClickablePicture>(&window, "Btn_WriteCode"), Qt::LeftButton);
 
         const QStringList pages = modern ? QStringList{"index.htm", "main.htm", "banner.htm"}

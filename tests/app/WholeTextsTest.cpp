@@ -64,6 +64,7 @@ const QStringList MainExplanations{
     "Type a status bar message.",
     "Visit our site.",
     "Horizontal or vertical button's position.",
+    "Write modern HTML5 pages.",
     "The home site of ZELKOR",
     QString::fromUtf8(BuildSettings::SponsorName) + " - Network solutions",
     "Hardware,software,games,reviews,news...",

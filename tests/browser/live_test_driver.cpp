@@ -1,10 +1,12 @@
 // Test-only: the editor's live test, run for a browser test. Loads a scheme into the main
 // window, picks the frame layout, runs the live test in the current folder, prints the address
-// it opens and serves it until standard input closes; "modern" makes the run write modern pages.
+// it opens and serves it until standard input closes; "modern" presses the window's Modern_Pages
+// toggle, so that the run writes modern pages.
 // Usage: zelkor_live_test_driver SCHEME.zlk X|2|3|4 [modern]
 #include "desktop/DesktopServices.h"
 #include "editor/JSRoll.h"
 #include "generator/GenerationController.h"
+#include "tests/support/PrivateSettings.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -66,16 +68,15 @@ int main(int argc, char *argv[])
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const PrivateSettings settings;
     QApplication app(argc, argv);
     PrintingDesktop desktop;
     JSRoll window(desktop, QCoreApplication::applicationDirPath() + "/");
     window.loadSchemeFile(QString::fromLocal8Bit(argv[1]));
     window.findChild<QPushButton *>(frameButtonNamed(argv[2]))->click();
-    auto &generation = *window.findChild<GenerationController *>();
-    if (argc == 4)
-        generation.setPagesStyle(PageStyle::Modern);
+    window.findChild<QPushButton *>(QStringLiteral("Modern_Pages"))->setChecked(argc == 4);
     window.show();
-    generation.Img_Clipboard_Click();
+    window.findChild<GenerationController *>()->Img_Clipboard_Click();
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {

@@ -60,13 +60,10 @@ QByteArray expectedPage(const QByteArray &fixture)
 
 QMap<QString, QByteArray> goldenPages(const QString &caseName)
 {
-    QMap<QString, QByteArray> pages;
-    const QDir folder(TestFolders::fixture("generator/golden/" + caseName));
-    for (const QString &name : folder.entryList(QDir::Files)) {
-        QFile file(folder.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            pages.insert(name, expectedPage(file.readAll()));
-    }
+    QMap<QString, QByteArray> pages =
+        TestFolders::filesIn(TestFolders::fixture("generator/golden/" + caseName));
+    for (QByteArray &page : pages)
+        page = expectedPage(page);
     return pages;
 }
 

@@ -82,6 +82,7 @@ const HoverCase Rows[] = {
     {"No_Status_Bar", {Centre, Centre}, All, "Disable Status Bar Messages.", All},
     {"Lock_Height_Width", {Centre, Centre}, All, "Lock the width and height values.", All},
     {"Vert_Hor", {Centre, Centre}, All, "Horizontal or vertical button's position.", All},
+    {"Modern_Pages", {Centre, Centre}, All, "Write modern HTML5 pages.", All},
     {"Label9", {Centre, Centre}, All, "Just a label :)", All},
     {"AnimatedGIF(0)", {Centre, Centre}, All, "The home site of ZELKOR", All},
     // Controls without a row change nothing.

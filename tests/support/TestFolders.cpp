@@ -1,6 +1,7 @@
 #include "tests/support/TestFolders.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace TestFolders {
 
@@ -18,6 +19,18 @@ QString binaryDir()
 {
     return QDir(qEnvironmentVariable("ZELKOR_BINARY_DIR", QStringLiteral(ZELKOR_TEST_BINARY_DIR)))
         .filePath(QStringLiteral("bin"));
+}
+
+QMap<QString, QByteArray> filesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(name, file.readAll());
+    }
+    return files;
 }
 
 } // namespace TestFolders

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 
 namespace TestFolders {
@@ -9,6 +11,8 @@ QString sourceDir();
 QString fixture(const QString &relativePath);
 // The build tree's bin/ folder: the program, its data and the test executables.
 QString binaryDir();
+// Every file of a folder, its bytes by its name.
+QMap<QString, QByteArray> filesIn(const QString &folder);
 } // namespace TestFolders
 
 // Runs code in a folder and moves back afterwards, whatever the test did to the current directory.

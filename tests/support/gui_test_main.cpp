@@ -1,3 +1,5 @@
+#include "tests/support/PrivateSettings.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -13,6 +15,7 @@ int main(int argc, char **argv)
     QTemporaryDir runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    const PrivateSettings settings;
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

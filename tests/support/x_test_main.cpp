@@ -1,6 +1,7 @@
 // The main of the tests that need a real X server: each run gets an Xvfb of its own, managed by
 // the window manager that ZELKOR_TEST_WINDOW_MANAGER names ("openbox", or "none").
 #include "tests/support/PrivateDisplay.h"
+#include "tests/support/PrivateSettings.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
         qputenv("DISPLAY", display->name().toLatin1());
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
+    const PrivateSettings settings;
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
