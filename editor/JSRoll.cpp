@@ -7,6 +7,8 @@
 #include "generator/GenerationController.h"
 #include "generator/GenerationPanel.h"
 #include "model/MenuModel.h"
+#include "scheme/SchemeController.h"
+#include "scheme/SchemePanel.h"
 #include "widgets/AccessibleNames.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
@@ -45,12 +47,14 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
     m_colour = new ColourController(colourPanel, services, this);
     const GenerationPanel generationPanel(this);
     m_generation = new GenerationController(generationPanel, *m_model, *this, services, this);
+    m_scheme = new SchemeController(SchemePanel(this), *m_model, *this, CommonDialog1, services, this);
+    connect(m_scheme, &SchemeController::schemeShown, this,
+            [this] { Normal_Button->setFocus(Qt::OtherFocusReason); });
     setTabOrderDown(colourPanel.Colours_Dialog, generationPanel.Modern_Pages);
     nameObjects();
     new ButtonListView(*m_model, List_buttons);
 
     connectEditing();
-    connectScheme();
     connectShell();
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -66,7 +70,7 @@ JSRoll::~JSRoll() = default;
 void JSRoll::Form_Load()
 {
     showDefaultPreview();
-    setColourCaption(QStringLiteral("#000000"));
+    m_colour->setColourCaption(QStringLiteral("#000000"));
     m_model->appendButton(QStringLiteral("New Button"));
     m_model->select(0);
 }
@@ -142,12 +146,7 @@ void JSRoll::setSwitch(Switch which, bool on)
     switches[std::size_t(which)]->setChecked(on);
 }
 
-void JSRoll::setColourCaption(const QString &text)
+void JSRoll::loadSchemeFile(const QString &path)
 {
-    m_colour->setColourCaption(text);
-}
-
-void JSRoll::setColourPreview(ColorValue colour)
-{
-    m_colour->setColourPreview(colour);
+    m_scheme->loadSchemeFile(path);
 }

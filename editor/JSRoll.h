@@ -16,6 +16,7 @@ class DesktopServices;
 class ExplanationLine;
 class FieldEdit;
 class GenerationController;
+class SchemeController;
 class MenuModel;
 class PreviewBox;
 class Pong_Game;
@@ -41,12 +42,7 @@ public:
     // Selects the Frm_Frames member of that layout, as the user's click does.
     void setFrameLayout(FrameLayout layout);
 
-    // The colour caption (a change of it runs Colour_Change) and its swatch.
-    void setColourCaption(const QString &text);
-    void setColourPreview(ColorValue colour);
-
     DesktopServices &services() const { return m_services; }
-    MenuModel &model() const { return *m_model; }
 
     // --- State ---
     QString AppFolder;
@@ -99,8 +95,6 @@ public:
     QFrame *Shape2;
     ClickablePicture *Btn_Help;
     ClickablePicture *Btn_Help2;
-    ClickablePicture *Img_SaveScheme;
-    ClickablePicture *Img_OpenScheme;
     ClickablePicture *Tovrak;
     ClickablePicture *Tovrak2;
     ClickablePicture *Email_Address;
@@ -195,11 +189,6 @@ private:
     enum class DialogUse { NormalImage, OtherImage, Background, Link };
     void browseInto(FieldEdit *target, const QString &title, DialogUse use);
 
-    // --- scheme/ (JSRollScheme.cpp) ---
-public slots:
-    void Img_SaveScheme_Click();
-    void Img_OpenScheme_Click();
-
 public:
     // The load's steps after its dialog: what `zelkor FILE.zlk` opens with.
     void loadSchemeFile(const QString &path);
@@ -244,7 +233,6 @@ private:
 
     // One per subsystem, each defined in its own folder.
     void connectEditing();
-    void connectScheme();
     void connectShell();
 
     DesktopServices &m_services;
@@ -252,4 +240,5 @@ private:
     MenuModel *m_model;
     ColourController *m_colour = nullptr;
     GenerationController *m_generation = nullptr;
+    SchemeController *m_scheme = nullptr;
 };

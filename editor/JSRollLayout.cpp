@@ -230,10 +230,6 @@ void JSRoll::createControls()
         picture(this, QStringLiteral("help"), QStringLiteral("Help file of Zelkor"), 5040, 4320, 450, 525);
     Btn_Help2 = picture(this, QStringLiteral("help-hover"), QStringLiteral("Help file of Zelkor"), 5040, 4320,
                         450, 525);
-    Img_SaveScheme = picture(this, QStringLiteral("save-scheme"),
-                             QStringLiteral("Save button's scheme to disk"), 5780, 4380, 480, 360);
-    Img_OpenScheme = picture(this, QStringLiteral("load-scheme"),
-                             QStringLiteral("Load button's scheme from disk"), 6615, 4380, 390, 420);
     Btn_Help2->hide();
 
     // Banner 0 lies on top: make the lower ones first.
@@ -369,8 +365,6 @@ void JSRoll::nameObjects()
         {Shape2, "Shape2"},
         {Btn_Help, "Btn_Help"},
         {Btn_Help2, "Btn_Help2"},
-        {Img_SaveScheme, "Img_SaveScheme"},
-        {Img_OpenScheme, "Img_OpenScheme"},
         {Tovrak, "Tovrak"},
         {Tovrak2, "Tovrak2"},
         {Email_Address, "Email_Address"},

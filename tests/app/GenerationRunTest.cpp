@@ -177,7 +177,7 @@ TEST_F(GenerationRunTest, WriteCodeTooltipNamesTheFolder)
     EXPECT_EQ(shownTip(picture), designed + "\nThe pages go into " + dir.path());
 
     services.answerFile(other.filePath("menu.zlk"));
-    window.Img_SaveScheme_Click();
+    click("Img_SaveScheme");
     EXPECT_EQ(shownTip(twin), designed + "\nThe pages go into " + other.path());
 
     ASSERT_TRUE(other.remove());

@@ -140,7 +140,7 @@ TEST_F(ModernPagesChoice, SchemesNeitherHoldNorChangeIt)
     const QString scheme = schemeDir.filePath("menu.zlk");
     const auto saveScheme = [&] {
         services.answerFile(scheme);
-        window->Img_SaveScheme_Click();
+        QTest::mouseClick(findControl<ClickablePicture>(window.get(), "Img_SaveScheme"), Qt::LeftButton);
         return TestFolders::filesIn(schemeDir.path()).value("menu.zlk");
     };
     const QByteArray classic = saveScheme();
@@ -149,7 +149,7 @@ TEST_F(ModernPagesChoice, SchemesNeitherHoldNorChangeIt)
     EXPECT_EQ(saveScheme(), classic);
 
     services.answerFile(scheme);
-    window->Img_OpenScheme_Click();
+    QTest::mouseClick(findControl<ClickablePicture>(window.get(), "Img_OpenScheme"), Qt::LeftButton);
     EXPECT_TRUE(toggle(*window)->isChecked());
     EXPECT_EQ(programSettings().value("pages/style"), "modern");
     EXPECT_TRUE(services.allAnswersUsed());

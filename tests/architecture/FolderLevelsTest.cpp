@@ -33,7 +33,6 @@ const QList<FolderLevel> Levels = {
 // The includes of the main window from below it, today: JSRoll's members defined in the
 // subsystems' folders. Each goes when its subsystem's reactions move out of JSRoll.
 const QList<Include> Exceptions = {
-    {"scheme/JSRollScheme.cpp", "editor/JSRoll.h"},
     {"shell/JSRollBanners.cpp", "editor/JSRoll.h"},
     {"shell/JSRollLinks.cpp", "editor/JSRoll.h"},
     {"shell/JSRollShell.cpp", "editor/JSRoll.h"},

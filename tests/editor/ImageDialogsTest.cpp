@@ -82,7 +82,7 @@ TEST_F(ImageDialogs, SchemeDialogAfterAPictureDialogOffersNoPictures)
 {
     browse(NormalImage, std::nullopt);
     services.answerFile(std::nullopt);
-    window.Img_SaveScheme_Click();
+    click(control("Img_SaveScheme"));
     const QList<DesktopCall> asked = services.calls();
     ASSERT_EQ(asked.size(), 2);
     EXPECT_TRUE(asked[0].file.allPictures);

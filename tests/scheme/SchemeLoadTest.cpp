@@ -5,6 +5,7 @@
 
 #include "colour/Frmmain.h"
 #include "model/ColorValue.h"
+#include "widgets/ClickablePicture.h"
 #include "widgets/PreviewBox.h"
 
 #include <QApplication>
@@ -53,7 +54,7 @@ TEST_F(SchemeLoad, RoundTripThroughTheWindow)
     ScriptedDesktopServices otherServices;
     JSRoll other(otherServices, TestFolders::binaryDir() + "/");
     otherServices.answerFile(path("awkward.zlk"));
-    other.Img_OpenScheme_Click();
+    QTest::mouseClick(findControl<ClickablePicture>(&other, "Img_OpenScheme"), Qt::LeftButton);
 
     expectSameDescription(other.description(), window.description());
     EXPECT_EQ(swatchColour(other), colorValue(0x33, 0x99, 0xFF));
@@ -69,9 +70,9 @@ TEST_F(SchemeLoad, DialogAndCancel)
     const QStringList fieldsBefore = fieldTexts();
 
     services.answerFile(std::nullopt);
-    window.Img_OpenScheme_Click();
+    click("Img_OpenScheme");
     services.answerFile(QString());
-    window.Img_OpenScheme_Click();
+    click("Img_OpenScheme");
 
     const QList<DesktopCall> dialogs = services.callsOf(DesktopCall::Kind::OpenFile);
     ASSERT_EQ(dialogs.size(), 2);

@@ -41,9 +41,9 @@ TEST_F(SchemeSave, FreshWindowWritesFourteenLines)
 TEST_F(SchemeSave, CancelWritesNothing)
 {
     services.answerFile(std::nullopt);
-    window.Img_SaveScheme_Click();
+    click("Img_SaveScheme");
     services.answerFile(QString());
-    window.Img_SaveScheme_Click();
+    click("Img_SaveScheme");
 
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_TRUE(services.messageTexts().isEmpty());

@@ -21,13 +21,13 @@ protected:
     void save(const QString &fullPath)
     {
         services.answerFile(fullPath);
-        window.Img_SaveScheme_Click();
+        click("Img_SaveScheme");
     }
 
     void load(const QString &fullPath)
     {
         services.answerFile(fullPath);
-        window.Img_OpenScheme_Click();
+        click("Img_OpenScheme");
     }
 
     QStringList names() const
