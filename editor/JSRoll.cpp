@@ -7,8 +7,11 @@
 #include "generator/GenerationController.h"
 #include "generator/GenerationPanel.h"
 #include "model/MenuModel.h"
+#include "pong/PongController.h"
 #include "scheme/SchemeController.h"
 #include "scheme/SchemePanel.h"
+#include "shell/ShellController.h"
+#include "shell/ShellPanel.h"
 #include "widgets/AccessibleNames.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
@@ -41,6 +44,9 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
     small.setPointSizeF(8.0);
     setFont(small);
 
+    // Creation order is stacking order: what is made later lies above.
+    createBackground();
+    const ShellPanel shellPanel(this);
     createControls();
     placeControls();
     const ColourPanel colourPanel(this);
@@ -55,13 +61,13 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
     new ButtonListView(*m_model, List_buttons);
 
     connectEditing();
-    connectShell();
+    new PongController(Label9, this);
+    new ShellController(shellPanel, services, appFolder, this);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     Form_Load();
-    Next_Banner->start();
     nameControlsForAccessibility(this);
 }
 

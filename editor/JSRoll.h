@@ -19,7 +19,6 @@ class GenerationController;
 class SchemeController;
 class MenuModel;
 class PreviewBox;
-class Pong_Game;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -86,21 +85,7 @@ public:
     QLabel *Stat_bar_Label;
     ClickablePicture *Label9; // "Image Preview"
 
-    // --- Shell controls ---
-    ExplanationLine *Lbl_Explain;
-    QFrame *Shape_Highl;
-    QFrame *Shape_Highl2;
-    QFrame *Shape1;
-    QFrame *Sh_Action;
-    QFrame *Shape2;
-    ClickablePicture *Btn_Help;
-    ClickablePicture *Btn_Help2;
-    ClickablePicture *Tovrak;
-    ClickablePicture *Tovrak2;
-    ClickablePicture *Email_Address;
-    ClickablePicture *Email_Address2;
-    std::array<ClickablePicture *, 5> AnimatedGIF;
-    QTimer *Next_Banner;
+    QFrame *Shape2; // the box around Vert_Hor
 
     // --- editor/: field editing and selection (JSRollEditing.cpp) ---
 public slots:
@@ -193,27 +178,6 @@ public:
     // The load's steps after its dialog: what `zelkor FILE.zlk` opens with.
     void loadSchemeFile(const QString &path);
 
-    // --- shell/ (JSRollShell.cpp) ---
-public slots:
-    void Next_Banner_Timer();
-    void AnimatedGIF_Click(int index);
-    void Tovrak_Click();
-    void Tovrak2_Click();
-    void Email_Address_Click();
-    void Email_Address2_Click();
-    void Btn_Help_Click();
-    void Btn_Help2_Click();
-    void Label9_DblClick();
-
-public:
-    // The banner on top of the strip.
-    qint16 BannerIndex = 0;
-
-private:
-    // Every outside document and address opens here; a failed open changes nothing.
-    void openOutside(const QString &item, const QString &workingFolder);
-    QPointer<Pong_Game> m_pongGame;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -224,6 +188,7 @@ private:
     void setSwitch(Switch which, bool on) override;
 
 private:
+    void createBackground();
     void createControls();
     void placeControls();
     void setTabOrderDown(QWidget *coloursDialog, QWidget *modernPages);
@@ -233,7 +198,6 @@ private:
 
     // One per subsystem, each defined in its own folder.
     void connectEditing();
-    void connectShell();
 
     DesktopServices &m_services;
     // The buttons: names, slots and the selected one; List_buttons shows it.

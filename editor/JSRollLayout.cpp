@@ -106,22 +106,18 @@ QLabel *disableLabel(QWidget *parent, int top)
 }
 } // namespace
 
-void JSRoll::createControls()
+void JSRoll::createBackground()
 {
-    // Creation order is stacking order: what is made later lies above.
     auto *background = new QLabel(this);
     background->setObjectName(QStringLiteral("Background"));
     // The window's picture, not a control: moves over it are moves over the window.
     background->setAttribute(Qt::WA_TransparentForMouseEvents);
     background->setGeometry(rect());
     background->setPixmap(Artwork::picture(QStringLiteral("main-background"), size(), devicePixelRatioF()));
+}
 
-    Shape1 = shape(this, Grey, QColor(), 5640, 4320, 2325, 495);
-    Sh_Action = shape(this, Grey, QColor(), 8030, 2600, 400, 1685);
-    Shape_Highl = shape(this, Orange, Qt::yellow, 5640, 4320, 735, 495);
-    Shape_Highl2 = shape(this, Orange, Qt::yellow, 8025, 2610, 405, 325);
-    Shape_Highl->hide();
-    Shape_Highl2->hide();
+void JSRoll::createControls()
+{
     Shape2 = shape(this, QColor(), Qt::black, 1500, 3960, 2850, 315);
 
     caption(this, QStringLiteral("Normal Button"), 0, 150, 1440);
@@ -219,39 +215,6 @@ void JSRoll::createControls()
                          300, 285);
     Img_Arrow_Down = picture(this, QStringLiteral("arrow-down"), QStringLiteral("Move selected Button down"),
                              8080, 3960, 300, 270);
-
-    Lbl_Explain = new ExplanationLine(this);
-    Look::fill(Lbl_Explain, QColor(0xC0, 0x40, 0x00));
-    Look::colour(Lbl_Explain, QPalette::WindowText, Qt::white);
-    Lbl_Explain->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Lbl_Explain->setIndent(3);
-
-    Btn_Help =
-        picture(this, QStringLiteral("help"), QStringLiteral("Help file of Zelkor"), 5040, 4320, 450, 525);
-    Btn_Help2 = picture(this, QStringLiteral("help-hover"), QStringLiteral("Help file of Zelkor"), 5040, 4320,
-                        450, 525);
-    Btn_Help2->hide();
-
-    // Banner 0 lies on top: make the lower ones first.
-    for (int index = int(AnimatedGIF.size()) - 1; index >= 0; --index)
-        AnimatedGIF[index] =
-            picture(this, QStringLiteral("banner-%1").arg(index), QString(), 60, 5130, 7020, 900);
-
-    Tovrak = picture(this, QStringLiteral("credit"), QString(), 7140, 5160, 1320, 465);
-    Tovrak2 = picture(this, QStringLiteral("credit-hover"), QString(), 7140, 5160, 1320, 465);
-    Email_Address = picture(this, QStringLiteral("email"), QString(), 7560, 5640, 480, 480);
-    Email_Address2 = picture(this, QStringLiteral("email-hover"), QString(), 7590, 5708, 420, 315);
-    Tovrak2->hide();
-    Email_Address2->hide();
-    for (ClickablePicture *credit : {Tovrak, Tovrak2})
-        credit->setAccessibleName(QStringLiteral("Visit our site."));
-    for (ClickablePicture *mail : {Email_Address, Email_Address2})
-        mail->setAccessibleName(QStringLiteral("Send an email."));
-    for (std::size_t index = 0; index < AnimatedGIF.size(); ++index)
-        AnimatedGIF[index]->setAccessibleName(QStringLiteral("Banner %1").arg(index + 1));
-
-    Next_Banner = new QTimer(this);
-    Next_Banner->setInterval(15000);
 }
 
 void JSRoll::placeControls()
@@ -283,7 +246,6 @@ void JSRoll::placeControls()
     placeInTwips(Label9, 5625, 150, 2790, 300);
     placeInTwips(Image_Preview, 5625, 480, PreviewBox::WidthTwips, PreviewBox::HeightTwips);
     placeInTwips(List_buttons, 5640, 2625, 2325, 1620);
-    placeInTwips(Lbl_Explain, 1535, 4440, 2797, 255);
 }
 
 void JSRoll::setTabOrderDown(QWidget *coloursDialog, QWidget *modernPages)
@@ -357,24 +319,10 @@ void JSRoll::nameObjects()
         {Highl_Label, "Highl_Label"},
         {Stat_bar_Label, "Stat_bar_Label"},
         {Label9, "Label9"},
-        {Lbl_Explain, "Lbl_Explain"},
-        {Shape_Highl, "Shape_Highl"},
-        {Shape_Highl2, "Shape_Highl2"},
-        {Shape1, "Shape1"},
-        {Sh_Action, "Sh_Action"},
         {Shape2, "Shape2"},
-        {Btn_Help, "Btn_Help"},
-        {Btn_Help2, "Btn_Help2"},
-        {Tovrak, "Tovrak"},
-        {Tovrak2, "Tovrak2"},
-        {Email_Address, "Email_Address"},
-        {Email_Address2, "Email_Address2"},
-        {Next_Banner, "Next_Banner"},
     };
     for (const auto &[object, name] : named)
         object->setObjectName(QLatin1String(name));
     for (std::size_t member = 0; member < Frm_Frames.size(); ++member)
         Frm_Frames[member]->setObjectName(QStringLiteral("Frm_Frames(%1)").arg(member));
-    for (std::size_t index = 0; index < AnimatedGIF.size(); ++index)
-        AnimatedGIF[index]->setObjectName(QStringLiteral("AnimatedGIF(%1)").arg(index));
 }
