@@ -3,7 +3,14 @@
 #include "BuildSettings.h"
 #include "colour/ColourController.h"
 #include "colour/ColourPanel.h"
+#include "data/Artwork.h"
+#include "desktop/CommonDialog.h"
 #include "editor/ButtonListView.h"
+#include "editor/EditorPanel.h"
+#include "editor/FieldEditingController.h"
+#include "editor/ImageDialogsController.h"
+#include "editor/ListOperationsController.h"
+#include "editor/PageOptionControls.h"
 #include "generator/GenerationController.h"
 #include "generator/GenerationPanel.h"
 #include "model/MenuModel.h"
@@ -13,28 +20,55 @@
 #include "shell/ShellController.h"
 #include "shell/ShellPanel.h"
 #include "widgets/AccessibleNames.h"
-#include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
 #include "widgets/FixedSingleBorder.h"
-#include "widgets/PreviewBox.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
-#include <algorithm>
-#include <array>
+// The window's panels, made in the order they stack, and the controllers that answer them. The
+// controllers and the model are children of the window.
+struct JSRoll::Parts {
+    Parts(JSRoll &window, DesktopServices &services, const QString &appFolder)
+        : CommonDialog1(services, &window), model(*new MenuModel(&window)), shellPanel(&window),
+          editorPanel(&window), colourPanel(&window), generationPanel(&window), schemePanel(&window),
+          colour(*new ColourController(colourPanel, services, &window)), pageOptions(editorPanel, colour),
+          images(*new ImageDialogsController(editorPanel, CommonDialog1, appFolder, &window)),
+          generation(*new GenerationController(generationPanel, model, pageOptions, services, &window)),
+          scheme(*new SchemeController(schemePanel, model, pageOptions, CommonDialog1, services, &window))
+    {
+        // Ahead of the field editing: the list shows a selection before the fields do.
+        new ButtonListView(model, editorPanel.List_buttons);
+        new FieldEditingController(editorPanel, model, images, &window);
+        new ListOperationsController(editorPanel, model, images, services, &window);
+        new PongController(editorPanel.Label9, &window);
+        // Last: its hover rows name controls of every panel.
+        new ShellController(shellPanel, services, appFolder, &window);
+    }
 
-JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *parent)
-    : QWidget(parent), AppFolder(appFolder), CommonDialog1(services, this), m_services(services),
-      m_model(new MenuModel(this))
+    // The window's one dialog object, shared by the picture and scheme dialogs.
+    CommonDialog CommonDialog1;
+    MenuModel &model;
+    // The shell's grounds and frames lie beneath the other panels' pictures.
+    ShellPanel shellPanel;
+    EditorPanel editorPanel;
+    ColourPanel colourPanel;
+    GenerationPanel generationPanel;
+    SchemePanel schemePanel;
+    ColourController &colour;
+    PageOptionControls pageOptions;
+    ImageDialogsController &images;
+    GenerationController &generation;
+    SchemeController &scheme;
+};
+
+JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("JSRoll"));
     setWindowTitle(QStringLiteral("Zelkor v.2.0 by ") + QString::fromUtf8(BuildSettings::MakerEmail) +
@@ -46,23 +80,10 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
 
     // Creation order is stacking order: what is made later lies above.
     createBackground();
-    const ShellPanel shellPanel(this);
-    createControls();
-    placeControls();
-    const ColourPanel colourPanel(this);
-    m_colour = new ColourController(colourPanel, services, this);
-    const GenerationPanel generationPanel(this);
-    m_generation = new GenerationController(generationPanel, *m_model, *this, services, this);
-    m_scheme = new SchemeController(SchemePanel(this), *m_model, *this, CommonDialog1, services, this);
-    connect(m_scheme, &SchemeController::schemeShown, this,
-            [this] { Normal_Button->setFocus(Qt::OtherFocusReason); });
-    setTabOrderDown(colourPanel.Colours_Dialog, generationPanel.Modern_Pages);
-    nameObjects();
-    new ButtonListView(*m_model, List_buttons);
-
-    connectEditing();
-    new PongController(Label9, this);
-    new ShellController(shellPanel, services, appFolder, this);
+    m_parts = std::make_unique<Parts>(*this, services, appFolder);
+    connect(&m_parts->scheme, &SchemeController::schemeShown, this,
+            [this] { m_parts->editorPanel.Normal_Button->setFocus(Qt::OtherFocusReason); });
+    setTabOrderDown();
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -73,12 +94,56 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
 
 JSRoll::~JSRoll() = default;
 
+void JSRoll::createBackground()
+{
+    auto *background = new QLabel(this);
+    background->setObjectName(QStringLiteral("Background"));
+    // The window's picture, not a control: moves over it are moves over the window.
+    background->setAttribute(Qt::WA_TransparentForMouseEvents);
+    background->setGeometry(rect());
+    background->setPixmap(Artwork::picture(QStringLiteral("main-background"), size(), devicePixelRatioF()));
+}
+
+void JSRoll::setTabOrderDown()
+{
+    const EditorPanel &e = m_parts->editorPanel;
+    const QList<QWidget *> order{e.Normal_Button,
+                                 e.Mouse_Over,
+                                 e.On_Click,
+                                 e.HighLight,
+                                 e.Link_To,
+                                 e.Btn_Bg,
+                                 e.Status_Bar_Text,
+                                 e.Img_Width,
+                                 e.Img_Height,
+                                 e.List_buttons,
+                                 e.Btn_NormBtn_Browse,
+                                 e.Btn_MouseOver_Browse,
+                                 e.Btn_OnClick_Browse,
+                                 e.Btn_Highlight_Browse,
+                                 e.Btn_LinkTo_Browse,
+                                 e.Frm_Frames[3],
+                                 e.Frm_Frames[0],
+                                 e.Frm_Frames[1],
+                                 e.Frm_Frames[2],
+                                 m_parts->generationPanel.Modern_Pages,
+                                 e.Btn_Bg_Image,
+                                 m_parts->colourPanel.Colours_Dialog,
+                                 e.No_On_Click,
+                                 e.No_Highlight,
+                                 e.No_Status_Bar,
+                                 e.Lock_Height_Width,
+                                 e.Vert_Hor};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
 void JSRoll::Form_Load()
 {
-    showDefaultPreview();
-    m_colour->setColourCaption(QStringLiteral("#000000"));
-    m_model->appendButton(QStringLiteral("New Button"));
-    m_model->select(0);
+    m_parts->images.showDefaultPreview();
+    m_parts->colour.setColourCaption(QStringLiteral("#000000"));
+    m_parts->model.appendButton(QStringLiteral("New Button"));
+    m_parts->model.select(0);
 }
 
 void JSRoll::closeEvent(QCloseEvent *event)
@@ -89,7 +154,7 @@ void JSRoll::closeEvent(QCloseEvent *event)
 
 void JSRoll::Form_Unload()
 {
-    m_generation->endLiveTests();
+    m_parts->generation.endLiveTests();
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         if (window != this && window->isVisible())
@@ -97,62 +162,12 @@ void JSRoll::Form_Unload()
     }
 }
 
-namespace {
-// Member numbers of Frm_Frames: 0 "2", 1 "3", 2 "4", 3 "X".
-constexpr std::array<FrameLayout, 4> LayoutOfMember = {FrameLayout::TwoFrames, FrameLayout::ThreeFrames,
-                                                       FrameLayout::FourFrames, FrameLayout::NoFrames};
-} // namespace
-
-FrameLayout JSRoll::frameLayout() const
-{
-    for (std::size_t member = 0; member < Frm_Frames.size(); ++member) {
-        if (Frm_Frames[member]->isChecked())
-            return LayoutOfMember[member];
-    }
-    return FrameLayout::NoFrames;
-}
-
-void JSRoll::setFrameLayout(FrameLayout layout)
-{
-    const auto member =
-        std::find(LayoutOfMember.begin(), LayoutOfMember.end(), layout) - LayoutOfMember.begin();
-    Frm_Frames[std::size_t(member)]->setChecked(true);
-}
-
 MenuDescription JSRoll::description() const
 {
-    return describeMenu(*m_model, *this);
-}
-
-void JSRoll::describePage(MenuDescription &menu) const
-{
-    menu.layout = frameLayout();
-    menu.vertical = Vert_Hor->isChecked();
-    menu.colour = m_colour->colourText();
-    menu.backgroundImage = Btn_Bg->text();
-    menu.noHighlight = No_Highlight->isChecked();
-    menu.noOnClick = No_On_Click->isChecked();
-    menu.noStatusBar = No_Status_Bar->isChecked();
-}
-
-void JSRoll::setBackgroundImage(const QString &name)
-{
-    Btn_Bg->setText(name);
-}
-
-void JSRoll::setColour(const QString &text, ColorValue swatch)
-{
-    m_colour->setColourCaption(text);
-    m_colour->setColourPreview(swatch);
-}
-
-void JSRoll::setSwitch(Switch which, bool on)
-{
-    const std::array<QAbstractButton *, 4> switches{No_On_Click, No_Highlight, No_Status_Bar, Vert_Hor};
-    switches[std::size_t(which)]->setChecked(on);
+    return describeMenu(m_parts->model, m_parts->pageOptions);
 }
 
 void JSRoll::loadSchemeFile(const QString &path)
 {
-    m_scheme->loadSchemeFile(path);
+    m_parts->scheme.loadSchemeFile(path);
 }

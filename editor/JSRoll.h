@@ -1,208 +1,38 @@
 #pragma once
 
-#include "desktop/CommonDialog.h"
 #include "model/MenuDescription.h"
-#include "model/PageOptions.h"
 
-#include <QPointer>
-#include <QStringList>
 #include <QWidget>
 
-#include <array>
+#include <memory>
 
-class ClickablePicture;
-class ColourController;
 class DesktopServices;
-class ExplanationLine;
-class FieldEdit;
-class GenerationController;
-class SchemeController;
-class MenuModel;
-class PreviewBox;
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QTimer;
 
-// The main window: the list of buttons, the ButtonTable, the page options and every control
-// around them. Each subsystem adds its reactions from its own folder (the sections below).
-class JSRoll : public QWidget, private PageOptions
+// The main window. It composes: it makes the panels of controls, in the order they stack, and
+// the controllers of the subsystems that answer them, and it ends the program's other windows
+// when it closes.
+class JSRoll : public QWidget
 {
     Q_OBJECT
 public:
-    explicit JSRoll(DesktopServices &services, const QString &appFolder, QWidget *parent = nullptr);
+    JSRoll(DesktopServices &services, const QString &appFolder, QWidget *parent = nullptr);
     ~JSRoll() override;
 
     // The description the pages are written from, as the controls show it now.
     MenuDescription description() const;
-    FrameLayout frameLayout() const;
-    // Selects the Frm_Frames member of that layout, as the user's click does.
-    void setFrameLayout(FrameLayout layout);
-
-    DesktopServices &services() const { return m_services; }
-
-    // --- State ---
-    QString AppFolder;
-    CommonDialog CommonDialog1;
-
-    // --- Editor controls ---
-    FieldEdit *Normal_Button;
-    FieldEdit *Mouse_Over;
-    FieldEdit *On_Click;
-    FieldEdit *HighLight;
-    FieldEdit *Link_To;
-    FieldEdit *Btn_Bg;
-    FieldEdit *Status_Bar_Text;
-    FieldEdit *Img_Width;
-    FieldEdit *Img_Height;
-    // Members 0 "2", 1 "3", 2 "4" and 3 "X": two, three and four frames, no frames.
-    std::array<QPushButton *, 4> Frm_Frames;
-    QCheckBox *Vert_Hor;
-    QPushButton *Btn_NormBtn_Browse;
-    QPushButton *Btn_MouseOver_Browse;
-    QPushButton *Btn_OnClick_Browse;
-    QPushButton *Btn_Highlight_Browse;
-    QPushButton *Btn_LinkTo_Browse;
-    QPushButton *Btn_Bg_Image;
-    QPushButton *No_On_Click;
-    QPushButton *No_Highlight;
-    QPushButton *No_Status_Bar;
-    QPushButton *Lock_Height_Width;
-    PreviewBox *Image_Preview;
-    QListWidget *List_buttons;
-    ClickablePicture *Img_Arrow_Up;
-    ClickablePicture *Btn_Add;
-    ClickablePicture *Img_Edit;
-    ClickablePicture *Btn_Delete;
-    ClickablePicture *Img_Arrow_Down;
-    QLabel *Label2;  // "DISABLE" beneath On_Click
-    QLabel *Label3;  // beneath HighLight
-    QLabel *Label13; // beneath Status_Bar_Text
-    QLabel *On_Clck_Lab;
-    QLabel *Highl_Label;
-    QLabel *Stat_bar_Label;
-    ClickablePicture *Label9; // "Image Preview"
-
-    QFrame *Shape2; // the box around Vert_Hor
-
-    // --- editor/: field editing and selection (JSRollEditing.cpp) ---
-public slots:
-    void List_buttons_Click();
-    void Normal_Button_Change();
-    void Mouse_Over_Change();
-    void On_Click_Change();
-    void HighLight_Change();
-    void Link_To_Change();
-    void Status_Bar_Text_Change();
-    void Img_Width_Change();
-    void Img_Height_Change();
-    void Normal_Button_GotFocus();
-    void Mouse_Over_GotFocus();
-    void On_Click_GotFocus();
-    void HighLight_GotFocus();
-    void Link_To_GotFocus();
-    void Btn_Bg_GotFocus();
-    void Status_Bar_Text_GotFocus();
-    void Img_Width_GotFocus();
-    void Img_Height_GotFocus();
-    // The KeyPress reactions see only Enter: every other key types as usual.
-    void Normal_Button_KeyPress();
-    void Mouse_Over_KeyPress();
-    void On_Click_KeyPress();
-    void HighLight_KeyPress();
-    void Link_To_KeyPress();
-    void Btn_Bg_KeyPress();
-    void Status_Bar_Text_KeyPress();
-    void Img_Width_KeyPress();
-    void Img_Height_KeyPress();
-    void No_Highlight_Click();
-    void No_On_Click_Click();
-    void No_Status_Bar_Click();
-    void Lock_Height_Width_Click();
-
-public:
-    // The eight edit fields of a button, in the order of ButtonField.
-    std::array<FieldEdit *, 8> buttonFields() const;
-
-private:
-    void storeField(const FieldEdit *field, ButtonField value);
-    void selectAll(FieldEdit *field);
-    void sendTab(QWidget *from);
-    void switchField(QPushButton *toggle, FieldEdit *field, QLabel *caption);
-
-    // --- editor/: list operations (JSRollList.cpp) ---
-public slots:
-    void Btn_Add_Click();
-    void Btn_Delete_Click();
-    void Img_Arrow_Up_Click();
-    void Img_Arrow_Down_Click();
-    void Img_Edit_Click();
-    void List_buttons_DblClick();
-
-private:
-    void connectList();
-    // Swaps the entry at k with its neighbour at other, names and slots, and selects it there.
-    void moveButton(int k, int other);
-
-    // --- editor/: image dialogs and preview (JSRollImages.cpp) ---
-public slots:
-    void Btn_NormBtn_Browse_Click();
-    void Btn_MouseOver_Browse_Click();
-    void Btn_OnClick_Browse_Click();
-    void Btn_Highlight_Browse_Click();
-    void Btn_Bg_Image_Click();
-    void Btn_LinkTo_Browse_Click();
-    void Normal_Button_DblClick();
-    void Mouse_Over_DblClick();
-    void On_Click_DblClick();
-    void HighLight_DblClick();
-    void Btn_Bg_DblClick();
-    void Link_To_DblClick();
-    void Image_Preview_DblClick();
-    void Image_Preview_LostFocus();
-
-public:
-    // The picture named by a field, resolved against the current directory, or "notfound.jpg".
-    void previewField(const FieldEdit *field);
-    // AppFolder's "jsicon.jpg", at the size the picture gives the box.
-    void showDefaultPreview();
-
-private:
-    void connectImages();
-    enum class DialogUse { NormalImage, OtherImage, Background, Link };
-    void browseInto(FieldEdit *target, const QString &title, DialogUse use);
-
-public:
-    // The load's steps after its dialog: what `zelkor FILE.zlk` opens with.
+    // A scheme's load after its dialog: what `zelkor FILE.zlk` opens with.
     void loadSchemeFile(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void describePage(MenuDescription &menu) const override;
-    void setBackgroundImage(const QString &name) override;
-    void setColour(const QString &text, ColorValue swatch) override;
-    void setSwitch(Switch which, bool on) override;
+    struct Parts;
 
-private:
     void createBackground();
-    void createControls();
-    void placeControls();
-    void setTabOrderDown(QWidget *coloursDialog, QWidget *modernPages);
-    void nameObjects();
+    void setTabOrderDown();
     void Form_Load();
     void Form_Unload();
 
-    // One per subsystem, each defined in its own folder.
-    void connectEditing();
-
-    DesktopServices &m_services;
-    // The buttons: names, slots and the selected one; List_buttons shows it.
-    MenuModel *m_model;
-    ColourController *m_colour = nullptr;
-    GenerationController *m_generation = nullptr;
-    SchemeController *m_scheme = nullptr;
+    std::unique_ptr<Parts> m_parts;
 };

@@ -5,6 +5,7 @@
 #include "colour/Frmmain.h"
 #include "data/screenshots/WindowShots.h"
 #include "desktop/QtDesktopServices.h"
+#include "editor/ImageDialogsController.h"
 #include "editor/JSRoll.h"
 #include "model/AppFolder.h"
 #include "model/MenuModel.h"
@@ -69,7 +70,8 @@ int main(int argc, char *argv[])
     window.loadSchemeFile(QStringLiteral("menu.zlk"));
     window.findChild<MenuModel *>()->select(1);
     // What the focus arriving in the first field shows, on a server that may give no focus.
-    window.previewField(window.Normal_Button);
+    window.findChild<ImageDialogsController *>()->previewField(
+        window.findChild<FieldEdit *>(QStringLiteral("Normal_Button")));
     WindowShots::settle();
     written &= WindowShots::save(window.grab(), folder, QStringLiteral("main-window"));
 

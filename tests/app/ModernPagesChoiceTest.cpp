@@ -5,6 +5,7 @@
 #include "generator/GenerationRun.h"
 #include "tests/support/ButtonFields.h"
 #include "tests/support/FindControl.h"
+#include "tests/support/FrameLayoutButton.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "widgets/ClickablePicture.h"
@@ -88,7 +89,7 @@ TEST_F(ModernPagesChoice, StartStateFromTheSetting)
 TEST_F(ModernPagesChoice, ClicksChooseThePagesBothRunsWrite)
 {
     const std::unique_ptr<JSRoll> window = newWindow();
-    window->setFrameLayout(FrameLayout::TwoFrames);
+    findControl<QPushButton>(window.get(), frameLayoutButton(FrameLayout::TwoFrames))->click();
     const QStringList values{"home.gif",
                              "home_over.gif",
                              "home_click.gif",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/ImageDialogsController.h"
 #include "editor/JSRoll.h"
 #include "model/MenuModel.h"
 #include "tests/support/ButtonFields.h"

@@ -176,7 +176,7 @@ TEST_F(ImageDialogs, SizeFillInFollowsTheLock)
         model().setValue(0, ButtonField::Img_Height, "Home2");
         model().select(0);
         control<QPushButton>("Lock_Height_Width")->setChecked(row.locked);
-        window.showDefaultPreview();
+        findPart<ImageDialogsController>(&window).showDefaultPreview();
 
         browse(row.dialog, placePicture(row.picture));
 
@@ -210,7 +210,7 @@ TEST_F(ImageDialogs, NoPictureLeavesOnlyTheName)
     for (const QString &chosen : {notes.fileName(), workDir.filePath("typed-but-missing.jpg")}) {
         SCOPED_TRACE(chosen.toStdString());
         control<QPushButton>("Lock_Height_Width")->setChecked(false);
-        window.showDefaultPreview();
+        findPart<ImageDialogsController>(&window).showDefaultPreview();
         browse(NormalImage, chosen);
 
         EXPECT_EQ(control<FieldEdit>("Normal_Button")->text(), QFileInfo(chosen).fileName());
@@ -250,7 +250,7 @@ TEST_F(ImageDialogs, FocusPreviewsTheFieldsPicture)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.field->objectName().toStdString() + " " + row.text.toStdString());
-        window.showDefaultPreview();
+        findPart<ImageDialogsController>(&window).showDefaultPreview();
         row.field->setText(row.text);
         focusFrom(row.field);
         EXPECT_EQ(previewPicture(), row.expectedPreview);

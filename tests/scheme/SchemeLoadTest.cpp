@@ -110,7 +110,7 @@ TEST_F(SchemeLoad, SelectsTheFirstButtonAndKeepsTheRest)
     EXPECT_EQ(slotValues(window, 1), (QStringList{"news.gif", "  spaced, out  ", "", "", "news.htm",
                                                   QString::fromUtf8("Ünïcødé"), "100", "31"}));
     EXPECT_EQ(model().value(2, ButtonField::Link_To), "third.htm");
-    EXPECT_EQ(window.frameLayout(), FrameLayout::ThreeFrames);
+    EXPECT_EQ(window.description().layout, FrameLayout::ThreeFrames);
     EXPECT_TRUE(control<QPushButton>("Lock_Height_Width")->isChecked());
     EXPECT_EQ(control<FieldEdit>("Btn_Bg")->text(), "paper.gif");
     EXPECT_EQ(control<QLabel>("Colour")->text(), "#3399FF");
