@@ -1,6 +1,7 @@
 #include "editor/JSRoll.h"
 
 #include "BuildSettings.h"
+#include "check/CheckBeforeWrite.h"
 #include "colour/ColourController.h"
 #include "colour/ColourPanel.h"
 #include "data/Artwork.h"
@@ -36,11 +37,14 @@
 // controllers and the model are children of the window.
 struct JSRoll::Parts {
     Parts(JSRoll &window, DesktopServices &services, const QString &appFolder)
-        : CommonDialog1(services, &window), model(*new MenuModel(&window)), shellPanel(&window),
-          editorPanel(&window), colourPanel(&window), generationPanel(&window), schemePanel(&window),
+        : window(window), services(services), CommonDialog1(services, &window),
+          model(*new MenuModel(&window)), shellPanel(&window), editorPanel(&window), colourPanel(&window),
+          generationPanel(&window), schemePanel(&window),
           colour(*new ColourController(colourPanel, services, &window)), pageOptions(editorPanel, colour),
           images(*new ImageDialogsController(editorPanel, CommonDialog1, appFolder, &window)),
-          generation(*new GenerationController(generationPanel, model, pageOptions, services, &window)),
+          generation(*new GenerationController(
+              generationPanel, model, pageOptions,
+              [this](PageStyle style) { return checkBeforeWriting(style); }, services, &window)),
           scheme(*new SchemeController(schemePanel, model, pageOptions, CommonDialog1, services, &window))
     {
         // Ahead of the field editing: the list shows a selection before the fields do.
@@ -52,6 +56,24 @@ struct JSRoll::Parts {
         new ShellController(shellPanel, services, appFolder, &window);
     }
 
+    // The check's findings, when there are any, and the user's choice: true to write. A chosen
+    // finding selects its button and puts the focus in its field.
+    bool checkBeforeWriting(PageStyle style)
+    {
+        const WriteCheck check = checkBeforeWrite(services, &window, describeMenu(model, pageOptions),
+                                                  {QString(), style == PageStyle::Modern});
+        if (check.goTo) {
+            if (check.goTo->button >= 0)
+                model.select(check.goTo->button);
+            FieldEdit *field = check.goTo->field ? editorPanel.buttonFields()[std::size_t(*check.goTo->field)]
+                                                 : editorPanel.Btn_Bg;
+            field->setFocus(Qt::OtherFocusReason);
+        }
+        return check.write;
+    }
+
+    JSRoll &window;
+    DesktopServices &services;
     // The window's one dialog object, shared by the picture and scheme dialogs.
     CommonDialog CommonDialog1;
     MenuModel &model;

@@ -17,10 +17,11 @@
 #include <algorithm>
 
 GenerationController::GenerationController(const GenerationPanel &panel, const MenuModel &model,
-                                           const PageOptions &options, DesktopServices &services,
-                                           QWidget *mainWindow)
-    : QObject(mainWindow), m_panel(panel), m_model(model), m_options(options), m_services(services),
-      m_mainWindow(mainWindow), m_pagesStyle(savedPageStyle())
+                                           const PageOptions &options, CheckBeforeWriting checkBeforeWriting,
+                                           DesktopServices &services, QWidget *mainWindow)
+    : QObject(mainWindow), m_panel(panel), m_model(model), m_options(options),
+      m_checkBeforeWriting(std::move(checkBeforeWriting)), m_services(services), m_mainWindow(mainWindow),
+      m_pagesStyle(savedPageStyle())
 {
     connect(m_panel.Btn_WriteCode, &ClickablePicture::clicked, this,
             &GenerationController::Btn_WriteCode_Click);
@@ -58,6 +59,9 @@ void GenerationController::Btn_WriteCode2_Click()
 
 bool GenerationController::runGeneration(bool liveTest)
 {
+    if (!m_checkBeforeWriting(m_pagesStyle))
+        return false;
+
     if (!liveTest && FileExists(QString(), QStringLiteral("Index.htm"))) {
         const MessageAnswer answer =
             m_services.messageBox(m_mainWindow, QString::fromUtf8(OverwriteQuestion), MessageButtons::YesNo,

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class DesktopServices;
 class LiveTestServer;
 class MenuModel;
@@ -17,8 +19,12 @@ class GenerationController : public QObject
 {
     Q_OBJECT
 public:
+    // The check every run makes first, of the pages in the style given: true to write.
+    using CheckBeforeWriting = std::function<bool(PageStyle)>;
+
     GenerationController(const GenerationPanel &panel, const MenuModel &model, const PageOptions &options,
-                         DesktopServices &services, QWidget *mainWindow);
+                         CheckBeforeWriting checkBeforeWriting, DesktopServices &services,
+                         QWidget *mainWindow);
 
     // What closing the main window ends: the live-test server stops, and the "~index.htm" pages
     // the live tests wrote go, and no other file.
@@ -32,8 +38,8 @@ public slots:
     void Modern_Pages_Click();
 
 private:
-    // Every run, normal or live: the question, the pages, the report. True when every page
-    // was written.
+    // Every run, normal or live: the check, the question, the pages, the report. True when every
+    // page was written.
     bool runGeneration(bool liveTest);
     // What the live test opens: a page that forwards to its page on the server, or the file
     // when no server runs.
@@ -42,6 +48,7 @@ private:
     GenerationPanel m_panel;
     const MenuModel &m_model;
     const PageOptions &m_options;
+    CheckBeforeWriting m_checkBeforeWriting;
     DesktopServices &m_services;
     QWidget *m_mainWindow;
     // The writer every run uses, normal or live, as Modern_Pages chooses it.

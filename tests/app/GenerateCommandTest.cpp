@@ -216,6 +216,8 @@ TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
         findControl<QPushButton>(&window, "No_Status_Bar")->setChecked(true);
         findControl<QPushButton>(&window, "Frm_Frames(1)")->click();
         findControl<QPushButton>(&window, "Modern_Pages")->setChecked(modern);
+        // The scheme's pictures are not in the window's folder: the run goes on past their findings.
+        services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
         QTest::mouseClick(findControl<ClickablePicture>(&window, "Btn_WriteCode"), Qt::LeftButton);
 
         const QStringList pages = modern ? QStringList{"index.htm", "main.htm", "banner.htm"}

@@ -50,6 +50,8 @@ class GenerationRunTest : public WindowInFolderFixture
 {
 protected:
     void chooseLayout(FrameLayout layout) { control<QPushButton>(frameLayoutButton(layout))->click(); }
+    // The window's button names no picture of the folder: the run goes on past its findings.
+    void writeAnyway() { services.answerFindings({FindingsAnswer::Choice::WriteAnyway}); }
 };
 
 const QByteArray Credit = BuildSettings::CreditContact;
@@ -81,10 +83,12 @@ TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
         chooseLayout(row.layout);
 
         QDir::setCurrent(normalDir.path());
+        writeAnyway();
         click("Btn_WriteCode");
         EXPECT_EQ(filesIn(normalDir.path()), row.normal);
 
         QDir::setCurrent(liveDir.path());
+        writeAnyway();
         click("Img_Clipboard");
         EXPECT_EQ(filesIn(liveDir.path()), row.live);
     }
@@ -112,12 +116,14 @@ TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
         "background=\"back.gif\">\r\n";
     const QByteArray end = "\r\n</BODY>\r\n</HTML>\r\n";
 
+    writeAnyway();
     click("Btn_WriteCode");
     const QByteArray unframed = readFile("index.htm");
     EXPECT_TRUE(unframed.startsWith(head + body));
     EXPECT_TRUE(unframed.endsWith(end));
 
     chooseLayout(FrameLayout::TwoFrames);
+    writeAnyway();
     services.answerMessage(MessageAnswer::Yes);
     click("Btn_WriteCode");
     const QByteArray framed = readFile("contents.htm");
@@ -129,6 +135,7 @@ TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
 TEST_F(GenerationRunTest, BodyLineTakesOptionsVerbatim)
 {
     findPart<ColourController>(&window).setColourCaption("#12345");
+    writeAnyway();
     click("Btn_WriteCode");
     EXPECT_TRUE(readFile("index.htm")
                     .contains("\r\n<body bgcolor=\"#12345\" text=\"#000000\" link = \"#0000FF\" "
@@ -152,6 +159,7 @@ TEST_F(GenerationRunTest, OneClickOnTheWriteCodePictureWrites)
         QWidget *onTop = window.childAt(centre);
         ASSERT_EQ(onTop, twinShown ? twin : picture);
 
+        writeAnyway();
         QTest::mouseClick(onTop, Qt::LeftButton);
         EXPECT_TRUE(QFile::exists(path("index.htm")));
         EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(CompletionMessage)});
@@ -193,10 +201,11 @@ TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
     for (const char *name : {"index.htm", "contents.htm", "main.htm", "banner.htm", "bottom.htm"})
         writeFile(name, "old");
 
+    writeAnyway();
     services.answerMessage(MessageAnswer::No);
     click("Btn_WriteCode");
-    ASSERT_EQ(services.calls().size(), 1);
-    const DesktopCall question = services.calls().first();
+    ASSERT_EQ(services.callsOf(DesktopCall::Kind::Message).size(), 1);
+    const DesktopCall question = services.callsOf(DesktopCall::Kind::Message).first();
     EXPECT_EQ(question.text, "Index.htm allready exists, ok to overwrite?");
     EXPECT_EQ(question.title, "File Exists");
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
@@ -204,6 +213,7 @@ TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
         EXPECT_EQ(readFile(name), "old") << name.toStdString();
 
     services.clear();
+    writeAnyway();
     services.answerMessage(MessageAnswer::Yes);
     click("Btn_WriteCode");
     EXPECT_TRUE(readFile("contents.htm").startsWith("<html>\r\n"));
@@ -216,6 +226,7 @@ TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
 TEST_F(GenerationRunTest, LiveTestNeverAsks)
 {
     writeFile("index.htm", "old");
+    writeAnyway();
     click("Img_Clipboard");
     EXPECT_EQ(readFile("index.htm"), "old");
     EXPECT_TRUE(QFile::exists(path("~index.htm")));
@@ -223,6 +234,7 @@ TEST_F(GenerationRunTest, LiveTestNeverAsks)
     ASSERT_EQ(services.openedItems().size(), 1);
     EXPECT_EQ(services.openedItems().first(), path(ForwardingPageName));
 
+    writeAnyway();
     services.answerMessage(MessageAnswer::No);
     click("Btn_WriteCode");
     EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(OverwriteQuestion)});
@@ -234,6 +246,7 @@ TEST_F(GenerationRunTest, UnwritablePageIsReportedAndTheRestWritten)
     chooseLayout(FrameLayout::TwoFrames);
     ASSERT_TRUE(QDir(dir.path()).mkdir("index.htm"));
 
+    writeAnyway();
     click("Btn_WriteCode");
     EXPECT_TRUE(QFileInfo(path("index.htm")).isDir());
     EXPECT_TRUE(readFile("contents.htm").startsWith("<html>\r\n"));
@@ -253,6 +266,7 @@ TEST_F(GenerationRunTest, RemovedCurrentDirectoryIsReported)
     ASSERT_TRUE(doomed.remove());
     chooseLayout(FrameLayout::ThreeFrames);
 
+    writeAnyway();
     click("Btn_WriteCode");
     ASSERT_EQ(services.messageTexts().size(), 1);
     const QString message = services.messageTexts().first();
@@ -264,6 +278,7 @@ TEST_F(GenerationRunTest, RemovedCurrentDirectoryIsReported)
 TEST_F(GenerationRunTest, FailureNamesThePageByItsFullPath)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("index.htm"));
+    writeAnyway();
     click("Btn_WriteCode");
     ASSERT_EQ(services.messageTexts().size(), 1);
     const QString message = services.messageTexts().first();
@@ -293,6 +308,7 @@ TEST_F(GenerationRunTest, FailedLiveTestOpensNothing)
         SCOPED_TRACE(row.name);
         services.clear();
         row.spoil();
+        writeAnyway();
         click("Img_Clipboard");
         ASSERT_EQ(services.messageTexts().size(), 1);
         EXPECT_TRUE(services.messageTexts().first().contains(row.line))
@@ -307,8 +323,10 @@ TEST_F(GenerationRunTest, ClosingDeletesOnlyOurScratchPages)
 {
     QTemporaryDir first, second, foreign;
     QDir::setCurrent(first.path());
+    writeAnyway();
     click("Img_Clipboard");
     QDir::setCurrent(second.path());
+    writeAnyway();
     click("Img_Clipboard");
     ASSERT_TRUE(QFile::exists(first.filePath("~index.htm")));
     ASSERT_TRUE(QFile::exists(second.filePath("~index.htm")));
@@ -362,6 +380,7 @@ TEST_F(GenerationRunTest, FolderInPlaceOfACompanionPageIsReported)
 {
     chooseLayout(FrameLayout::TwoFrames);
     ASSERT_TRUE(QDir(dir.path()).mkdir("main.htm"));
+    writeAnyway();
     click("Btn_WriteCode");
     ASSERT_EQ(services.messageTexts().size(), 1);
     EXPECT_TRUE(services.messageTexts().first().contains("main.htm: "))
@@ -416,11 +435,13 @@ TEST_F(GenerationRunTest, LinksAreAskedAboutAndReported)
     ASSERT_TRUE(QFile::link(elsewhere.filePath("nowhere.htm"), path("index.htm")));
     ASSERT_TRUE(QFile::link(theirs, path("~index.htm")));
 
+    writeAnyway();
     services.answerMessage(MessageAnswer::No);
     click("Btn_WriteCode");
     EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(OverwriteQuestion)});
 
     services.clear();
+    writeAnyway();
     click("Img_Clipboard");
     EXPECT_EQ(services.messageTexts(),
               QStringList{"These pages could not be written:\n" + path("~index.htm") + ": is a link to " +
