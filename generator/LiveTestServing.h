@@ -13,12 +13,13 @@ public:
     virtual ~LiveTestServing() = default;
     // Listens on a free port unless it does already; false when it cannot.
     virtual bool start() = 0;
+    virtual void stop() = 0;
     virtual void serveFolder(const QString &folder) = 0;
     // What the browser is to open for a file of the served folder.
     virtual QString openingPage(const QString &fileName) = 0;
 };
 
-// The plugin's one object: makes a server, a child of owner that stops when owner closes.
+// The plugin's one object: makes a server, a child of owner.
 class LiveTestServerFactory
 {
 public:

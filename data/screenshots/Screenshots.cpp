@@ -7,6 +7,7 @@
 #include "colour/Frmmain.h"
 #include "data/Artwork.h"
 #include "data/screenshots/WindowShots.h"
+#include "shell/OutsideLinks.h"
 #include "desktop/QtDesktopServices.h"
 #include "editor/JSRoll.h"
 #include "model/AppFolder.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -29,6 +31,11 @@ template <typename Window> Window *openWindow()
         if (auto *found = qobject_cast<Window *>(window); found && found->isVisible())
             return found;
     return nullptr;
+}
+
+QWidget *control(const QWidget &window, const QString &name)
+{
+    return window.findChild<QWidget *>(name);
 }
 } // namespace
 
@@ -48,23 +55,29 @@ int main(int argc, char *argv[])
     bool written = WindowShots::save(window.grab(), folder, QStringLiteral("main-window"));
 
     // What the mouse brings up, all at once: the frames of both strips, the twins, banner 1.
-    window.Shape_Highl2->move(window.Shape_Highl2->x(), twipsToPixels(2932));
-    window.Shape_Highl->move(twipsToPixels(5640), window.Shape_Highl->y());
-    const QList<QWidget *> hoverLook{window.Shape_Highl2, window.Shape_Highl, window.Btn_WriteCode2,
-                                     window.Tovrak2, window.Email_Address2};
+    QWidget *highl2 = control(window, QStringLiteral("Shape_Highl2"));
+    QWidget *highl = control(window, QStringLiteral("Shape_Highl"));
+    highl2->move(highl2->x(), twipsToPixels(2932));
+    highl->move(twipsToPixels(5640), highl->y());
+    const QList<QWidget *> hoverLook{highl2, highl, control(window, QStringLiteral("Btn_WriteCode2")),
+                                     control(window, QStringLiteral("Tovrak2")),
+                                     control(window, QStringLiteral("Email_Address2"))};
     for (QWidget *shown : hoverLook)
         shown->show();
-    window.Next_Banner_Timer();
+    // Banner 1 comes on top as the banner timer's tick brings it, its picture made then.
+    auto *nextBanner = window.findChild<QTimer *>(QStringLiteral("Next_Banner"));
+    const auto tick = [nextBanner] { QMetaObject::invokeMethod(nextBanner, "timeout", Qt::DirectConnection); };
+    tick();
     WindowShots::settle();
     written &= WindowShots::save(window.grab(), folder, QStringLiteral("main-window-hover"));
     for (QWidget *hidden : hoverLook)
         hidden->hide();
-    for (int tick = 1; tick < int(window.AnimatedGIF.size()); ++tick)
-        window.Next_Banner_Timer();
+    for (int turn = 1; turn < OutsideLinks::BannerCount; ++turn)
+        tick();
 
-    window.Colours_Dialog_Click();
+    window.findChild<QPushButton *>(QStringLiteral("Colours_Dialog"))->click();
     WindowShots::settle();
-    if (Frmmain *colours = window.colourWindow()) {
+    if (Frmmain *colours = openWindow<Frmmain>()) {
         written &= WindowShots::save(colours->grab(), folder, QStringLiteral("colour-window"));
         colours->command_pickColorfromWindows_Click();
         WindowShots::settle();
@@ -76,7 +89,7 @@ int main(int argc, char *argv[])
         WindowShots::settle();
     }
 
-    window.Label9_DblClick();
+    emit window.findChild<ClickablePicture *>(QStringLiteral("Label9"))->doubleClicked();
     WindowShots::settle(1500);
     if (auto *pong = openWindow<Pong_Game>())
         written &= WindowShots::save(pong->grab(), folder, QStringLiteral("pong"));

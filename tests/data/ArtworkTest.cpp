@@ -2,8 +2,11 @@
 #include "BuildSettings.h"
 #include "colour/Frmmain.h"
 #include "editor/JSRoll.h"
+#include "shell/OutsideLinks.h"
+#include "tests/support/KeptColour.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/TimerTick.h"
 #include "widgets/PreviewBox.h"
 
 #include <QAbstractButton>
@@ -172,9 +175,10 @@ TEST(PicturesAtScreenScale, WindowPicturesHaveTheScreensPixelRatio)
     ScriptedDesktopServices services;
     JSRoll mainWindow(services, TestFolders::binaryDir() + "/");
     // Each banner's picture is made at its first turn.
-    for (std::size_t turn = 1; turn < mainWindow.AnimatedGIF.size(); ++turn)
-        mainWindow.Next_Banner_Timer();
-    Frmmain colourWindow(mainWindow);
+    for (int turn = 1; turn < OutsideLinks::BannerCount; ++turn)
+        tick(mainWindow.findChild<QTimer *>("Next_Banner"));
+    KeptColour destination;
+    Frmmain colourWindow(destination, services);
     int pictures = 0;
     for (QWidget *window : std::initializer_list<QWidget *>{&mainWindow, &colourWindow}) {
         for (QLabel *label : window->findChildren<QLabel *>()) {
