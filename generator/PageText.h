@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringBuilder>
 
 // The lines of one page. Every line, the last included, ends with CR LF on disk, in the
 // locale's encoding.
@@ -10,6 +11,14 @@ class PageText
 {
 public:
     PageText &operator<<(const QString &line)
+    {
+        m_text += line;
+        m_text += QLatin1String("\r\n");
+        return *this;
+    }
+    // A line made of pieces goes straight into the page, without a string of its own first.
+    template <typename A, typename B>
+    PageText &operator<<(const QStringBuilder<A, B> &line)
     {
         m_text += line;
         m_text += QLatin1String("\r\n");

@@ -1,6 +1,7 @@
 // All pages of a 51-button four-frame menu, as the run makes and writes them, against writing
 // the same bytes with the same guarantee at the least cost: each into a temporary file beside
-// it, renamed over the old one (plain POSIX calls, no sync, as the run). Both write into one
+// it, put in the old one's place by a rename (an exchange of names, the old one then deleted,
+// where there is an old one, as the run does; plain POSIX calls, no sync). Both write into one
 // folder, so on one file system, which is printed.
 //   bench_write_pages [FOLDER] (default: the current directory)
 // Goal: at most twice the baseline's time. Prints the ratio after the table.
@@ -46,7 +47,11 @@ bool writeBeside(const QByteArray &path, const QByteArray &bytes)
     if (fd < 0)
         return false;
     const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-    return ::close(fd) == 0 && written && ::rename(temporary.constData(), path.constData()) == 0;
+    if (::close(fd) != 0 || !written)
+        return false;
+    if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, path.constData(), RENAME_EXCHANGE) == 0)
+        return ::unlink(temporary.constData()) == 0;
+    return ::rename(temporary.constData(), path.constData()) == 0;
 }
 
 void BM_TemporaryFileAndRename(benchmark::State &state)
