@@ -1,6 +1,7 @@
 #include "generator/LiveTestServer.h"
 #include "editor/JSRoll.h"
 #include "generator/LiveTestFiles.h"
+#include "tests/support/EventStreamClient.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 
@@ -102,28 +103,6 @@ struct KeptConnection {
         };
         return QTest::qWaitFor(complete, Patience) ? reply : Reply{};
     }
-};
-
-// A page's event stream: the answer's head, then the events as they come.
-struct EventStream {
-    QTcpSocket socket;
-    QByteArray received;
-
-    bool open(quint16 port, const QString &path)
-    {
-        if (!connectTo(socket, port))
-            return false;
-        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { received += socket.readAll(); });
-        socket.write("GET " + path.toUtf8() +
-                     " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/event-stream\r\n\r\n");
-        return QTest::qWaitFor([this] { return received.contains("\r\n\r\n"); }, Patience);
-    }
-    int events(const QByteArray &name) const { return int(received.count("event: " + name + "\n")); }
-    bool waitForEvents(const QByteArray &name, int count)
-    {
-        return QTest::qWaitFor([&] { return events(name) >= count; }, Patience);
-    }
-    bool isOpen() const { return socket.state() == QAbstractSocket::ConnectedState; }
 };
 
 bool accepts(const QString &host, quint16 port)
@@ -350,7 +329,7 @@ TEST_F(LiveTestServerTest, EventStreamTellsPagesToReload)
     EXPECT_EQ(server.eventStreamCount(), 0);
 
     QSignalSpy counts(&server, &LiveTestServer::eventStreamsChanged);
-    auto stream = std::make_unique<EventStream>();
+    auto stream = std::make_unique<EventStreamClient>();
     ASSERT_TRUE(stream->open(port, under(EventStreamName)));
     const Reply head = parse(stream->received, true);
     EXPECT_EQ(head.status, 200);
@@ -377,7 +356,7 @@ TEST_F(LiveTestServerTest, EventStreamTellsPagesToReload)
 TEST_F(LiveTestServerTest, EventStreamOutlastsIdleConnectionsAndTheLimit)
 {
     ASSERT_EQ(send(port, get(under("~index.htm"))).status, 200);
-    EventStream stream;
+    EventStreamClient stream;
     ASSERT_TRUE(stream.open(port, under(EventStreamName)));
 
     QTcpSocket silent;
@@ -407,9 +386,9 @@ TEST_F(LiveTestServerTest, EventStreamOutlastsIdleConnectionsAndTheLimit)
 // closed; the others go on.
 TEST_F(LiveTestServerTest, TooManyEventStreamsStopTheOldest)
 {
-    std::vector<std::unique_ptr<EventStream>> streams;
+    std::vector<std::unique_ptr<EventStreamClient>> streams;
     for (int k = 0; k <= LiveTestServer::MaxEventStreams; ++k) {
-        streams.push_back(std::make_unique<EventStream>());
+        streams.push_back(std::make_unique<EventStreamClient>());
         ASSERT_TRUE(streams.back()->open(port, under(EventStreamName))) << k;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return server.eventStreamCount() == std::min(k + 1, LiveTestServer::MaxEventStreams); },
