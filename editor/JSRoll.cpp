@@ -133,6 +133,7 @@ void JSRoll::setColourCaption(const QString &text)
         return;
     Colour->setText(text);
     Colour_Change();
+    descriptionEdited();
 }
 
 void JSRoll::setColourPreview(ColorValue colour)

@@ -227,6 +227,12 @@ private:
     QString liveTestAddress();
     // Serves the live test's folder over HTTP; made at the first live test, stopped on close.
     class LiveTestServer *m_liveTestServer = nullptr;
+    // Writes the live-test pages again as the description changes, while a page follows the
+    // server; made with it.
+    class LivePreview *m_livePreview = nullptr;
+    void connectLivePreview();
+    // Every change of what the pages are written from comes here.
+    void descriptionEdited();
 
     // --- scheme/ (JSRollScheme.cpp) ---
 public slots:

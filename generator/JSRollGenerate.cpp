@@ -4,14 +4,18 @@
 #include "desktop/DesktopServices.h"
 #include "files/FileExists.h"
 #include "generator/GenerationRun.h"
+#include "generator/LivePreview.h"
 #include "generator/LiveTestServer.h"
 #include "generator/ModernPagesToggle.h"
 #include "generator/PageStyleSetting.h"
 #include "generator/PagesFolderTip.h"
 #include "widgets/ClickablePicture.h"
+#include "widgets/FieldEdit.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QPushButton>
 
 void JSRoll::connectGenerator()
@@ -26,6 +30,33 @@ void JSRoll::connectGenerator()
     PagesStyle = savedPageStyle();
     Modern_Pages = createModernPagesToggle(this, Frm_Frames[2], PagesStyle == PageStyle::Modern);
     connect(Modern_Pages, &QPushButton::toggled, this, &JSRoll::Modern_Pages_Click);
+    connectLivePreview();
+}
+
+// What the description is made of: the fields, the list, the switches, the placement, the frame
+// layout and the page style; the colour caption calls in itself. A signal that leaves the
+// description as it was costs a look at the pages, never a write.
+void JSRoll::connectLivePreview()
+{
+    for (FieldEdit *field : buttonFields())
+        connect(field, &QLineEdit::textChanged, this, &JSRoll::descriptionEdited);
+    connect(Btn_Bg, &QLineEdit::textChanged, this, &JSRoll::descriptionEdited);
+    const QAbstractItemModel *names = List_buttons->model();
+    connect(names, &QAbstractItemModel::rowsInserted, this, &JSRoll::descriptionEdited);
+    connect(names, &QAbstractItemModel::rowsRemoved, this, &JSRoll::descriptionEdited);
+    connect(names, &QAbstractItemModel::rowsMoved, this, &JSRoll::descriptionEdited);
+    connect(names, &QAbstractItemModel::dataChanged, this, &JSRoll::descriptionEdited);
+    connect(names, &QAbstractItemModel::modelReset, this, &JSRoll::descriptionEdited);
+    for (QAbstractButton *toggle : std::initializer_list<QAbstractButton *>{
+             Vert_Hor, No_Highlight, No_On_Click, No_Status_Bar, Modern_Pages, Frm_Frames[0], Frm_Frames[1],
+             Frm_Frames[2], Frm_Frames[3]})
+        connect(toggle, &QAbstractButton::toggled, this, &JSRoll::descriptionEdited);
+}
+
+void JSRoll::descriptionEdited()
+{
+    if (m_livePreview)
+        m_livePreview->descriptionChanged();
 }
 
 // The twin takes the clicks once a mouse move has shown it; a click that no move came before,
@@ -53,12 +84,8 @@ bool JSRoll::runGeneration()
     const QList<PageFailure> failures =
         writePages(QString(), generatedPages(description(), LiveTest, PagesStyle));
 
-    const QString entryPage = entryPageName(LiveTest);
-    const bool entryWritten = std::none_of(failures.begin(), failures.end(), [&](const PageFailure &failure) {
-        return failure.file == entryPage;
-    });
-    const QString entryPath = QFileInfo(entryPage).absoluteFilePath();
-    if (LiveTest && entryWritten && !m_liveTestPages.contains(entryPath))
+    const QString entryPath = QFileInfo(entryPageName(LiveTest)).absoluteFilePath();
+    if (LiveTest && entryPageWritten(failures, LiveTest) && !m_liveTestPages.contains(entryPath))
         m_liveTestPages << entryPath;
 
     if (!failures.isEmpty())
@@ -86,8 +113,22 @@ void JSRoll::Img_Clipboard_Click()
 
 QString JSRoll::liveTestAddress()
 {
-    if (!m_liveTestServer)
+    if (!m_liveTestServer) {
         m_liveTestServer = new LiveTestServer(this);
+        // The pages go where a live test would write them now: the current directory.
+        const auto pages = [this] {
+            return std::optional<LivePages>(
+                {QDir::currentPath(), generatedPages(description(), true, PagesStyle)});
+        };
+        m_livePreview =
+            new LivePreview(*m_liveTestServer, pages, LivePreview::When::WhileAPageFollows, this);
+        connect(m_livePreview, &LivePreview::updated, this,
+                [this](const QString &folder, const QList<PageFailure> &failures) {
+                    const QString entryPath = QDir(folder).filePath(entryPageName(true));
+                    if (entryPageWritten(failures, true) && !m_liveTestPages.contains(entryPath))
+                        m_liveTestPages << entryPath;
+                });
+    }
     if (!m_liveTestServer->start())
         return entryPageName(true);
     m_liveTestServer->serveFolder(QDir::currentPath());

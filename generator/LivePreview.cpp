@@ -51,11 +51,7 @@ void LivePreview::rewrite()
     if (same && !moved)
         return;
     const QList<PageFailure> failures = same ? QList<PageFailure>() : writePages(folder, live->pages);
-    const QString entryPage = entryPageName(true);
-    const bool entryWritten = std::none_of(failures.begin(), failures.end(), [&](const PageFailure &failure) {
-        return failure.file == entryPage;
-    });
-    if (entryWritten) {
+    if (entryPageWritten(failures, true)) {
         m_server.serveFolder(folder);
         m_server.pushReload();
     }
