@@ -120,8 +120,7 @@ QString JSRoll::liveTestAddress()
             return std::optional<LivePages>(
                 {QDir::currentPath(), generatedPages(description(), true, PagesStyle)});
         };
-        m_livePreview =
-            new LivePreview(*m_liveTestServer, pages, LivePreview::When::WhileAPageFollows, this);
+        m_livePreview = new LivePreview(*m_liveTestServer, pages, LivePreview::When::WhileAPageFollows, this);
         connect(m_livePreview, &LivePreview::updated, this,
                 [this](const QString &folder, const QList<PageFailure> &failures) {
                     const QString entryPath = QDir(folder).filePath(entryPageName(true));

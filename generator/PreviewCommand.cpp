@@ -1,16 +1,14 @@
 #include "generator/PreviewCommand.h"
 
-#include "BuildSettings.h"
 #include "desktop/DesktopOpen.h"
 #include "files/FileWatch.h"
-#include "generator/FrameLayoutName.h"
 #include "generator/LivePreview.h"
 #include "generator/LiveTestServer.h"
 #include "generator/PreviewScratch.h"
+#include "generator/SchemeCommandLine.h"
 #include "generator/StopSignals.h"
 #include "scheme/SchemeFile.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
@@ -29,54 +27,22 @@ struct PreviewOptions {
 std::variant<PreviewOptions, int> parseOptions(const QStringList &arguments, QTextStream &out,
                                                QTextStream &err)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
+    SchemeCommandLine command(
+        QStringLiteral("preview"),
         QStringLiteral("Writes the live-test pages of a Zelkor scheme beside it, serves them on 127.0.0.1\n"
                        "and reloads the open page whenever the scheme changes, until Ctrl+C."));
-    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Show this help."));
-    const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                           QStringLiteral("Show the version."));
-    const QCommandLineOption framesOption(
-        QStringLiteral("frames"), QStringLiteral("Frame layout: X (no frames, the default), 2, 3 or 4."),
-        QStringLiteral("layout"), QStringLiteral("X"));
     const QCommandLineOption modernOption(
         QStringLiteral("modern"),
         QStringLiteral("Write the modern page: HTML5, keyboard and touch, 2x pictures, frames as regions."));
     const QCommandLineOption noOpenOption(QStringLiteral("no-open"),
                                           QStringLiteral("Only print the address; open no browser."));
-    for (const QCommandLineOption &option :
-         {helpOption, versionOption, framesOption, modernOption, noOpenOption})
-        parser.addOption(option);
-    parser.addPositionalArgument(QStringLiteral("preview"), QStringLiteral("The command."));
-    parser.addPositionalArgument(QStringLiteral("scheme"), QStringLiteral("The scheme file (.zlk)."));
-
-    if (!parser.parse(arguments)) {
-        err << "zelkor preview: " << parser.errorText() << "\n";
-        return 2;
-    }
-    if (parser.isSet(helpOption)) {
-        out << parser.helpText().replace(QStringLiteral("[options] preview scheme"),
-                                         QStringLiteral("preview [options] scheme"));
-        return 0;
-    }
-    if (parser.isSet(versionOption)) {
-        out << "zelkor " << BuildSettings::Version << "\n";
-        return 0;
-    }
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 2) {
-        err << "zelkor preview: name one scheme file (see zelkor preview --help)\n";
-        return 2;
-    }
-    const std::optional<FrameLayout> layout = frameLayoutNamed(parser.value(framesOption));
-    if (!layout) {
-        err << "zelkor preview: --frames takes X, 2, 3 or 4, not " << parser.value(framesOption) << "\n";
-        return 2;
-    }
-    return PreviewOptions{positional[1], *layout,
-                          parser.isSet(modernOption) ? PageStyle::Modern : PageStyle::Classic,
-                          !parser.isSet(noOpenOption)};
+    command.addOption(modernOption);
+    command.addOption(noOpenOption);
+    if (const std::optional<int> ended = command.parse(arguments, out, err))
+        return *ended;
+    return PreviewOptions{command.schemePath(), command.layout(),
+                          command.isSet(modernOption) ? PageStyle::Modern : PageStyle::Classic,
+                          !command.isSet(noOpenOption)};
 }
 
 // The live-test pages of the scheme as it is on disk now; none, said on err, when it cannot be read.

@@ -54,8 +54,9 @@ public:
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(TestFolders::binaryDir() + "/zelkor", QStringList{"preview"} + arguments);
-        QTest::qWaitFor([this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
-                        Patience);
+        QTest::qWaitFor(
+            [this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
+            Patience);
         address = QUrl(QString::fromUtf8(m_process.readLine()).chopped(1));
     }
     ~PreviewProcess()
@@ -125,7 +126,7 @@ TEST_F(PreviewCommandTest, FollowsTheSchemeOnDisk)
             std::function<void(const QString &)> save;
             const char *link;
         } saves[] = {
-            {inPlace, "news.htm"},         {renamedOver, "other.htm"}, {renamedOver, "third.htm"},
+            {inPlace, "news.htm"},          {renamedOver, "other.htm"}, {renamedOver, "third.htm"},
             {renamedAwayFirst, "four.htm"}, {inPlace, "five.htm"},
         };
         int reloads = 0;
@@ -184,10 +185,10 @@ TEST_F(PreviewCommandTest, OpensTheForwardingPage)
 {
     QTemporaryDir bin;
     const QString record = bin.filePath("opened");
-    writeFile(bin.filePath("xdg-open"),
-              "#!/bin/sh\nstat -c %a \"$1\" > " + record.toUtf8() + ".new\necho \"$1\" >> " + record.toUtf8() +
-                  ".new\ncat \"$1\" >> " + record.toUtf8() + ".new\nmv " + record.toUtf8() + ".new " +
-                  record.toUtf8() + "\n");
+    writeFile(bin.filePath("xdg-open"), "#!/bin/sh\nstat -c %a \"$1\" > " + record.toUtf8() +
+                                            ".new\necho \"$1\" >> " + record.toUtf8() +
+                                            ".new\ncat \"$1\" >> " + record.toUtf8() + ".new\nmv " +
+                                            record.toUtf8() + ".new " + record.toUtf8() + "\n");
     ASSERT_TRUE(QFile::setPermissions(bin.filePath("xdg-open"), QFile::ReadOwner | QFile::ExeOwner));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PATH", bin.path() + ":" + environment.value("PATH"));

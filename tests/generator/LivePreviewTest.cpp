@@ -39,7 +39,8 @@ protected:
             [this]() -> std::optional<LivePages> {
                 if (text.isEmpty())
                     return std::nullopt;
-                return LivePages{pagesFolder, {PageFile{"~index.htm", text}, PageFile{"main.htm", "main", true}}};
+                return LivePages{pagesFolder,
+                                 {PageFile{"~index.htm", text}, PageFile{"main.htm", "main", true}}};
             },
             when);
     }

@@ -28,7 +28,8 @@ protected:
             QRegularExpression("url=(http://[^\"]+)\"").match(QString::fromUtf8(forwarding.readAll()));
         ASSERT_TRUE(match.hasMatch());
         const QUrl address(match.captured(1));
-        ASSERT_TRUE(page.open(quint16(address.port()), address.path().replace("~index.htm", EventStreamName)));
+        ASSERT_TRUE(
+            page.open(quint16(address.port()), address.path().replace("~index.htm", EventStreamName)));
         ASSERT_TRUE(preview());
     }
     LivePreview *preview() const { return window.findChild<LivePreview *>(); }
@@ -58,8 +59,8 @@ TEST_F(LivePreviewInTheWindow, EveryChangeRewritesTheOpenPage)
     const struct {
         const char *what;
         std::function<void()> change;
-        const char *page;   // the page that shows it
-        const char *shows;  // what it holds then
+        const char *page;  // the page that shows it
+        const char *shows; // what it holds then
     } changes[] = {
         {"a field", [this] { control<FieldEdit>("Link_To")->setText("news.htm"); }, "~index.htm", "news.htm"},
         {"the list", [this] { QTest::mouseClick(control<ClickablePicture>("Btn_Add"), Qt::LeftButton); },

@@ -105,6 +105,27 @@ struct KeptConnection {
     }
 };
 
+// Connections that send nothing, as many as any local program may open.
+struct IdleFlood {
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+
+    bool open(quint16 port, int count)
+    {
+        for (int k = 0; k < count; ++k) {
+            sockets.push_back(std::make_unique<QTcpSocket>());
+            if (!connectTo(*sockets.back(), port))
+                return false;
+        }
+        return true;
+    }
+    qsizetype stillOpen() const
+    {
+        return std::count_if(sockets.begin(), sockets.end(), [](const std::unique_ptr<QTcpSocket> &socket) {
+            return socket->state() == QAbstractSocket::ConnectedState;
+        });
+    }
+};
+
 bool accepts(const QString &host, quint16 port)
 {
     QTcpSocket socket;
@@ -295,18 +316,11 @@ TEST_F(LiveTestServerTest, ConnectionLimitKeepsTheBrowsersOwn)
     ASSERT_TRUE(connectTo(browser.socket, port));
     ASSERT_EQ(browser.ask(under("~index.htm")).status, 200);
 
-    std::vector<std::unique_ptr<QTcpSocket>> idle;
-    for (int k = 0; k < 3 * LiveTestServer::MaxConnections; ++k) {
-        idle.push_back(std::make_unique<QTcpSocket>());
-        ASSERT_TRUE(connectTo(*idle.back(), port)) << k;
-    }
-    const auto stillOpen = [&] {
-        return std::count_if(idle.begin(), idle.end(), [](const std::unique_ptr<QTcpSocket> &socket) {
-            return socket->state() == QAbstractSocket::ConnectedState;
-        });
-    };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stillOpen() <= LiveTestServer::MaxConnections - 1; }, Patience))
-        << stillOpen();
+    IdleFlood idle;
+    ASSERT_TRUE(idle.open(port, 3 * LiveTestServer::MaxConnections));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return idle.stillOpen() <= LiveTestServer::MaxConnections - 1; }, Patience))
+        << idle.stillOpen();
 
     EXPECT_EQ(browser.ask(under("home.gif")).body, "GIF89a-home");
     EXPECT_EQ(send(port, get(under("~index.htm"))).status, 200);
@@ -364,18 +378,11 @@ TEST_F(LiveTestServerTest, EventStreamOutlastsIdleConnectionsAndTheLimit)
     EXPECT_TRUE(closedByServer(silent));
     EXPECT_TRUE(stream.isOpen());
 
-    std::vector<std::unique_ptr<QTcpSocket>> idle;
-    for (int k = 0; k < 3 * LiveTestServer::MaxConnections; ++k) {
-        idle.push_back(std::make_unique<QTcpSocket>());
-        ASSERT_TRUE(connectTo(*idle.back(), port)) << k;
-    }
-    const auto stillOpen = [&] {
-        return std::count_if(idle.begin(), idle.end(), [](const std::unique_ptr<QTcpSocket> &socket) {
-            return socket->state() == QAbstractSocket::ConnectedState;
-        });
-    };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stillOpen() <= LiveTestServer::MaxConnections - 1; }, Patience))
-        << stillOpen();
+    IdleFlood idle;
+    ASSERT_TRUE(idle.open(port, 3 * LiveTestServer::MaxConnections));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return idle.stillOpen() <= LiveTestServer::MaxConnections - 1; }, Patience))
+        << idle.stillOpen();
     EXPECT_TRUE(stream.isOpen());
     server.pushReload();
     EXPECT_TRUE(stream.waitForEvents("reload", 1));
