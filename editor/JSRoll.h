@@ -15,6 +15,7 @@ class ClickablePicture;
 class DesktopServices;
 class ExplanationLine;
 class FieldEdit;
+struct FindingPlace;
 class PreviewBox;
 class Pong_Game;
 class QCheckBox;
@@ -219,8 +220,8 @@ public slots:
     void Modern_Pages_Click();
 
 private:
-    // Every run, normal or live: the question, the pages, the report. True when every page
-    // was written.
+    // Every run, normal or live: the check, the question, the pages, the report. True when every
+    // page was written.
     bool runGeneration();
     // What the live test opens: a page that forwards to its page on the server, or the file
     // when no server runs.
@@ -233,6 +234,13 @@ private:
     void connectLivePreview();
     // Every change of what the pages are written from comes here.
     void descriptionEdited();
+
+    // --- editor/: the check before writing (JSRollCheck.cpp) ---
+private:
+    // The check's findings, when there are any, and the user's choice: true to write.
+    bool checkBeforeWriting();
+    // Selects the finding's button and puts the focus in its field.
+    void showField(const FindingPlace &place);
 
     // --- scheme/ (JSRollScheme.cpp) ---
 public slots:

@@ -20,7 +20,7 @@ protected:
     // Runs the live test and follows its page as the browser's would.
     void liveTestFollowed()
     {
-        window.Img_Clipboard_Click();
+        liveTest();
         ASSERT_FALSE(services.openedItems().isEmpty());
         QFile forwarding(services.openedItems().last());
         ASSERT_TRUE(forwarding.open(QIODevice::ReadOnly));
@@ -31,6 +31,12 @@ protected:
         ASSERT_TRUE(
             page.open(quint16(address.port()), address.path().replace("~index.htm", EventStreamName)));
         ASSERT_TRUE(preview());
+    }
+    // The button names no picture of the folder: the run goes on past its findings.
+    void liveTest()
+    {
+        services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
+        window.Img_Clipboard_Click();
     }
     LivePreview *preview() const { return window.findChild<LivePreview *>(); }
     // Waits for the end of the quiet spell that changes began; the writes it made.
@@ -122,7 +128,7 @@ TEST_F(LivePreviewInTheWindow, OnlyWhileAPageFollows)
     EXPECT_EQ(preview(), nullptr);
     EXPECT_FALSE(QFile::exists(path("~index.htm")));
 
-    window.Img_Clipboard_Click();
+    liveTest();
     QSignalSpy updates(preview(), &LivePreview::updated);
     const QByteArray live = readFile("~index.htm");
     link->setText("second.htm");

@@ -12,17 +12,18 @@
 
 // What the program asked of the desktop, with every setting it passed.
 struct DesktopCall {
-    enum class Kind { OpenFile, SaveFile, Colour, Message, Input, Open };
+    enum class Kind { OpenFile, SaveFile, Colour, Message, Input, Findings, Open };
     Kind kind;
     FileDialogSettings file;      // OpenFile, SaveFile
     ColorValue initialColour = 0; // Colour
     int colourFlags = 0;          // Colour
     QString text;                 // Message: its text; Input: the prompt
     MessageButtons buttons = MessageButtons::Ok;
-    QString title;         // Message, Input
-    QString defaultText;   // Input
-    QString item;          // Open
-    QString workingFolder; // Open
+    QString title;                // Message, Input
+    QString defaultText;          // Input
+    QList<FindingGroup> findings; // Findings
+    QString item;                 // Open
+    QString workingFolder;        // Open
 };
 
 // The desktop for tests: each question is answered from a queue that the test fills in the
@@ -39,6 +40,7 @@ public:
     void answerColour(std::optional<ColorValue> colour);
     void answerMessage(MessageAnswer answer);
     void answerInput(const QString &text); // "" is Cancel
+    void answerFindings(FindingsAnswer answer);
     void setOpenSucceeds(bool succeeds) { m_openSucceeds = succeeds; }
 
     const QList<DesktopCall> &calls() const { return m_calls; }
@@ -55,6 +57,7 @@ public:
                              const QString &title) override;
     QString inputBox(QWidget *owner, const QString &prompt, const QString &title,
                      const QString &defaultText) override;
+    FindingsAnswer findingsDialog(QWidget *owner, const QList<FindingGroup> &groups) override;
     bool openInDefaultApplication(QWidget *owner, const QString &item, const QString &workingFolder) override;
 
 private:
@@ -67,7 +70,7 @@ private:
     struct InputAnswer {
         QString text;
     };
-    using Answer = std::variant<FileAnswer, ColourAnswer, MessageAnswer, InputAnswer>;
+    using Answer = std::variant<FileAnswer, ColourAnswer, MessageAnswer, InputAnswer, FindingsAnswer>;
 
     template <typename T> std::optional<T> take(const QString &question);
 
