@@ -229,10 +229,10 @@ private:
     // Serves the live test's folder over HTTP; made at the first live test, stopped on close.
     class LiveTestServer *m_liveTestServer = nullptr;
     // Writes the live-test pages again as the description changes, while a page follows the
-    // server; made with it.
+    // server; made with it, when it is wired to every change of the description.
     class LivePreview *m_livePreview = nullptr;
     void connectLivePreview();
-    // Every change of what the pages are written from comes here.
+    // The change of the colour caption, which no signal tells.
     void descriptionEdited();
 
     // --- editor/: the check before writing (JSRollCheck.cpp) ---

@@ -30,27 +30,28 @@ void JSRoll::connectGenerator()
     PagesStyle = savedPageStyle();
     Modern_Pages = createModernPagesToggle(this, Frm_Frames[2], PagesStyle == PageStyle::Modern);
     connect(Modern_Pages, &QPushButton::toggled, this, &JSRoll::Modern_Pages_Click);
-    connectLivePreview();
 }
 
 // What the description is made of: the fields, the list, the switches, the placement, the frame
 // layout and the page style; the colour caption calls in itself. A signal that leaves the
-// description as it was costs a look at the pages, never a write.
+// description as it was costs a look at the pages, never a write. The signals reach the preview
+// itself: the list's model still signals while the window's children go.
 void JSRoll::connectLivePreview()
 {
+    LivePreview *preview = m_livePreview;
     for (FieldEdit *field : buttonFields())
-        connect(field, &QLineEdit::textChanged, this, &JSRoll::descriptionEdited);
-    connect(Btn_Bg, &QLineEdit::textChanged, this, &JSRoll::descriptionEdited);
+        connect(field, &QLineEdit::textChanged, preview, &LivePreview::descriptionChanged);
+    connect(Btn_Bg, &QLineEdit::textChanged, preview, &LivePreview::descriptionChanged);
     const QAbstractItemModel *names = List_buttons->model();
-    connect(names, &QAbstractItemModel::rowsInserted, this, &JSRoll::descriptionEdited);
-    connect(names, &QAbstractItemModel::rowsRemoved, this, &JSRoll::descriptionEdited);
-    connect(names, &QAbstractItemModel::rowsMoved, this, &JSRoll::descriptionEdited);
-    connect(names, &QAbstractItemModel::dataChanged, this, &JSRoll::descriptionEdited);
-    connect(names, &QAbstractItemModel::modelReset, this, &JSRoll::descriptionEdited);
+    connect(names, &QAbstractItemModel::rowsInserted, preview, &LivePreview::descriptionChanged);
+    connect(names, &QAbstractItemModel::rowsRemoved, preview, &LivePreview::descriptionChanged);
+    connect(names, &QAbstractItemModel::rowsMoved, preview, &LivePreview::descriptionChanged);
+    connect(names, &QAbstractItemModel::dataChanged, preview, &LivePreview::descriptionChanged);
+    connect(names, &QAbstractItemModel::modelReset, preview, &LivePreview::descriptionChanged);
     for (QAbstractButton *toggle : std::initializer_list<QAbstractButton *>{
              Vert_Hor, No_Highlight, No_On_Click, No_Status_Bar, Modern_Pages, Frm_Frames[0], Frm_Frames[1],
              Frm_Frames[2], Frm_Frames[3]})
-        connect(toggle, &QAbstractButton::toggled, this, &JSRoll::descriptionEdited);
+        connect(toggle, &QAbstractButton::toggled, preview, &LivePreview::descriptionChanged);
 }
 
 void JSRoll::descriptionEdited()
@@ -130,6 +131,7 @@ QString JSRoll::liveTestAddress()
                     if (entryPageWritten(failures, true) && !m_liveTestPages.contains(entryPath))
                         m_liveTestPages << entryPath;
                 });
+        connectLivePreview();
     }
     if (!m_liveTestServer->start())
         return entryPageName(true);
