@@ -37,10 +37,19 @@ async function followingTab() {
   return { tab, loads, pageErrors, nextStream };
 }
 
-// Marks each named frame's window; a frame that loads its page again loses the mark.
-const markFrames = (tab, names) => tab.evaluate((list) => list.forEach((name) => { frames[name].zelkorMark = 1; }), names);
+// Marks each named frame's window once its page has loaded; a frame that loads its page again
+// loses the mark.
+async function markFrames(tab, names) {
+  await tab.waitForFunction((list) => list.every((name) => frames[name]?.document.readyState === 'complete' &&
+    frames[name].location.protocol === 'http:'), names);
+  await tab.evaluate((list) => list.forEach((name) => { frames[name].zelkorMark = 1; }), names);
+}
 const allReloaded = (tab, names) => tab.waitForFunction((list) => list.every((name) => frames[name].zelkorMark === undefined &&
   frames[name].document.readyState === 'complete'), names);
+
+// Waits until the classic framed menu's button 2 links to target.
+const classicLinkShows = (tab, target) => tab.waitForFunction((link) => frames.contents?.document.readyState === 'complete' &&
+  String(frames.contents.loadHeadfoot2).includes(link), target);
 
 // The classic framed menu: the link and picture of button 2, as the contents frame holds them.
 const classicButton = (tab) => tab.evaluate(() => ({
@@ -57,20 +66,20 @@ test('window, 2 frames: a burst of changes reloads the page once, and every fram
     await tab.goto(pathToFileURL(live.opened).href);
     await stream;
     assert.equal(loads.count, 1);
-    assert.match((await classicButton(tab)).link, /news\.htm/);
+    await classicLinkShows(tab, 'news.htm');
 
     await markFrames(tab, ['contents', 'main']);
     stream = nextStream();
     live.change(['row', 1], ['Link_To', 'm'], ['Link_To', 'mo'], ['Link_To', 'more.htm'], ['Normal_Button', 'more.gif']);
-    await tab.waitForFunction(() => String(frames.contents?.loadHeadfoot2).includes('more.htm') &&
-      frames.contents.document.images.menuitemIMG2?.complete);
+    await classicLinkShows(tab, 'more.htm');
+    await tab.waitForFunction(() => frames.contents.document.images.menuitemIMG2?.complete);
     assert.equal(baseName((await classicButton(tab)).picture), 'more.gif');
     await allReloaded(tab, ['contents', 'main']);
     await stream;
 
     // The next burst shows only after one reload for the one before.
     live.change(['Status_Bar_Text', 'More to read']);
-    await tab.waitForFunction(() => frames.contents?.document.body?.innerHTML !== undefined &&
+    await tab.waitForFunction(() => frames.contents?.document.readyState === 'complete' &&
       String(frames.contents.windowstatus?.[2]).includes('More to read'));
     assert.equal(loads.count, 3);
     assert.deepEqual(pageErrors(), []);
@@ -120,7 +129,7 @@ test('zelkor preview, 3 frames: the page follows the scheme file, saved in place
     let stream = nextStream();
     await tab.goto(preview.address);
     await stream;
-    assert.match((await classicButton(tab)).link, /news\.htm/);
+    await classicLinkShows(tab, 'news.htm');
 
     const saves = [
       ['more.htm', (scheme) => writeScheme(preview.schemePath, scheme)],
@@ -133,7 +142,7 @@ test('zelkor preview, 3 frames: the page follows the scheme file, saved in place
       await markFrames(tab, ['contents', 'main', 'banner']);
       stream = nextStream();
       save({ buttons: [menu.buttons[0], button('more', link, 'More')] });
-      await tab.waitForFunction((target) => String(frames.contents?.loadHeadfoot2).includes(target), link);
+      await classicLinkShows(tab, link);
       assert.equal(baseName((await classicButton(tab)).picture), 'more.gif');
       await allReloaded(tab, ['contents', 'main', 'banner']);
       await stream;
