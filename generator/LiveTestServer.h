@@ -8,7 +8,7 @@
 // script each other only when the pages come from one web origin, never from file://.
 // Read-only, GET and HEAD only, under an unguessable path prefix; anything else is refused.
 // The pages it sends follow an event stream of its own, and reload when told to.
-// It runs on the user-interface thread and stops when its owner gets its close event. Any
+// It runs on the user-interface thread and stops when told to or deleted. Any
 // local program can connect, so it guards itself: see the limits below.
 class LiveTestServer : public QObject
 {
@@ -29,7 +29,7 @@ public:
     // Out of file descriptors, the server stops accepting for this long instead of trying at once.
     static constexpr int AcceptRetryMs = 500;
 
-    explicit LiveTestServer(QObject *owner);
+    explicit LiveTestServer(QObject *parent = nullptr);
     ~LiveTestServer() override;
 
     // Listens on a free port unless it does already; false when it cannot.
@@ -57,9 +57,6 @@ public:
 
 signals:
     void eventStreamsChanged(int count);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     class Connection;

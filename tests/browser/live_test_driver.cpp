@@ -3,14 +3,16 @@
 // it opens and serves it until standard input closes; "modern" presses the window's Modern_Pages
 // toggle, so that the run writes modern pages. Each line on standard input is a burst of changes,
 // made one after the other at once: tab-separated FIELD=TEXT, FIELD being an edit field's name,
-// or "row=N", which selects the list's row N.
+// or "row=N", which picks the list's row N.
 // Usage: zelkor_live_test_driver SCHEME.zlk X|2|3|4 [modern]
 #include "desktop/DesktopServices.h"
 #include "editor/JSRoll.h"
+#include "generator/GenerationController.h"
 #include "tests/support/PrivateSettings.h"
 #include "widgets/FieldEdit.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSocketNotifier>
 
@@ -71,7 +73,7 @@ void makeChanges(JSRoll &window, const QString &burst)
         const QString name = change.section(QLatin1Char('='), 0, 0);
         const QString text = change.section(QLatin1Char('='), 1);
         if (name == QLatin1String("row"))
-            window.selectButton(text.toInt());
+            window.findChild<QListWidget *>(QStringLiteral("List_buttons"))->setCurrentRow(text.toInt());
         else if (auto *field = window.findChild<FieldEdit *>(name))
             field->setText(text);
         else
@@ -79,12 +81,11 @@ void makeChanges(JSRoll &window, const QString &burst)
     }
 }
 
-FrameLayout layoutNamed(const QByteArray &name)
+// The Frm_Frames member of a layout's name.
+QString frameButtonNamed(const QByteArray &name)
 {
-    return name == "2"   ? FrameLayout::TwoFrames
-           : name == "3" ? FrameLayout::ThreeFrames
-           : name == "4" ? FrameLayout::FourFrames
-                         : FrameLayout::NoFrames;
+    const int member = name == "2" ? 0 : name == "3" ? 1 : name == "4" ? 2 : 3;
+    return QStringLiteral("Frm_Frames(%1)").arg(member);
 }
 } // namespace
 
@@ -101,10 +102,10 @@ int main(int argc, char *argv[])
     PrintingDesktop desktop;
     JSRoll window(desktop, QCoreApplication::applicationDirPath() + "/");
     window.loadSchemeFile(QString::fromLocal8Bit(argv[1]));
-    window.setFrameLayout(layoutNamed(argv[2]));
+    window.findChild<QPushButton *>(frameButtonNamed(argv[2]))->click();
     window.findChild<QPushButton *>(QStringLiteral("Modern_Pages"))->setChecked(argc == 4);
     window.show();
-    window.Img_Clipboard_Click();
+    window.findChild<GenerationController *>()->Img_Clipboard_Click();
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray received;

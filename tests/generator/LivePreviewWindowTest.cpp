@@ -1,12 +1,15 @@
+#include "colour/ColourController.h"
 #include "generator/LivePreview.h"
 #include "generator/LiveTestFiles.h"
 #include "tests/support/EventStreamClient.h"
+#include "tests/support/FrameLayoutButton.h"
 #include "tests/support/WindowInFolderFixture.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -18,6 +21,8 @@ class LivePreviewInTheWindow : public WindowInFolderFixture
 {
 protected:
     // Runs the live test and follows its page as the browser's would.
+    void setColourCaption(const QString &text) { findPart<ColourController>(&window).setColourCaption(text); }
+
     void liveTestFollowed()
     {
         liveTest();
@@ -36,7 +41,7 @@ protected:
     void liveTest()
     {
         services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
-        window.Img_Clipboard_Click();
+        QTest::mouseClick(control<ClickablePicture>("Img_Clipboard"), Qt::LeftButton);
     }
     LivePreview *preview() const { return window.findChild<LivePreview *>(); }
     // Waits for the end of the quiet spell that changes began; the writes it made.
@@ -73,10 +78,11 @@ TEST_F(LivePreviewInTheWindow, EveryChangeRewritesTheOpenPage)
          "~index.htm", "MakeArray(2)"},
         {"a switch", toggle("No_Status_Bar"), "~index.htm", ""},
         {"the placement", toggle("Vert_Hor"), "~index.htm", ""},
-        {"the colour", [this] { window.setColourCaption("#FF8000"); }, "~index.htm", "#FF8000"},
+        {"the colour", [this] { setColourCaption("#FF8000"); }, "~index.htm", "#FF8000"},
         {"the background", [this] { control<FieldEdit>("Btn_Bg")->setText("paper.gif"); }, "~index.htm",
          "paper.gif"},
-        {"the frame layout", [this] { window.setFrameLayout(FrameLayout::TwoFrames); }, "~index.htm",
+        {"the frame layout",
+         [this] { control<QPushButton>(frameLayoutButton(FrameLayout::TwoFrames))->click(); }, "~index.htm",
          "<frameset"},
         {"the page style", toggle("Modern_Pages"), "~index.htm", "<!DOCTYPE html>"},
     };
@@ -102,15 +108,15 @@ TEST_F(LivePreviewInTheWindow, OneWritePerBurst)
     auto *link = control<FieldEdit>("Link_To");
     for (const char *typed : {"n", "ne", "new", "news.htm"})
         link->setText(typed);
-    window.setColourCaption("#102030");
+    setColourCaption("#102030");
     EXPECT_EQ(writesOfBurst(updates), 1);
     EXPECT_TRUE(readFile("~index.htm").contains("news.htm"));
     EXPECT_TRUE(readFile("~index.htm").contains("#102030"));
 
     QTest::mouseClick(control<ClickablePicture>("Btn_Add"), Qt::LeftButton);
     EXPECT_EQ(writesOfBurst(updates), 1);
-    window.selectButton(0);
-    window.selectButton(1);
+    control<QListWidget>("List_buttons")->setCurrentRow(0);
+    control<QListWidget>("List_buttons")->setCurrentRow(1);
     EXPECT_EQ(writesOfBurst(updates), 0);
     ASSERT_TRUE(page.waitForEvents("reload", 2));
     link->setText("other.htm");
