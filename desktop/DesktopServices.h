@@ -29,6 +29,7 @@ struct ColourDialogSettings {
 
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
+enum class SaveChangesAnswer { Save, DontSave, Cancel };
 
 // The one door to the desktop: dialogs, message and input boxes, and the shell's open call.
 // std::nullopt is Cancel. Tests use a scripted implementation that answers from a queue.
@@ -45,6 +46,9 @@ public:
     // Without a title the box shows the application's title, "Zelkor".
     virtual MessageAnswer messageBox(QWidget *owner, const QString &text, MessageButtons buttons,
                                      const QString &title = {}) = 0;
+    // The question before changes would be lost: Save, Don't Save and Cancel, under the
+    // application's title.
+    virtual SaveChangesAnswer saveChangesBox(QWidget *owner, const QString &text) = 0;
     // Cancel gives an empty text.
     virtual QString inputBox(QWidget *owner, const QString &prompt, const QString &title,
                              const QString &defaultText) = 0;

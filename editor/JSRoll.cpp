@@ -1,6 +1,7 @@
 #include "editor/JSRoll.h"
 
 #include "BuildSettings.h"
+#include "scheme/SchemeChanges.h"
 #include "widgets/AccessibleNames.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
@@ -48,6 +49,7 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
         move(screen->availableGeometry().center() - rect().center());
 
     Form_Load();
+    m_schemeChanges->keep();
     Next_Banner->start();
     nameControlsForAccessibility(this);
 }
@@ -64,6 +66,10 @@ void JSRoll::Form_Load()
 
 void JSRoll::closeEvent(QCloseEvent *event)
 {
+    if (!settleChanges()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }

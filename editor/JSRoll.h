@@ -23,6 +23,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class SchemeChanges;
 
 // The main window: the list of buttons, the ButtonTable, the page options and every control
 // around them. Each subsystem adds its reactions from its own folder (the sections below).
@@ -236,6 +237,12 @@ public slots:
 public:
     // The load's steps after its dialog: what `zelkor FILE.zlk` opens with.
     void loadSchemeFile(const QString &path);
+
+private:
+    // Before changes no scheme holds would be lost: asks, and saves on Save. True when the
+    // caller may go on.
+    bool settleChanges();
+    SchemeChanges *m_schemeChanges = nullptr;
 
     // --- colour/ (JSRollColour.cpp) ---
 public slots:

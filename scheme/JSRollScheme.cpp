@@ -4,6 +4,7 @@
 #include "colour/utilConverting.h"
 #include "desktop/DesktopServices.h"
 #include "files/WholeFileCommit.h"
+#include "scheme/SchemeChanges.h"
 #include "scheme/SchemeFile.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
@@ -34,16 +35,16 @@ QString saveFailedMessage(const QString &path, const QString &reason)
 }
 
 // Replaces the file only once every byte is written, so a failing save leaves the old one whole.
-void saveScheme(JSRoll &window, const QString &path)
+bool saveScheme(JSRoll &window, const QString &path)
 {
     if (const std::optional<QString> link = linkInTheWay(path)) {
         tell(window, saveFailedMessage(path, *link));
-        return;
+        return false;
     }
     QSaveFile file(path);
     if (!openForWholeWrite(file)) {
         tell(window, saveFailedMessage(path, file.errorString()));
-        return;
+        return false;
     }
     SchemeWriter writer;
     writer.writePageSettings(window.description());
@@ -53,9 +54,10 @@ void saveScheme(JSRoll &window, const QString &path)
     }
     if (const std::optional<QString> reason = commitWhole(file, writer.bytes())) {
         tell(window, saveFailedMessage(path, *reason));
-        return;
+        return false;
     }
     tell(window, QStringLiteral("Done! ") + path + QStringLiteral(" saved."));
+    return true;
 }
 
 // Each switch is set through its own reaction, as the user's toggle would.
@@ -97,6 +99,12 @@ void JSRoll::connectScheme()
 {
     connect(Img_SaveScheme, &ClickablePicture::clicked, this, &JSRoll::Img_SaveScheme_Click);
     connect(Img_OpenScheme, &ClickablePicture::clicked, this, &JSRoll::Img_OpenScheme_Click);
+    m_schemeChanges = new SchemeChanges(m_services, this, [this] { return writeScheme(description()); });
+}
+
+bool JSRoll::settleChanges()
+{
+    return m_schemeChanges->mayGoOn([this] { Img_SaveScheme_Click(); });
 }
 
 void JSRoll::Img_SaveScheme_Click()
@@ -105,12 +113,14 @@ void JSRoll::Img_SaveScheme_Click()
     CommonDialog1.DefaultExt = QStringLiteral("zlk");
     CommonDialog1.FileName = QStringLiteral("default.zlk");
     // The desktop's save dialog asks before it lets an existing file be chosen.
-    if (CommonDialog1.ShowSave())
-        saveScheme(*this, CommonDialog1.FileName);
+    if (CommonDialog1.ShowSave() && saveScheme(*this, CommonDialog1.FileName))
+        m_schemeChanges->keep(CommonDialog1.FileName);
 }
 
 void JSRoll::Img_OpenScheme_Click()
 {
+    if (!settleChanges())
+        return;
     prepareSchemeDialog(CommonDialog1, QStringLiteral("Load ZELKOR Scheme"));
     CommonDialog1.InitDir = QStringLiteral(".");
     if (CommonDialog1.ShowOpen())
@@ -125,6 +135,7 @@ void JSRoll::loadSchemeFile(const QString &path)
         return;
     }
     showScheme(*this, *read.content);
+    m_schemeChanges->keep(path);
     if (read.content->buttonsLeftOut > 0)
         tell(*this, buttonsLeftOutMessage(path, read.content->buttonsLeftOut));
 }

@@ -159,3 +159,47 @@ TEST(QtInputBox, OkGivesTheTextCancelGivesNothing)
         EXPECT_EQ(shownFirst, "");
     }
 }
+
+// The question before changes are lost shows its text under "Zelkor" with Save, Don't Save and
+// Cancel, Save the default, and answers with the button pressed; Escape is Cancel.
+TEST(QtSaveChangesBox, AnswersWithTheButtonPressed)
+{
+    QtDesktopServices services;
+    const struct {
+        QString pressed; // the button's text; empty: Escape
+        SaveChangesAnswer expected;
+    } rows[] = {
+        {"Save", SaveChangesAnswer::Save},
+        {"Don't Save", SaveChangesAnswer::DontSave},
+        {"Cancel", SaveChangesAnswer::Cancel},
+        {"", SaveChangesAnswer::Cancel},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.pressed.toStdString());
+        QString text;
+        QString title;
+        QStringList buttonTexts;
+        QString defaultText;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            text = box->text();
+            title = box->windowTitle();
+            QAbstractButton *pressed = nullptr;
+            for (QAbstractButton *button : box->findChild<QDialogButtonBox *>()->buttons()) {
+                buttonTexts << button->text().remove(u'&');
+                if (buttonTexts.last() == row.pressed)
+                    pressed = button;
+            }
+            defaultText = box->defaultButton() ? box->defaultButton()->text().remove(u'&') : QString();
+            if (pressed)
+                pressed->click();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(services.saveChangesBox(nullptr, "Save the changes to menu.zlk?"), row.expected);
+        EXPECT_EQ(text, "Save the changes to menu.zlk?");
+        EXPECT_EQ(title, "Zelkor");
+        buttonTexts.sort();
+        EXPECT_EQ(buttonTexts, (QStringList{"Cancel", "Don't Save", "Save"}));
+        EXPECT_EQ(defaultText, "Save");
+    }
+}

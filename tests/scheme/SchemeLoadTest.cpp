@@ -65,8 +65,10 @@ TEST_F(SchemeLoad, DialogAndCancel)
     const MenuDescription before = window.description();
     const QStringList fieldsBefore = fieldTexts();
 
+    services.answerSaveChanges(SaveChangesAnswer::DontSave);
     services.answerFile(std::nullopt);
     window.Img_OpenScheme_Click();
+    services.answerSaveChanges(SaveChangesAnswer::DontSave);
     services.answerFile(QString());
     window.Img_OpenScheme_Click();
 
@@ -94,7 +96,7 @@ TEST_F(SchemeLoad, SelectsTheFirstButtonAndKeepsTheRest)
     control<FieldEdit>("Link_To")->setFocus();
     writeFile("two.zlk", fixture("two-buttons.zlk"));
 
-    load(path("two.zlk"));
+    loadDiscarding(path("two.zlk"));
 
     EXPECT_EQ(names(), (QStringList{"Home", R"(Say "hi")"}));
     EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 0);
@@ -127,7 +129,7 @@ TEST_F(SchemeLoad, PreviewShowsTheLoadedFirstButton)
     control<FieldEdit>("Link_To")->setFocus();
     writeFile("two.zlk", fixture("two-buttons.zlk"));
 
-    load(path("two.zlk"));
+    loadDiscarding(path("two.zlk"));
 
     EXPECT_EQ(control<PreviewBox>("Image_Preview")->pixmap().size(), QSize(88, 31))
         << "home.gif, not over.gif";
@@ -139,7 +141,7 @@ TEST_F(SchemeLoad, PageLinesOnly)
     setUpEarlierWork();
     writeFile("page.zlk", crlfLines({R"("bg.gif","#000080")", "0", "0", "0", "1"}));
 
-    load(path("page.zlk"));
+    loadDiscarding(path("page.zlk"));
 
     EXPECT_EQ(control<QListWidget>("List_buttons")->count(), 0);
     EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), -1);
@@ -176,7 +178,7 @@ TEST_F(SchemeLoad, NewColourHidesTheColourWindow)
 
     window.Colours_Dialog_Click();
     ASSERT_TRUE(window.colourWindow());
-    load(path("two.zlk"));
+    loadDiscarding(path("two.zlk"));
     EXPECT_TRUE(window.colourWindow()->isVisible()) << "same colour as the caption";
     load(path("navy.zlk"));
     EXPECT_FALSE(window.colourWindow()->isVisible());
@@ -194,7 +196,7 @@ TEST_F(SchemeLoad, TruncatedFile)
           << R"("b2)";
     writeFile("cut.zlk", crlfLines(lines).chopped(2));
 
-    load(path("cut.zlk"));
+    loadDiscarding(path("cut.zlk"));
 
     EXPECT_EQ(names(), (QStringList{"A", "B"}));
     EXPECT_EQ(slotValues(window, 0), (QStringList{"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"}));
@@ -213,6 +215,7 @@ TEST_F(SchemeLoad, SwitchValues)
     };
     const QList<Case> cases{
         {"2", false, true}, {"1", false, true}, {"0", true, false}, {"7", true, true}, {"7", false, false}};
+    std::optional<bool> loaded; // what the last load left every switch at
     for (const Case &row : cases) {
         for (QAbstractButton *toggle : {static_cast<QAbstractButton *>(control<QPushButton>("No_On_Click")),
                                         static_cast<QAbstractButton *>(control<QPushButton>("No_Highlight")),
@@ -222,7 +225,11 @@ TEST_F(SchemeLoad, SwitchValues)
         writeFile("switches.zlk",
                   crlfLines({R"("","")", row.value, row.value, row.value, row.value, R"("B")"}));
 
+        // Switches set otherwise than the last load left them are a change.
+        if (loaded != row.before)
+            services.answerSaveChanges(SaveChangesAnswer::DontSave);
         load(path("switches.zlk"));
+        loaded = row.after;
 
         const std::string shown = row.value.toStdString() + (row.before ? " from on" : " from off");
         EXPECT_EQ(control<QPushButton>("No_On_Click")->isChecked(), row.after) << shown;
@@ -283,7 +290,7 @@ TEST_F(SchemeLoad, RefusedFilesChangeNothing)
     };
     for (const auto &[file, message] : cases) {
         services.clear();
-        load(file);
+        loadDiscarding(file);
         ASSERT_EQ(services.messageTexts().size(), 1) << file.toStdString();
         EXPECT_TRUE(services.messageTexts()[0].startsWith(message))
             << services.messageTexts()[0].toStdString();

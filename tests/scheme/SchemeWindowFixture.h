@@ -29,6 +29,13 @@ protected:
         window.Img_OpenScheme_Click();
     }
 
+    // A load over changes no scheme holds: the question before it is answered Don't Save.
+    void loadDiscarding(const QString &fullPath)
+    {
+        services.answerSaveChanges(SaveChangesAnswer::DontSave);
+        load(fullPath);
+    }
+
     QStringList names() const
     {
         QStringList found;
