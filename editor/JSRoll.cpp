@@ -1,6 +1,7 @@
 #include "editor/JSRoll.h"
 
 #include "BuildSettings.h"
+#include "editor/FileDrops.h"
 #include "scheme/SchemeChanges.h"
 #include "widgets/AccessibleNames.h"
 #include "widgets/ClickablePicture.h"
@@ -44,6 +45,7 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
     connectScheme();
     connectColour();
     connectShell();
+    new FileDrops(this, CommonDialog1);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
