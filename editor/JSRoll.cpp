@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "editor/FileDrops.h"
+#include "editor/KeyTable.h"
 #include "scheme/SchemeChanges.h"
 #include "widgets/AccessibleNames.h"
 #include "widgets/ClickablePicture.h"
@@ -46,6 +47,7 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
     connectColour();
     connectShell();
     new FileDrops(this, CommonDialog1);
+    installKeys(this);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

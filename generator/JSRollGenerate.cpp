@@ -9,6 +9,7 @@
 #include "generator/PageStyleSetting.h"
 #include "generator/PagesFolderTip.h"
 #include "widgets/ClickablePicture.h"
+#include "widgets/TipLines.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,9 +20,8 @@ void JSRoll::connectGenerator()
     connect(Btn_WriteCode, &ClickablePicture::clicked, this, &JSRoll::Btn_WriteCode_Click);
     connect(Btn_WriteCode2, &ClickablePicture::clicked, this, &JSRoll::Btn_WriteCode2_Click);
     connect(Img_Clipboard, &ClickablePicture::clicked, this, &JSRoll::Img_Clipboard_Click);
-    auto *folderTip = new PagesFolderTip(this);
-    Btn_WriteCode->installEventFilter(folderTip);
-    Btn_WriteCode2->installEventFilter(folderTip);
+    addTipLine(Btn_WriteCode, pagesFolderLine);
+    addTipLine(Btn_WriteCode2, pagesFolderLine);
 
     PagesStyle = savedPageStyle();
     Modern_Pages = createModernPagesToggle(this, Frm_Frames[2], PagesStyle == PageStyle::Modern);
