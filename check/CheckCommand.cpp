@@ -31,8 +31,9 @@ On-click and highlight pictures and status texts are checked only when their swi
 them in the page. Pictures and pages are looked for in the folder the pages go to.
 
 A field gets one finding at most, the most specific. Each is one line, SCHEME:LINE: error:
-... (or warning:), LINE being the scheme line of the field; a last line counts them and tells how many pictures the page preloads, and
-how many KB they weigh.
+... (or warning:), LINE being the scheme line of the field; a last line counts them and tells
+how many pictures the page preloads (with --modern, the 2x partners of the pictures its script
+swaps in too) and how many KB they weigh.
 
 Exit status: 0 without an error, 1 with one (with --strict, a warning too) or when the
 scheme can't be read, 2 on a usage error.

@@ -229,6 +229,19 @@ private:
                                                  sizeText(normal.info.size)};
     }
 
+    // The modern page's script preloads the 2x partner of each picture it swaps in, where the
+    // partner is a picture, whatever the 1x picture's own state.
+    void preloadPartner(const QString &text)
+    {
+        const PageReference reference = pictureReference(text);
+        if (reference.kind != ReferenceKind::Local && reference.kind != ReferenceKind::Unsafe)
+            return;
+        const FoundEntry found = m_folder.find(doubleSizeName(reference.path));
+        if (found.presence == Presence::Exact && !found.folder &&
+            m_folder.picture(found.path).info.format != PictureFormat::Unknown)
+            m_preloaded.insert(found.path);
+    }
+
     void checkButton(int button)
     {
         std::array<std::optional<Issue>, 8> issues;
@@ -275,6 +288,14 @@ private:
                                                   sizeText(QSize(*width, *height)) +
                                                   " differs from the normal picture's " +
                                                   sizeText(normal->info.size) + ": the browser stretches it"};
+
+        if (m_options.modern) {
+            preloadPartner(value(button, ButtonField::Mouse_Over));
+            if (!m_menu.noOnClick)
+                preloadPartner(value(button, ButtonField::On_Click));
+            if (!m_menu.noHighlight)
+                preloadPartner(value(button, ButtonField::HighLight));
+        }
 
         for (ButtonField field : AllButtonFields) {
             if (const std::optional<Issue> &issue = issueOf(field))

@@ -58,8 +58,10 @@ const PictureFile &PageFolder::picture(const QString &path)
     PictureFile picture;
     QFile file(absolute(path));
     if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        picture.info = readPictureInfo(file);
+        // Asked first, the size also answers the read's question whether the file is a pipe:
+        // one status call fewer.
         picture.bytes = file.size();
+        picture.info = readPictureInfo(file);
     }
     return *m_pictures.insert(path, picture);
 }

@@ -2,6 +2,7 @@
 
 #include "model/ColorValue.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -31,6 +32,28 @@ enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 enum class SaveChangesAnswer { Save, DontSave, Cancel };
 
+// A finding of the check before writing, and the findings of one button (or of the page) under
+// their heading, in the order the dialog lists them.
+struct ListedFinding {
+    bool error = false;
+    QString text;
+};
+struct FindingGroup {
+    QString heading;
+    QList<ListedFinding> findings;
+};
+
+// What the user does with the findings: write the pages as they are, write nothing, or go to
+// the field of the chosen finding (which writes nothing either).
+struct FindingsAnswer {
+    enum class Choice { WriteAnyway, Cancel, GoToFinding };
+    Choice choice = Choice::Cancel;
+    int group = -1; // GoToFinding: the chosen finding, findings[finding] of groups[group]
+    int finding = -1;
+
+    bool operator==(const FindingsAnswer &) const = default;
+};
+
 // The one door to the desktop: dialogs, message and input boxes, and the shell's open call.
 // std::nullopt is Cancel. Tests use a scripted implementation that answers from a queue.
 class DesktopServices
@@ -52,6 +75,9 @@ public:
     // Cancel gives an empty text.
     virtual QString inputBox(QWidget *owner, const QString &prompt, const QString &title,
                              const QString &defaultText) = 0;
+
+    // Lists the check's findings with "Write anyway" and "Cancel"; choosing a finding answers.
+    virtual FindingsAnswer findingsDialog(QWidget *owner, const QList<FindingGroup> &groups) = 0;
 
     // Opens a document or address in its default application; true when that was started.
     virtual bool openInDefaultApplication(QWidget *owner, const QString &item,

@@ -1,6 +1,7 @@
 #include "desktop/QtDesktopServices.h"
 
 #include "desktop/FilterText.h"
+#include "desktop/FindingsDialog.h"
 #include "desktop/ShellItem.h"
 
 #include <QColorDialog>
@@ -132,6 +133,13 @@ QString QtDesktopServices::inputBox(QWidget *owner, const QString &prompt, const
     const QSize natural = box.sizeHint();
     box.resize(std::max(natural.width(), widthForTitle(box, title)), natural.height());
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+FindingsAnswer QtDesktopServices::findingsDialog(QWidget *owner, const QList<FindingGroup> &groups)
+{
+    FindingsDialog dialog(groups, owner);
+    dialog.exec();
+    return dialog.answer();
 }
 
 bool QtDesktopServices::openInDefaultApplication(QWidget *, const QString &item, const QString &workingFolder)

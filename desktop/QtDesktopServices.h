@@ -2,7 +2,8 @@
 
 #include "desktop/DesktopServices.h"
 
-// The real desktop: Qt's file, colour and input dialogs, message boxes and QDesktopServices.
+// The real desktop: Qt's file, colour and input dialogs, message boxes, the check's findings
+// and QDesktopServices.
 class QtDesktopServices : public DesktopServices
 {
 public:
@@ -14,5 +15,6 @@ public:
     SaveChangesAnswer saveChangesBox(QWidget *owner, const QString &text) override;
     QString inputBox(QWidget *owner, const QString &prompt, const QString &title,
                      const QString &defaultText) override;
+    FindingsAnswer findingsDialog(QWidget *owner, const QList<FindingGroup> &groups) override;
     bool openInDefaultApplication(QWidget *owner, const QString &item, const QString &workingFolder) override;
 };

@@ -15,6 +15,7 @@ class ClickablePicture;
 class DesktopServices;
 class ExplanationLine;
 class FieldEdit;
+struct FindingPlace;
 class PreviewBox;
 class Pong_Game;
 class QCheckBox;
@@ -220,14 +221,21 @@ public slots:
     void Modern_Pages_Click();
 
 private:
-    // Every run, normal or live: the question, the pages, the report. True when every page
-    // was written.
+    // Every run, normal or live: the check, the question, the pages, the report. True when every
+    // page was written.
     bool runGeneration();
     // What the live test opens: a page that forwards to its page on the server, or the file
     // when no server runs.
     QString liveTestAddress();
     // Serves the live test's folder over HTTP; made at the first live test, stopped on close.
     class LiveTestServer *m_liveTestServer = nullptr;
+
+    // --- editor/: the check before writing (JSRollCheck.cpp) ---
+private:
+    // The check's findings, when there are any, and the user's choice: true to write.
+    bool checkBeforeWriting();
+    // Selects the finding's button and puts the focus in its field.
+    void showField(const FindingPlace &place);
 
     // --- scheme/ (JSRollScheme.cpp) ---
 public slots:

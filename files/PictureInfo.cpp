@@ -11,9 +11,10 @@
 
 namespace {
 
-// Every header this unit knows fits in its first 32 bytes, except JPEG's frame, ICO's directory,
-// AVIF's property boxes and SVG's root element, which are found by seeking.
-constexpr qint64 LeadBytes = 32;
+// GIF, PNG, WebP and BMP tell their size in their first 32 bytes; JPEG's frame, ICO's directory
+// and AVIF's property boxes come later, but in a picture made for the web mostly within the first
+// 512. Those are read at once, and only what lies beyond them costs a seek and a read of its own.
+constexpr qint64 LeadBytes = 512;
 
 QSize pixelSize(qint64 width, qint64 height)
 {
@@ -49,12 +50,31 @@ quint32 le24(const QByteArray &b, qsizetype o)
     return le16(b, o) | quint32(uchar(b[o + 2])) << 16;
 }
 
-QByteArray readAt(QFile &file, qint64 offset, qint64 count)
+class Header
 {
-    if (!file.seek(offset))
-        return {};
-    return file.read(count);
-}
+public:
+    explicit Header(QFile &file)
+        : m_file(file), m_lead(file.pos() == 0 || file.seek(0) ? file.read(LeadBytes) : QByteArray())
+    {}
+
+    QFile &file() { return m_file; }
+    const QByteArray &lead() const { return m_lead; }
+
+    // count bytes from offset, fewer where the file ends.
+    QByteArray at(qint64 offset, qint64 count)
+    {
+        // A lead shorter than asked for is the whole file.
+        if (offset + count <= m_lead.size() || m_lead.size() < LeadBytes)
+            return m_lead.mid(offset, count);
+        if (!m_file.seek(offset))
+            return {};
+        return m_file.read(count);
+    }
+
+private:
+    QFile &m_file;
+    const QByteArray m_lead;
+};
 
 std::optional<PictureInfo> gif(const QByteArray &lead)
 {
@@ -79,13 +99,14 @@ bool isStartOfFrame(uchar marker)
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
-std::optional<PictureInfo> jpeg(QFile &file, const QByteArray &lead)
+std::optional<PictureInfo> jpeg(Header &header)
 {
+    const QByteArray &lead = header.lead();
     if (!lead.startsWith("\xFF\xD8\xFF"))
         return std::nullopt;
     qint64 offset = 2;
     for (;;) {
-        const QByteArray segment = readAt(file, offset, 9);
+        const QByteArray segment = header.at(offset, 9);
         if (segment.size() < 2 || uchar(segment[0]) != 0xFF)
             break;
         const uchar marker = uchar(segment[1]);
@@ -141,12 +162,13 @@ std::optional<PictureInfo> bmp(const QByteArray &lead)
     return PictureInfo{PictureFormat::Bmp, pixelSize(qint32(le32(lead, 18)), height < 0 ? -height : height)};
 }
 
-std::optional<PictureInfo> ico(QFile &file, const QByteArray &lead)
+std::optional<PictureInfo> ico(Header &header)
 {
+    const QByteArray &lead = header.lead();
     if (lead.size() < 6 || le16(lead, 0) != 0 || le16(lead, 2) != 1 || le16(lead, 4) == 0)
         return std::nullopt;
     const int count = int(le16(lead, 4));
-    const QByteArray directory = readAt(file, 6, qint64(count) * 16);
+    const QByteArray directory = header.at(6, qint64(count) * 16);
     if (directory.size() < qint64(count) * 16)
         return std::nullopt;
     QSize largest;
@@ -169,9 +191,9 @@ struct Box {
     qint64 end = 0;
 };
 
-std::optional<Box> boxAt(QFile &file, qint64 offset, qint64 limit)
+std::optional<Box> boxAt(Header &source, qint64 offset, qint64 limit)
 {
-    const QByteArray header = readAt(file, offset, 16);
+    const QByteArray header = source.at(offset, 16);
     if (header.size() < 8)
         return std::nullopt;
     Box box{header.mid(4, 4), offset + 8, 0};
@@ -190,10 +212,10 @@ std::optional<Box> boxAt(QFile &file, qint64 offset, qint64 limit)
     return box;
 }
 
-std::optional<Box> findBox(QFile &file, qint64 from, qint64 limit, const char *type)
+std::optional<Box> findBox(Header &source, qint64 from, qint64 limit, const char *type)
 {
     while (from < limit) {
-        const std::optional<Box> box = boxAt(file, from, limit);
+        const std::optional<Box> box = boxAt(source, from, limit);
         if (!box)
             return std::nullopt;
         if (box->type == type)
@@ -203,9 +225,9 @@ std::optional<Box> findBox(QFile &file, qint64 from, qint64 limit, const char *t
     return std::nullopt;
 }
 
-bool hasAvifBrand(QFile &file, const Box &ftyp)
+bool hasAvifBrand(Header &source, const Box &ftyp)
 {
-    const QByteArray brands = readAt(file, ftyp.content, std::min<qint64>(ftyp.end - ftyp.content, 256));
+    const QByteArray brands = source.at(ftyp.content, std::min<qint64>(ftyp.end - ftyp.content, 256));
     for (qsizetype o = 0; o + 4 <= brands.size(); o += 4) {
         if (o == 4)
             continue; // the minor version, not a brand
@@ -216,30 +238,31 @@ bool hasAvifBrand(QFile &file, const Box &ftyp)
     return false;
 }
 
-std::optional<PictureInfo> avif(QFile &file, const QByteArray &lead)
+std::optional<PictureInfo> avif(Header &source)
 {
+    const QByteArray &lead = source.lead();
     if (lead.size() < 12 || lead.mid(4, 4) != "ftyp")
         return std::nullopt;
-    const qint64 length = file.size();
-    const std::optional<Box> ftyp = boxAt(file, 0, length);
-    if (!ftyp || !hasAvifBrand(file, *ftyp))
+    const qint64 length = source.file().size();
+    const std::optional<Box> ftyp = boxAt(source, 0, length);
+    if (!ftyp || !hasAvifBrand(source, *ftyp))
         return std::nullopt;
     PictureInfo info{PictureFormat::Avif, {}};
-    const std::optional<Box> meta = findBox(file, ftyp->end, length, "meta");
+    const std::optional<Box> meta = findBox(source, ftyp->end, length, "meta");
     if (!meta)
         return info;
     // meta is a full box: four bytes of version and flags come before its children.
-    const std::optional<Box> iprp = findBox(file, meta->content + 4, meta->end, "iprp");
-    const std::optional<Box> ipco = iprp ? findBox(file, iprp->content, iprp->end, "ipco") : std::nullopt;
+    const std::optional<Box> iprp = findBox(source, meta->content + 4, meta->end, "iprp");
+    const std::optional<Box> ipco = iprp ? findBox(source, iprp->content, iprp->end, "ipco") : std::nullopt;
     if (!ipco)
         return info;
     // Tiles of a grid, thumbnails and the alpha plane have their own extents; the primary
     // picture's is the largest.
     for (qint64 from = ipco->content; from < ipco->end;) {
-        const std::optional<Box> ispe = findBox(file, from, ipco->end, "ispe");
+        const std::optional<Box> ispe = findBox(source, from, ipco->end, "ispe");
         if (!ispe)
             break;
-        const QByteArray extent = readAt(file, ispe->content, 12);
+        const QByteArray extent = source.at(ispe->content, 12);
         if (extent.size() == 12) {
             const QSize size = pixelSize(be32(extent, 4), be32(extent, 8));
             if (size.isValid() &&
@@ -271,8 +294,10 @@ std::optional<double> svgLength(const QString &text)
     return value * perUnit;
 }
 
-std::optional<PictureInfo> svg(QFile &file, const QByteArray &lead)
+std::optional<PictureInfo> svg(Header &header)
 {
+    const QByteArray &lead = header.lead();
+    QFile &file = header.file();
     QByteArray start = lead.startsWith("\xEF\xBB\xBF") ? lead.mid(3) : lead;
     const qsizetype firstMark = start.indexOf('<');
     if (firstMark < 0 || !start.left(firstMark).trimmed().isEmpty())
@@ -319,22 +344,23 @@ PictureInfo readPictureInfo(const QString &path)
 
 PictureInfo readPictureInfo(QFile &file)
 {
-    const QByteArray lead = file.pos() == 0 || file.seek(0) ? file.read(LeadBytes) : QByteArray();
+    Header header(file);
+    const QByteArray &lead = header.lead();
     if (auto info = gif(lead))
         return *info;
     if (auto info = png(lead))
         return *info;
-    if (auto info = jpeg(file, lead))
+    if (auto info = jpeg(header))
         return *info;
     if (auto info = webp(lead))
         return *info;
     if (auto info = bmp(lead))
         return *info;
-    if (auto info = ico(file, lead))
+    if (auto info = ico(header))
         return *info;
-    if (auto info = avif(file, lead))
+    if (auto info = avif(header))
         return *info;
-    if (auto info = svg(file, lead))
+    if (auto info = svg(header))
         return *info;
     return {};
 }

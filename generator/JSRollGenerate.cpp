@@ -42,6 +42,9 @@ void JSRoll::Btn_WriteCode2_Click()
 
 bool JSRoll::runGeneration()
 {
+    if (!checkBeforeWriting())
+        return false;
+
     if (!LiveTest && FileExists(QString(), QStringLiteral("Index.htm"))) {
         const MessageAnswer answer =
             m_services.messageBox(this, QString::fromUtf8(OverwriteQuestion), MessageButtons::YesNo,

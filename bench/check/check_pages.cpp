@@ -1,5 +1,6 @@
 // The check before writing, on 51 buttons with four pictures each (every one a real GIF of its
-// own), against a write of the same menu's pages into the same folder.
+// own), against a write of the same menu's pages into the same folder; and the same check on
+// JPEGs as a program saves them for the web, whose frame lies some segments in.
 // Goal: the check costs at most 20 % of the write. Prints the ratio of the medians after the
 // table, and beside it what opening every picture alone costs.
 #include "bench/support/LargeMenu.h"
@@ -7,6 +8,7 @@
 #include "generator/GenerationRun.h"
 #include "tools/gif/GifWriter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,9 +23,8 @@ namespace {
 class MenuFolder
 {
 public:
-    MenuFolder()
+    explicit MenuFolder(const QByteArray &picture)
     {
-        const QByteArray picture = GifWriter::encode(GifWriter::solidPicture(QSize(120, 32), Qt::darkBlue));
         for (int k = 0; k < ButtonTable::SlotCount; ++k) {
             for (ButtonField field : {ButtonField::Normal_Button, ButtonField::Mouse_Over,
                                       ButtonField::On_Click, ButtonField::HighLight})
@@ -46,7 +47,19 @@ private:
 
 MenuFolder &folder()
 {
-    static MenuFolder shared;
+    static MenuFolder shared(GifWriter::encode(GifWriter::solidPicture(QSize(120, 32), Qt::darkBlue)));
+    return shared;
+}
+
+// The check reads a picture's kind from its bytes, so the JPEGs keep the GIFs' names.
+MenuFolder &jpegFolder()
+{
+    static MenuFolder shared([] {
+        QBuffer jpeg;
+        jpeg.open(QIODevice::WriteOnly);
+        GifWriter::solidPicture(QSize(120, 32), Qt::darkBlue).save(&jpeg, "JPEG");
+        return jpeg.data();
+    }());
     return shared;
 }
 
@@ -57,6 +70,14 @@ void BM_CheckMenu(benchmark::State &state)
         benchmark::DoNotOptimize(checkMenu(folder().menu, options));
 }
 BENCHMARK(BM_CheckMenu)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_CheckJpegMenu(benchmark::State &state)
+{
+    const CheckOptions options{jpegFolder().dir.path(), false};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checkMenu(jpegFolder().menu, options));
+}
+BENCHMARK(BM_CheckJpegMenu)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_WritePages(benchmark::State &state)
 {
@@ -110,10 +131,13 @@ int main(int argc, char **argv)
     const double check = reporter.times["BM_CheckMenu"];
     const double write = reporter.times["BM_WritePages"];
     const double open = reporter.times["BM_OpenEachPicture"];
+    const double jpeg = reporter.times["BM_CheckJpegMenu"];
     if (check > 0 && write > 0 && open > 0) {
         std::printf("\ncheck / write of the same pages: %.0f %% (goal: at most 20 %%)\n",
                     100 * check / write);
         std::printf("opening the 204 pictures alone / write: %.0f %%\n", 100 * open / write);
+        if (jpeg > 0)
+            std::printf("check of the same menu in JPEGs / write: %.0f %%\n", 100 * jpeg / write);
     }
     benchmark::Shutdown();
     return 0;

@@ -209,6 +209,8 @@ TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
         findControl<QPushButton>(&window, "No_Status_Bar")->setChecked(true);
         findControl<QPushButton>(&window, "Frm_Frames(1)")->click();
         window.PagesStyle = style;
+        // The scheme's pictures are not in the window's folder: the run goes on past their findings.
+        services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
         window.Btn_WriteCode2_Click();
 
         const QStringList pages = modern ? QStringList{"index.htm", "main.htm", "banner.htm"}

@@ -46,6 +46,8 @@ class GenerationRunTest : public WindowInFolderFixture
 {
 protected:
     void chooseLayout(FrameLayout layout) { window.setFrameLayout(layout); }
+    // The window's button names no picture of the folder: the run goes on past its findings.
+    void writeAnyway() { services.answerFindings({FindingsAnswer::Choice::WriteAnyway}); }
 };
 
 const QByteArray Credit = BuildSettings::CreditContact;
@@ -77,10 +79,12 @@ TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
         chooseLayout(row.layout);
 
         QDir::setCurrent(normalDir.path());
+        writeAnyway();
         window.Btn_WriteCode2_Click();
         EXPECT_EQ(filesIn(normalDir.path()), row.normal);
 
         QDir::setCurrent(liveDir.path());
+        writeAnyway();
         window.Img_Clipboard_Click();
         EXPECT_EQ(filesIn(liveDir.path()), row.live);
     }
@@ -108,12 +112,14 @@ TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
         "background=\"back.gif\">\r\n";
     const QByteArray end = "\r\n</BODY>\r\n</HTML>\r\n";
 
+    writeAnyway();
     window.Btn_WriteCode2_Click();
     const QByteArray unframed = readFile("index.htm");
     EXPECT_TRUE(unframed.startsWith(head + body));
     EXPECT_TRUE(unframed.endsWith(end));
 
     chooseLayout(FrameLayout::TwoFrames);
+    writeAnyway();
     services.answerMessage(MessageAnswer::Yes);
     window.Btn_WriteCode2_Click();
     const QByteArray framed = readFile("contents.htm");
@@ -125,6 +131,7 @@ TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
 TEST_F(GenerationRunTest, BodyLineTakesOptionsVerbatim)
 {
     window.setColourCaption("#12345");
+    writeAnyway();
     window.Btn_WriteCode2_Click();
     EXPECT_TRUE(readFile("index.htm")
                     .contains("\r\n<body bgcolor=\"#12345\" text=\"#000000\" link = \"#0000FF\" "
@@ -148,6 +155,7 @@ TEST_F(GenerationRunTest, OneClickOnTheWriteCodePictureWrites)
         QWidget *onTop = window.childAt(centre);
         ASSERT_EQ(onTop, twinShown ? twin : picture);
 
+        writeAnyway();
         QTest::mouseClick(onTop, Qt::LeftButton);
         EXPECT_TRUE(QFile::exists(path("index.htm")));
         EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(CompletionMessage)});
@@ -184,10 +192,11 @@ TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
     for (const char *name : {"index.htm", "contents.htm", "main.htm", "banner.htm", "bottom.htm"})
         writeFile(name, "old");
 
+    writeAnyway();
     services.answerMessage(MessageAnswer::No);
     window.Btn_WriteCode2_Click();
-    ASSERT_EQ(services.calls().size(), 1);
-    const DesktopCall question = services.calls().first();
+    ASSERT_EQ(services.callsOf(DesktopCall::Kind::Message).size(), 1);
+    const DesktopCall question = services.callsOf(DesktopCall::Kind::Message).first();
     EXPECT_EQ(question.text, "Index.htm allready exists, ok to overwrite?");
     EXPECT_EQ(question.title, "File Exists");
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
@@ -195,6 +204,7 @@ TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
         EXPECT_EQ(readFile(name), "old") << name.toStdString();
 
     services.clear();
+    writeAnyway();
     services.answerMessage(MessageAnswer::Yes);
     window.Btn_WriteCode2_Click();
     EXPECT_TRUE(readFile("contents.htm").startsWith("<html>\r\n"));
@@ -207,6 +217,7 @@ TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
 TEST_F(GenerationRunTest, LiveTestNeverAsks)
 {
     writeFile("index.htm", "old");
+    writeAnyway();
     window.Img_Clipboard_Click();
     EXPECT_EQ(readFile("index.htm"), "old");
     EXPECT_TRUE(QFile::exists(path("~index.htm")));
@@ -215,6 +226,7 @@ TEST_F(GenerationRunTest, LiveTestNeverAsks)
     EXPECT_EQ(services.openedItems().first(), path(ForwardingPageName));
     EXPECT_FALSE(window.LiveTest);
 
+    writeAnyway();
     services.answerMessage(MessageAnswer::No);
     window.Btn_WriteCode2_Click();
     EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(OverwriteQuestion)});
@@ -226,6 +238,7 @@ TEST_F(GenerationRunTest, UnwritablePageIsReportedAndTheRestWritten)
     chooseLayout(FrameLayout::TwoFrames);
     ASSERT_TRUE(QDir(dir.path()).mkdir("index.htm"));
 
+    writeAnyway();
     window.Btn_WriteCode2_Click();
     EXPECT_TRUE(QFileInfo(path("index.htm")).isDir());
     EXPECT_TRUE(readFile("contents.htm").startsWith("<html>\r\n"));
@@ -245,6 +258,7 @@ TEST_F(GenerationRunTest, RemovedCurrentDirectoryIsReported)
     ASSERT_TRUE(doomed.remove());
     chooseLayout(FrameLayout::ThreeFrames);
 
+    writeAnyway();
     window.Btn_WriteCode2_Click();
     ASSERT_EQ(services.messageTexts().size(), 1);
     const QString message = services.messageTexts().first();
@@ -256,6 +270,7 @@ TEST_F(GenerationRunTest, RemovedCurrentDirectoryIsReported)
 TEST_F(GenerationRunTest, FailureNamesThePageByItsFullPath)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("index.htm"));
+    writeAnyway();
     window.Btn_WriteCode2_Click();
     ASSERT_EQ(services.messageTexts().size(), 1);
     const QString message = services.messageTexts().first();
@@ -285,6 +300,7 @@ TEST_F(GenerationRunTest, FailedLiveTestOpensNothing)
         SCOPED_TRACE(row.name);
         services.clear();
         row.spoil();
+        writeAnyway();
         window.Img_Clipboard_Click();
         ASSERT_EQ(services.messageTexts().size(), 1);
         EXPECT_TRUE(services.messageTexts().first().contains(row.line))
@@ -299,8 +315,10 @@ TEST_F(GenerationRunTest, ClosingDeletesOnlyOurScratchPages)
 {
     QTemporaryDir first, second, foreign;
     QDir::setCurrent(first.path());
+    writeAnyway();
     window.Img_Clipboard_Click();
     QDir::setCurrent(second.path());
+    writeAnyway();
     window.Img_Clipboard_Click();
     ASSERT_TRUE(QFile::exists(first.filePath("~index.htm")));
     ASSERT_TRUE(QFile::exists(second.filePath("~index.htm")));
@@ -354,6 +372,7 @@ TEST_F(GenerationRunTest, FolderInPlaceOfACompanionPageIsReported)
 {
     chooseLayout(FrameLayout::TwoFrames);
     ASSERT_TRUE(QDir(dir.path()).mkdir("main.htm"));
+    writeAnyway();
     window.Btn_WriteCode2_Click();
     ASSERT_EQ(services.messageTexts().size(), 1);
     EXPECT_TRUE(services.messageTexts().first().contains("main.htm: "))
@@ -408,11 +427,13 @@ TEST_F(GenerationRunTest, LinksAreAskedAboutAndReported)
     ASSERT_TRUE(QFile::link(elsewhere.filePath("nowhere.htm"), path("index.htm")));
     ASSERT_TRUE(QFile::link(theirs, path("~index.htm")));
 
+    writeAnyway();
     services.answerMessage(MessageAnswer::No);
     window.Btn_WriteCode2_Click();
     EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(OverwriteQuestion)});
 
     services.clear();
+    writeAnyway();
     window.Img_Clipboard_Click();
     EXPECT_EQ(services.messageTexts(),
               QStringList{"These pages could not be written:\n" + path("~index.htm") + ": is a link to " +

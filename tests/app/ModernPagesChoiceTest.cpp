@@ -56,6 +56,8 @@ protected:
     {
         QTemporaryDir folder;
         const CurrentDirectoryGuard guard(folder.path());
+        // The button's pictures are in no folder: the run goes on past their findings.
+        services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
         QTest::mouseClick(findControl<ClickablePicture>(&window, picture), Qt::LeftButton);
         return TestFolders::filesIn(folder.path());
     }

@@ -15,7 +15,8 @@
 #include <unistd.h>
 
 namespace {
-// Prints what the window opens; the live test asks nothing, so every question is refused.
+// Prints what the window opens; the live test asks nothing but the check's, so every other
+// question is refused.
 class PrintingDesktop : public DesktopServices
 {
 public:
@@ -41,6 +42,16 @@ public:
     {
         refuse();
         return {};
+    }
+    // A fixture may name pictures the test does not need: its pages are written all the same.
+    FindingsAnswer findingsDialog(QWidget *, const QList<FindingGroup> &groups) override
+    {
+        for (const FindingGroup &group : groups) {
+            for (const ListedFinding &finding : group.findings)
+                std::fprintf(stderr, "finding: %s: %s\n", qPrintable(group.heading),
+                             qPrintable(finding.text));
+        }
+        return {FindingsAnswer::Choice::WriteAnyway};
     }
     bool openInDefaultApplication(QWidget *, const QString &item, const QString &) override
     {

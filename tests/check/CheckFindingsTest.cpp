@@ -202,6 +202,21 @@ QList<Case> cases()
          },
          {clean},
          0},
+        {"2x partners of the pictures the modern page swaps in, which its script preloads too",
+         [](CheckFixture &f) {
+             f.files.insert("home-over@2x.gif", gifPicture({176, 62}));
+             f.files.insert("home-light@2x.gif", gifPicture({240, 180}));
+             f.modern = true;
+         },
+         {"0 errors, 0 warnings; the page preloads 6 pictures, 6.0 KB"},
+         0},
+        {"the same partners on the classic page, which knows none",
+         [](CheckFixture &f) {
+             f.files.insert("home-over@2x.gif", gifPicture({176, 62}));
+             f.files.insert("home-light@2x.gif", gifPicture({240, 180}));
+         },
+         {clean},
+         0},
         {"status texts beyond ASCII left out by their switch",
          [&](CheckFixture &f) {
              twoButtons(f);

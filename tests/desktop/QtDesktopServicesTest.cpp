@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,13 @@ void setChannel(QColorDialog *dialog, const QString &caption, int value)
         }
     }
     ADD_FAILURE() << "no channel " << caption.toStdString();
+}
+
+// A user's double click: the first click, then the second, which Qt reports as the double click.
+void doubleClick(QAbstractItemView *view, QPoint at)
+{
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
 const int BothFlags = ColourDialogSettings::RgbInit | ColourDialogSettings::FullOpen;
@@ -201,5 +209,82 @@ TEST(QtSaveChangesBox, AnswersWithTheButtonPressed)
         buttonTexts.sort();
         EXPECT_EQ(buttonTexts, (QStringList{"Cancel", "Don't Save", "Save"}));
         EXPECT_EQ(defaultText, "Save");
+    }
+}
+
+// The findings dialog lists each group under its heading, a finding's severity before its text,
+// with "Write anyway" and "Cancel"; a finding chosen by a double click or Enter is the answer
+// (Enter does not fall through to a button), a heading is none, Escape is Cancel.
+TEST(QtFindingsDialog, ListsTheGroupsAndAnswersWithTheChoice)
+{
+    QtDesktopServices services;
+    const QList<FindingGroup> groups = {
+        {"The page", {{true, "the background picture \"paper.gif\" does not exist"}}},
+        {"Button 1, \"Home\"",
+         {{true, "the height \"0\" is not a positive whole number"}, {false, "the link is empty"}}},
+    };
+    using Choice = FindingsAnswer::Choice;
+    enum class Act { WriteAnyway, Cancel, Escape, DoubleClick, Enter, HeadingThenCancel };
+    const struct {
+        const char *name;
+        Act act;
+        int group, finding; // the finding acted on
+        FindingsAnswer expected;
+    } rows[] = {
+        {"Write anyway", Act::WriteAnyway, -1, -1, {Choice::WriteAnyway}},
+        {"Cancel", Act::Cancel, -1, -1, {Choice::Cancel}},
+        {"Escape", Act::Escape, -1, -1, {Choice::Cancel}},
+        {"double click", Act::DoubleClick, 1, 1, {Choice::GoToFinding, 1, 1}},
+        {"Enter", Act::Enter, 1, 0, {Choice::GoToFinding, 1, 0}},
+        {"a heading, then Cancel", Act::HeadingThenCancel, 1, -1, {Choice::Cancel}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QStringList shown;
+        QStringList buttons;
+        QString title, summary, current;
+        whenShown<QDialog>([&](QDialog *dialog) {
+            title = dialog->windowTitle();
+            summary = dialog->findChild<QLabel *>("findingsSummary")->text();
+            auto *list = dialog->findChild<QTreeWidget *>("findingsList");
+            current = list->currentItem()->text(0);
+            for (int g = 0; g < list->topLevelItemCount(); ++g) {
+                shown << list->topLevelItem(g)->text(0);
+                for (int f = 0; f < list->topLevelItem(g)->childCount(); ++f)
+                    shown << "  " + list->topLevelItem(g)->child(f)->text(0);
+            }
+            for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+                buttons << button->text();
+            QTreeWidgetItem *heading = list->topLevelItem(std::max(row.group, 0));
+            QTreeWidgetItem *item = row.finding >= 0 ? heading->child(row.finding) : heading;
+            const QPoint centre = list->visualItemRect(item).center();
+            switch (row.act) {
+            case Act::WriteAnyway: dialog->findChild<QPushButton *>("writeAnyway")->click(); break;
+            case Act::Cancel: dialog->findChild<QPushButton *>("cancel")->click(); break;
+            case Act::Escape: QTest::keyClick(list, Qt::Key_Escape); break;
+            case Act::DoubleClick: doubleClick(list, centre); break;
+            case Act::Enter:
+                list->setCurrentItem(item);
+                QTest::keyClick(list, Qt::Key_Return);
+                break;
+            case Act::HeadingThenCancel:
+                doubleClick(list, centre);
+                EXPECT_TRUE(dialog->isVisible());
+                dialog->findChild<QPushButton *>("cancel")->click();
+                break;
+            }
+        });
+        EXPECT_EQ(services.findingsDialog(nullptr, groups), row.expected);
+        EXPECT_EQ(title, "Check before writing");
+        // Enter goes to the first finding straight away.
+        EXPECT_EQ(current, "Error: the background picture \"paper.gif\" does not exist");
+        EXPECT_EQ(summary, "The check found 2 errors and 1 warning in the pages about to be written.\n"
+                           "Double-click a finding to go to its field.");
+        EXPECT_EQ(
+            shown,
+            QStringList({"The page", "  Error: the background picture \"paper.gif\" does not exist",
+                         "Button 1, \"Home\"", "  Error: the height \"0\" is not a positive whole number",
+                         "  Warning: the link is empty"}));
+        EXPECT_EQ(buttons, QStringList({"Write anyway", "Cancel"}));
     }
 }

@@ -23,43 +23,59 @@ protected:
 // from the field it is typed in (Enter there would move the focus on).
 TEST_F(Keys, WindowKeysClickTheirPictures)
 {
+    using Kind = DesktopCall::Kind;
     const struct {
         const char *name;
         const char *focus;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        DesktopCall::Kind asked;
-        QString detail; // the dialog's title, the message or the opened item
+        QList<Kind> asked;
+        QString detail; // the last: the dialog's title, the message or the opened item
     } rows[] = {
-        {"Ctrl+S", "Normal_Button", Qt::Key_S, Qt::ControlModifier, DesktopCall::Kind::SaveFile,
-         "Save ZELKOR Scheme"},
-        {"Ctrl+O", "List_buttons", Qt::Key_O, Qt::ControlModifier, DesktopCall::Kind::OpenFile,
-         "Load ZELKOR Scheme"},
-        {"F5", "Link_To", Qt::Key_F5, Qt::NoModifier, DesktopCall::Kind::Open, ""},
-        {"Ctrl+Enter", "Img_Height", Qt::Key_Return, Qt::ControlModifier, DesktopCall::Kind::Message,
+        {"Ctrl+S", "Normal_Button", Qt::Key_S, Qt::ControlModifier, {Kind::SaveFile}, "Save ZELKOR Scheme"},
+        {"Ctrl+O", "List_buttons", Qt::Key_O, Qt::ControlModifier, {Kind::OpenFile}, "Load ZELKOR Scheme"},
+        {"F5", "Link_To", Qt::Key_F5, Qt::NoModifier, {Kind::Findings, Kind::Open}, ""},
+        {"Ctrl+Enter",
+         "Img_Height",
+         Qt::Key_Return,
+         Qt::ControlModifier,
+         {Kind::Findings, Kind::Message},
          CompletionMessage},
-        {"Ctrl+Enter on the keypad", "List_buttons", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier,
-         DesktopCall::Kind::Message, CompletionMessage},
-        {"F1", "Status_Bar_Text", Qt::Key_F1, Qt::NoModifier, DesktopCall::Kind::Open,
+        {"Ctrl+Enter on the keypad",
+         "List_buttons",
+         Qt::Key_Enter,
+         Qt::ControlModifier | Qt::KeypadModifier,
+         {Kind::Findings, Kind::Message},
+         CompletionMessage},
+        {"F1",
+         "Status_Bar_Text",
+         Qt::Key_F1,
+         Qt::NoModifier,
+         {Kind::Open},
          appDir.path() + "/help/online-help.htm"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         services.clear();
         QFile::remove(workDir.filePath("index.htm"));
-        if (row.asked == DesktopCall::Kind::SaveFile || row.asked == DesktopCall::Kind::OpenFile)
+        if (row.asked.contains(Kind::SaveFile) || row.asked.contains(Kind::OpenFile))
             services.answerFile(std::nullopt);
+        // The empty button's findings, written past.
+        if (row.asked.contains(Kind::Findings))
+            services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
 
         press(row.focus, row.key, row.modifiers);
 
-        ASSERT_EQ(services.calls().size(), 1);
-        const DesktopCall &call = services.calls()[0];
-        EXPECT_EQ(call.kind, row.asked);
-        if (row.asked == DesktopCall::Kind::Message)
+        QList<Kind> asked;
+        for (const DesktopCall &call : services.calls())
+            asked << call.kind;
+        ASSERT_EQ(asked, row.asked);
+        const DesktopCall &call = services.calls().last();
+        if (call.kind == Kind::Message)
             EXPECT_EQ(call.text, row.detail);
-        else if (row.asked == DesktopCall::Kind::Open && !row.detail.isEmpty())
+        else if (call.kind == Kind::Open && !row.detail.isEmpty())
             EXPECT_EQ(call.item, row.detail);
-        else if (row.asked != DesktopCall::Kind::Open)
+        else if (call.kind != Kind::Open)
             EXPECT_EQ(call.file.title, row.detail);
         EXPECT_EQ(QApplication::focusWidget(), control(row.focus));
     }

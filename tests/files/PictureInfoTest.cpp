@@ -124,3 +124,22 @@ TEST(PictureInfo, ShortAndBrokenHeaders)
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.gif"));
     expectInfo(dir.filePath("folder.gif"), {PictureFormat::Unknown, {}}, "folder");
 }
+
+// A JPEG's frame is found wherever it lies: behind an APP1 segment (as Exif data puts it) that
+// ends inside the first bytes read at once, across their end, or far beyond it.
+TEST(PictureInfo, JpegFrameBehindLongSegments)
+{
+    QFile original(TestFolders::fixture("fixtures/pictures/click.jpg"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = original.readAll();
+    QTemporaryDir dir;
+    for (const int padding : {100, 500, 504, 3000}) {
+        SCOPED_TRACE(padding);
+        // The segment's length counts its two length bytes; the next segment starts at 6 + padding.
+        const int length = padding + 2;
+        const QByteArray app1 =
+            QByteArray("\xFF\xE1") + char(length >> 8) + char(length & 0xFF) + QByteArray(padding, 'x');
+        write(dir.filePath("exif.jpg"), jpeg.left(2) + app1 + jpeg.mid(2));
+        expectInfo(dir.filePath("exif.jpg"), {PictureFormat::Jpeg, {70, 25}}, "exif.jpg");
+    }
+}

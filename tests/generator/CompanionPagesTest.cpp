@@ -41,6 +41,8 @@ TEST(CompanionPagesTest, ExistingOnesAreKept)
     writeFile(dir.filePath("banner.htm"), "my banner");
 
     findControl<QPushButton>(&window, FourFrames)->click();
+    // The button names no picture of the folder: the run goes on past its findings.
+    services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
     window.Btn_WriteCode2_Click();
     EXPECT_EQ(readAll(dir.filePath("main.htm")), "my main page");
     EXPECT_EQ(readAll(dir.filePath("banner.htm")), "my banner");
@@ -49,6 +51,7 @@ TEST(CompanionPagesTest, ExistingOnesAreKept)
 
     writeFile(dir.filePath("bottom.htm"), "my bottom");
     const QByteArray index = readAll(dir.filePath("index.htm"));
+    services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
     window.Img_Clipboard_Click();
     EXPECT_EQ(readAll(dir.filePath("~index.htm")), index);
     EXPECT_EQ(readAll(dir.filePath("index.htm")), index);
@@ -58,6 +61,7 @@ TEST(CompanionPagesTest, ExistingOnesAreKept)
 
     QFile::remove(dir.filePath("main.htm"));
     findControl<QPushButton>(&window, TwoFrames)->click();
+    services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
     services.answerMessage(MessageAnswer::Yes);
     window.Btn_WriteCode2_Click();
     EXPECT_EQ(readAll(dir.filePath("main.htm")), mainPage().bytes());

@@ -386,6 +386,8 @@ TEST(LiveTestThroughTheWindow, OpensTheServedPage)
         QTemporaryDir folder;
         QDir::setCurrent(folder.path());
         window.setFrameLayout(layout);
+        // The button names no picture of the folder: the run goes on past its findings.
+        services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
         window.Img_Clipboard_Click();
 
         ASSERT_FALSE(services.openedItems().isEmpty());
@@ -413,6 +415,7 @@ TEST(LiveTestThroughTheWindow, OpensTheServedPage)
         }
     }
     QDir::setCurrent(dir.path());
+    services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
     window.Img_Clipboard_Click();
     const QString unvisited = services.openedItems().last();
     ASSERT_TRUE(QFile::exists(unvisited));

@@ -32,6 +32,11 @@ void ScriptedDesktopServices::answerInput(const QString &text)
     m_answers.push_back(InputAnswer{text});
 }
 
+void ScriptedDesktopServices::answerFindings(FindingsAnswer answer)
+{
+    m_answers.push_back(answer);
+}
+
 QList<DesktopCall> ScriptedDesktopServices::callsOf(DesktopCall::Kind kind) const
 {
     QList<DesktopCall> found;
@@ -140,6 +145,19 @@ QString ScriptedDesktopServices::inputBox(QWidget *, const QString &prompt, cons
     m_calls << call;
     const std::optional<InputAnswer> answer = take<InputAnswer>(QStringLiteral("\"%1\"").arg(prompt));
     return answer ? answer->text : QString();
+}
+
+FindingsAnswer ScriptedDesktopServices::findingsDialog(QWidget *, const QList<FindingGroup> &groups)
+{
+    DesktopCall call{DesktopCall::Kind::Findings};
+    call.findings = groups;
+    m_calls << call;
+    QStringList headings;
+    for (const FindingGroup &group : groups)
+        headings << group.heading;
+    return take<FindingsAnswer>(
+               QStringLiteral("about the findings of %1").arg(headings.join(QStringLiteral(", "))))
+        .value_or(FindingsAnswer{});
 }
 
 bool ScriptedDesktopServices::openInDefaultApplication(QWidget *, const QString &item,

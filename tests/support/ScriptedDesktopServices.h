@@ -12,17 +12,18 @@
 
 // What the program asked of the desktop, with every setting it passed.
 struct DesktopCall {
-    enum class Kind { OpenFile, SaveFile, Colour, Message, SaveChanges, Input, Open };
+    enum class Kind { OpenFile, SaveFile, Colour, Message, SaveChanges, Input, Findings, Open };
     Kind kind;
     FileDialogSettings file;      // OpenFile, SaveFile
     ColorValue initialColour = 0; // Colour
     int colourFlags = 0;          // Colour
     QString text;                 // Message, SaveChanges: its text; Input: the prompt
     MessageButtons buttons = MessageButtons::Ok;
-    QString title;         // Message, Input
-    QString defaultText;   // Input
-    QString item;          // Open
-    QString workingFolder; // Open
+    QString title;                // Message, Input
+    QString defaultText;          // Input
+    QList<FindingGroup> findings; // Findings
+    QString item;                 // Open
+    QString workingFolder;        // Open
 };
 
 // The desktop for tests: each question is answered from a queue that the test fills in the
@@ -40,6 +41,7 @@ public:
     void answerMessage(MessageAnswer answer);
     void answerSaveChanges(SaveChangesAnswer answer);
     void answerInput(const QString &text); // "" is Cancel
+    void answerFindings(FindingsAnswer answer);
     void setOpenSucceeds(bool succeeds) { m_openSucceeds = succeeds; }
 
     const QList<DesktopCall> &calls() const { return m_calls; }
@@ -57,6 +59,7 @@ public:
     SaveChangesAnswer saveChangesBox(QWidget *owner, const QString &text) override;
     QString inputBox(QWidget *owner, const QString &prompt, const QString &title,
                      const QString &defaultText) override;
+    FindingsAnswer findingsDialog(QWidget *owner, const QList<FindingGroup> &groups) override;
     bool openInDefaultApplication(QWidget *owner, const QString &item, const QString &workingFolder) override;
 
 private:
@@ -69,7 +72,8 @@ private:
     struct InputAnswer {
         QString text;
     };
-    using Answer = std::variant<FileAnswer, ColourAnswer, MessageAnswer, SaveChangesAnswer, InputAnswer>;
+    using Answer =
+        std::variant<FileAnswer, ColourAnswer, MessageAnswer, SaveChangesAnswer, InputAnswer, FindingsAnswer>;
 
     template <typename T> std::optional<T> take(const QString &question);
 

@@ -1,0 +1,173 @@
+#include "generator/GenerationRun.h"
+#include "tests/check/CheckFixture.h"
+#include "tests/support/PrintQString.h"
+#include "tests/support/WindowInFolderFixture.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/FieldEdit.h"
+
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+using Choice = FindingsAnswer::Choice;
+
+struct Listed {
+    bool error;
+    QString mentions; // a part of the finding's text that tells it apart
+};
+
+class CheckBeforeWriteTest : public WindowInFolderFixture
+{
+protected:
+    // The fixture's menu in the window, as a load of its scheme puts it there.
+    void open(const CheckFixture &fixture)
+    {
+        fixture.writeInto(dir.path());
+        window.loadSchemeFile(path("menu.zlk"));
+        ASSERT_EQ(services.calls().size(), 0);
+    }
+
+    // "Home" with a mouse-over picture of another size and an empty link (warnings only), "News"
+    // with a mouse-over picture of another size and a height of 0 (one of each), and a missing
+    // background picture.
+    static CheckFixture findingsFixture()
+    {
+        CheckFixture fixture = cleanFixture();
+        fixture.menu.names << "News";
+        fixture.menu.table.setEntry(1, fixture.menu.table.entry(0));
+        fixture.files.insert("wide-over.gif", gifPicture({100, 31}));
+        fixture.set(ButtonField::Mouse_Over, "wide-over.gif", 0);
+        fixture.set(ButtonField::Link_To, "", 0);
+        fixture.set(ButtonField::Mouse_Over, "wide-over.gif", 1);
+        fixture.set(ButtonField::Img_Height, "0", 1);
+        fixture.menu.backgroundImage = "paper.gif";
+        return fixture;
+    }
+
+    void run(bool liveTest)
+    {
+        if (liveTest)
+            window.Img_Clipboard_Click();
+        else
+            window.Btn_WriteCode2_Click();
+    }
+};
+} // namespace
+
+// A menu without a finding is written as before the check existed: no question but the
+// completion message, and the live test opens its page.
+TEST_F(CheckBeforeWriteTest, CleanMenuIsWrittenWithoutAQuestion)
+{
+    open(cleanFixture());
+    window.Btn_WriteCode2_Click();
+    EXPECT_TRUE(QFile::exists(path("index.htm")));
+    ASSERT_EQ(services.calls().size(), 1);
+    EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(CompletionMessage)});
+
+    services.clear();
+    window.Img_Clipboard_Click();
+    EXPECT_TRUE(QFile::exists(path("~index.htm")));
+    ASSERT_EQ(services.calls().size(), 1);
+    EXPECT_EQ(services.openedItems().size(), 1);
+}
+
+// The dialog gets the findings a group per button, the groups with an error first, and in each
+// group the errors first.
+TEST_F(CheckBeforeWriteTest, FindingsAreGroupedByButtonErrorsFirst)
+{
+    open(findingsFixture());
+    services.answerFindings({Choice::Cancel});
+    window.Btn_WriteCode2_Click();
+
+    ASSERT_EQ(services.calls().size(), 1);
+    const QList<FindingGroup> groups = services.calls().first().findings;
+    const QList<std::pair<QString, QList<Listed>>> expected = {
+        {"The page", {{true, "\"paper.gif\" does not exist"}}},
+        {"Button 2, \"News\"",
+         {{true, "the height \"0\""}, {false, "the mouse-over picture \"wide-over.gif\""}}},
+        {"Button 1, \"Home\"",
+         {{false, "the mouse-over picture \"wide-over.gif\""}, {false, "the link is empty"}}},
+    };
+    ASSERT_EQ(groups.size(), expected.size());
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        EXPECT_EQ(groups[g].heading, expected[g].first);
+        ASSERT_EQ(groups[g].findings.size(), expected[g].second.size()) << g;
+        for (qsizetype f = 0; f < groups[g].findings.size(); ++f) {
+            EXPECT_EQ(groups[g].findings[f].error, expected[g].second[f].error) << g << " " << f;
+            EXPECT_TRUE(groups[g].findings[f].text.contains(expected[g].second[f].mentions))
+                << groups[g].findings[f].text.toStdString();
+        }
+    }
+}
+
+// Write anyway goes on as a run without findings does, the question about index.htm included;
+// Cancel writes nothing, asks nothing more and opens nothing.
+TEST_F(CheckBeforeWriteTest, WriteAnywayWritesCancelWritesNothing)
+{
+    open(findingsFixture());
+    const struct {
+        const char *name;
+        bool liveTest;
+        Choice choice;
+    } rows[] = {
+        {"write code, Write anyway", false, Choice::WriteAnyway},
+        {"write code, Cancel", false, Choice::Cancel},
+        {"live test, Write anyway", true, Choice::WriteAnyway},
+        {"live test, Cancel", true, Choice::Cancel},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        services.clear();
+        writeFile("index.htm", "old");
+        QFile::remove(path("~index.htm"));
+        const bool writes = row.choice == Choice::WriteAnyway;
+        services.answerFindings({row.choice});
+        if (writes && !row.liveTest)
+            services.answerMessage(MessageAnswer::Yes);
+        run(row.liveTest);
+
+        const QString entry = row.liveTest ? "~index.htm" : "index.htm";
+        EXPECT_EQ(readFile(entry).startsWith("<html>\r\n"), writes);
+        if (!writes)
+            EXPECT_EQ(readFile("index.htm"), "old");
+        EXPECT_EQ(services.calls().first().kind, DesktopCall::Kind::Findings);
+        const QStringList after = writes && !row.liveTest ? QStringList{QString::fromUtf8(OverwriteQuestion),
+                                                                        QString::fromUtf8(CompletionMessage)}
+                                                          : QStringList{};
+        EXPECT_EQ(services.messageTexts(), after);
+        EXPECT_EQ(services.openedItems().size(), writes && row.liveTest ? 1 : 0);
+    }
+}
+
+// Choosing a finding writes nothing, selects its button and puts the focus in its field; the
+// page's background picture has its own field.
+TEST_F(CheckBeforeWriteTest, ChosenFindingSelectsItsButtonAndField)
+{
+    open(findingsFixture());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        int group;
+        int finding;
+        int row;
+        const char *field;
+    } rows[] = {
+        {1, 0, 1, "Img_Height"},
+        {2, 1, 0, "Link_To"},
+        {1, 1, 1, "Mouse_Over"},
+        {0, 0, 1, "Btn_Bg"},
+    };
+    auto *list = control<QListWidget>("List_buttons");
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.field);
+        services.answerFindings({Choice::GoToFinding, row.group, row.finding});
+        window.Btn_WriteCode2_Click();
+        EXPECT_EQ(list->currentRow(), row.row);
+        EXPECT_EQ(QApplication::focusWidget(), control<FieldEdit>(row.field));
+        EXPECT_EQ(readFile("index.htm"), "");
+        EXPECT_EQ(services.calls().size(), 1);
+        services.clear();
+    }
+}
