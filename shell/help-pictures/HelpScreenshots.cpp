@@ -12,11 +12,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cstdio>
 
@@ -72,6 +74,22 @@ int main(int argc, char *argv[])
     pointAt(window.Btn_WriteCode);
     written &=
         WindowShots::save(window.grab(explanationArea(window)), folder, QStringLiteral("hover-write-code"));
+    QCursor::setPos(window.mapToGlobal(QPoint(5, 5)));
+    WindowShots::settle();
+
+    // The save-scheme picture's tip naming its key, shown at once rather than after the tip's delay.
+    pointAt(window.Img_SaveScheme);
+    QHelpEvent ask(QEvent::ToolTip, window.Img_SaveScheme->rect().center(), QCursor::pos());
+    QApplication::sendEvent(window.Img_SaveScheme, &ask);
+    WindowShots::settle();
+    QRect tipArea(window.mapToGlobal(explanationArea(window).topLeft()), explanationArea(window).size());
+    for (const QWidget *shown : QApplication::topLevelWidgets()) {
+        if (shown->inherits("QTipLabel") && shown->isVisible())
+            tipArea = tipArea.united(shown->geometry().adjusted(-8, -8, 8, 8));
+    }
+    written &= WindowShots::save(QGuiApplication::primaryScreen()->grabWindow(0).copy(tipArea), folder,
+                                 QStringLiteral("keys-tooltip"));
+    QToolTip::hideText();
     QCursor::setPos(window.mapToGlobal(QPoint(5, 5)));
     WindowShots::settle();
 
