@@ -1,12 +1,12 @@
 #include "colour/Frmmain.h"
 
+#include "colour/ColourDestination.h"
 #include "colour/ColourSwatch.h"
 #include "colour/Form_coverholescreen.h"
 #include "colour/HexCodeEdit.h"
 #include "colour/ModWebSafeColors.h"
 #include "colour/ScreenAPI.h"
 #include "colour/utilConverting.h"
-#include "editor/JSRoll.h"
 #include "widgets/AccessibleNames.h"
 #include "widgets/ExplanationLine.h"
 #include "widgets/FixedSingleBorder.h"
@@ -24,8 +24,9 @@ const QString ScreenUnreadable =
     QStringLiteral("This desktop does not allow reading the screen, so no colour can be picked from it.");
 }
 
-Frmmain::Frmmain(JSRoll &mainWindow, QWidget *parent)
-    : QWidget(parent), CommonDialog_colopicker(mainWindow.services(), this), m_mainWindow(mainWindow)
+Frmmain::Frmmain(ColourDestination &destination, DesktopServices &services, QWidget *parent)
+    : QWidget(parent), CommonDialog_colopicker(services, this), m_destination(destination),
+      m_services(services)
 {
     setObjectName(QStringLiteral("Frmmain"));
     setWindowTitle(QStringLiteral("ZELKOR Color Picker"));
@@ -35,8 +36,6 @@ Frmmain::Frmmain(JSRoll &mainWindow, QWidget *parent)
     CommonDialog_colopicker.Flags = ColourDialogSettings::RgbInit | ColourDialogSettings::FullOpen;
 
     createControls();
-    placeControls();
-    nameObjects();
     connectControls();
     m_explanations = {
         {Check_Hex_To_Clipboard, QStringLiteral("Copy HEX value to clipboard")},
@@ -53,9 +52,6 @@ Frmmain::Frmmain(JSRoll &mainWindow, QWidget *parent)
         control->setMouseTracking(true);
         control->installEventFilter(this);
     }
-    // The window has no owner to delete it when nobody closes it.
-    connect(&mainWindow, &QObject::destroyed, this, [this] { delete this; });
-
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     Form_Load();
@@ -80,7 +76,7 @@ void Frmmain::connectControls()
 void Frmmain::Form_Load()
 {
     Set_GeneralUI();
-    setHexText(m_mainWindow.Colour->text());
+    setHexText(m_destination.colourText());
 }
 
 void Frmmain::Set_GeneralUI()
@@ -103,7 +99,7 @@ bool Frmmain::event(QEvent *event)
 
 void Frmmain::Form_Activate()
 {
-    m_mainWindow.hide();
+    m_destination.hideMainWindow();
 }
 
 void Frmmain::closeEvent(QCloseEvent *event)
@@ -119,14 +115,7 @@ void Frmmain::Form_Unload()
 
 void Frmmain::handColourToMainWindow()
 {
-    m_mainWindow.setColourPreview(Shape_color->colour());
-    // Passed on as it stands, complete or not; the caption's change hides this window.
-    m_mainWindow.setColourCaption(Text_hexcode->text());
-    // Shown and activated: the colour window, if still shown and activated after it, would hide it
-    // again.
-    m_mainWindow.show();
-    m_mainWindow.raise();
-    m_mainWindow.activateWindow();
+    m_destination.takeColour(Shape_color->colour(), Text_hexcode->text());
 }
 
 void Frmmain::ApplyHexText()
@@ -191,7 +180,7 @@ void Frmmain::Command_colorpicker_Click()
 
 void Frmmain::command_pickColorfromWindows_Click()
 {
-    m_mainWindow.hide();
+    m_destination.hideMainWindow();
     if (m_cover && m_cover->isVisible()) {
         m_cover->close();
         return;
@@ -203,7 +192,7 @@ void Frmmain::startPick(const QImage &screenImage)
 {
     // Without a picture of the screen the cover would be a blank screen with no keyboard way out.
     if (screenImage.isNull()) {
-        m_mainWindow.services().messageBox(this, ScreenUnreadable, MessageButtons::Ok);
+        m_services.messageBox(this, ScreenUnreadable, MessageButtons::Ok);
         return;
     }
     m_cover = new Form_coverholescreen(screenImage, *this);

@@ -10,22 +10,22 @@
 
 #include <optional>
 
+class ColourDestination;
 class ColourSwatch;
 class ExplanationLine;
 class Form_coverholescreen;
 class HexCodeEdit;
-class JSRoll;
 class QLabel;
 class QPushButton;
 
 // The colour window: the background colour as hex text, from the colour dialog or from any
 // pixel of the screen, optionally snapped to the web-safe palette. Closing it hands the colour
-// to the main window. It deletes itself on close, so the next opening loads afresh.
+// to its destination, the main window. It deletes itself on close, so the next opening loads afresh.
 class Frmmain : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Frmmain(JSRoll &mainWindow, QWidget *parent = nullptr);
+    Frmmain(ColourDestination &destination, DesktopServices &services, QWidget *parent = nullptr);
     ~Frmmain() override;
 
     void Set_GeneralUI();
@@ -33,8 +33,8 @@ public:
     void setHexText(const QString &text);
     // Starts the screen pick on this image of the screen; a null image starts none.
     void startPick(const QImage &screenImage);
-    // The swatch's colour into the main window's preview, the text into its caption, and the
-    // main window shown: what closing this window and ending a pick both do.
+    // The swatch's colour and the text to the destination: what closing this window and ending a
+    // pick both do.
     void handColourToMainWindow();
     // The screen pick's cover until it is deleted, else null.
     Form_coverholescreen *cover() const;
@@ -67,10 +67,8 @@ protected:
 
 private:
     void createControls();
-    void placeControls();
     // Fonts at which every text of the channel labels and the explanation line shows whole.
     void fitTexts();
-    void nameObjects();
     void connectControls();
     void Form_Load();
     void Form_Activate();
@@ -78,7 +76,8 @@ private:
     std::optional<ColorValue> PickFromColorDialog();
     void explainControlAt(const QPoint &position);
 
-    JSRoll &m_mainWindow;
+    ColourDestination &m_destination;
+    DesktopServices &m_services;
     QHash<QWidget *, QString> m_explanations;
     QPointer<Form_coverholescreen> m_cover;
 };

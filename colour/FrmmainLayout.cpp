@@ -7,6 +7,7 @@
 #include "widgets/ExplanationLine.h"
 #include "widgets/FittingFont.h"
 #include "widgets/Look.h"
+#include "widgets/PlacedControl.h"
 #include "widgets/Twips.h"
 
 #include <QLabel>
@@ -16,10 +17,10 @@ namespace {
 const QColor Lavender(0x80, 0x80, 0xFF);
 const QColor Peach(0xFF, 0xC0, 0x80);
 
-QPushButton *pictureButton(QWidget *parent, const QString &artwork, const QString &tooltip, int left)
+QPushButton *pictureButton(QWidget *parent, const QString &name, int left, const QString &artwork,
+                           const QString &tooltip)
 {
-    auto *button = new QPushButton(parent);
-    placeInTwips(button, left, 50, 375, 375);
+    auto *button = placedControl<QPushButton>(parent, name, {left, 50, 375, 375});
     const QSize picture = button->size() - QSize(4, 4);
     button->setIconSize(picture);
     button->setIcon(Artwork::picture(artwork, picture, parent->devicePixelRatioF()));
@@ -27,9 +28,9 @@ QPushButton *pictureButton(QWidget *parent, const QString &artwork, const QStrin
     return button;
 }
 
-QLabel *channelLabel(QWidget *parent)
+QLabel *channelLabel(QWidget *parent, const QString &name, int left)
 {
-    auto *label = new QLabel(parent);
+    auto *label = placedControl<QLabel>(parent, name, {left, 840, 900, 240});
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     Look::fill(label, Peach);
@@ -46,7 +47,7 @@ void Frmmain::createControls()
     background->setPixmap(Artwork::picture(QStringLiteral("colour-background"), size(), devicePixelRatioF()));
     background->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Text_hexcode = new HexCodeEdit(this);
+    Text_hexcode = placedControl<HexCodeEdit>(this, QStringLiteral("Text_hexcode"), {45, 50, 1095, 375});
     Text_hexcode->setAlignment(Qt::AlignCenter);
     QFont sansSerif(QStringLiteral("MS Sans Serif"));
     sansSerif.setStyleHint(QFont::SansSerif);
@@ -56,40 +57,31 @@ void Frmmain::createControls()
         QStringLiteral("If you know the hex value of the color write it here (ex. #FFFFFF)."));
 
     Check_websafecolors = pictureButton(
-        this, QStringLiteral("websafe"),
+        this, QStringLiteral("Check_websafecolors"), 1200, QStringLiteral("websafe"),
         QStringLiteral("Use websafe colors only. (Macintosh users can see the same colors if you use the "
-                       "websafe pallete.)"),
-        1200);
+                       "websafe pallete.)"));
     Check_websafecolors->setCheckable(true);
     Check_websafecolors->setChecked(true);
     Check_Hex_To_Clipboard =
-        pictureButton(this, QStringLiteral("clipboard"), QStringLiteral("Copy HEX value to clipboard"), 1670);
+        pictureButton(this, QStringLiteral("Check_Hex_To_Clipboard"), 1670, QStringLiteral("clipboard"),
+                      QStringLiteral("Copy HEX value to clipboard"));
     Command_colorpicker =
-        pictureButton(this, QStringLiteral("colour-dialog"),
-                      QStringLiteral("Display the color dialog for you to choose a color."), 2140);
-    command_pickColorfromWindows = pictureButton(
-        this, QStringLiteral("screen-pick"), QStringLiteral("Capture a color with the color picker."), 2610);
+        pictureButton(this, QStringLiteral("Command_colorpicker"), 2140, QStringLiteral("colour-dialog"),
+                      QStringLiteral("Display the color dialog for you to choose a color."));
+    command_pickColorfromWindows = pictureButton(this, QStringLiteral("command_pickColorfromWindows"), 2610,
+                                                 QStringLiteral("screen-pick"),
+                                                 QStringLiteral("Capture a color with the color picker."));
 
-    Shape_color = new ColourSwatch(this);
+    Shape_color = placedControl<ColourSwatch>(this, QStringLiteral("Shape_color"), {45, 480, 2940, 300});
     Shape_color->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Lbl_Explain = new ExplanationLine(this);
+    Lbl_Explain = placedControl<ExplanationLine>(this, QStringLiteral("Lbl_Explain"), {120, 525, 2775, 255});
     Lbl_Explain->setAlignment(Qt::AlignCenter);
     Look::colour(Lbl_Explain, QPalette::WindowText, Qt::white);
     Look::bold(Lbl_Explain, 8.25);
 
-    Lbl_red = channelLabel(this);
-    Lbl_Green = channelLabel(this);
-    Lbl_Blue = channelLabel(this);
-}
-
-void Frmmain::placeControls()
-{
-    placeInTwips(Text_hexcode, 45, 50, 1095, 375);
-    placeInTwips(Shape_color, 45, 480, 2940, 300);
-    placeInTwips(Lbl_Explain, 120, 525, 2775, 255);
-    placeInTwips(Lbl_red, 45, 840, 900, 240);
-    placeInTwips(Lbl_Green, 1065, 840, 900, 240);
-    placeInTwips(Lbl_Blue, 2085, 840, 900, 240);
+    Lbl_red = channelLabel(this, QStringLiteral("Lbl_red"), 45);
+    Lbl_Green = channelLabel(this, QStringLiteral("Lbl_Green"), 1065);
+    Lbl_Blue = channelLabel(this, QStringLiteral("Lbl_Blue"), 2085);
 }
 
 void Frmmain::fitTexts()
@@ -104,23 +96,4 @@ void Frmmain::fitTexts()
     for (QLabel *label : {Lbl_red, Lbl_Green, Lbl_Blue})
         label->setFont(channelFont);
     Lbl_Explain->setFont(fittingFont(Lbl_Explain, m_explanations.values()));
-}
-
-void Frmmain::nameObjects()
-{
-    // Each control's object name is its own name, for automation and for finding it in a test.
-    const std::pair<QObject *, const char *> named[] = {
-        {Text_hexcode, "Text_hexcode"},
-        {Check_websafecolors, "Check_websafecolors"},
-        {Check_Hex_To_Clipboard, "Check_Hex_To_Clipboard"},
-        {Command_colorpicker, "Command_colorpicker"},
-        {command_pickColorfromWindows, "command_pickColorfromWindows"},
-        {Shape_color, "Shape_color"},
-        {Lbl_Explain, "Lbl_Explain"},
-        {Lbl_red, "Lbl_red"},
-        {Lbl_Green, "Lbl_Green"},
-        {Lbl_Blue, "Lbl_Blue"},
-    };
-    for (const auto &[object, name] : named)
-        object->setObjectName(QString::fromLatin1(name));
 }

@@ -2,6 +2,7 @@
 
 #include "desktop/CommonDialog.h"
 #include "model/ButtonPictures.h"
+#include "model/MenuModel.h"
 #include "widgets/ClickablePicture.h"
 
 #include <QAbstractButton>
@@ -82,8 +83,8 @@ void clickControl(QWidget *control)
 }
 } // namespace
 
-FileDrops::FileDrops(QWidget *window, CommonDialog &dialog)
-    : QObject(window), m_window(window), m_dialog(dialog)
+FileDrops::FileDrops(QWidget *window, CommonDialog &dialog, MenuModel &model)
+    : QObject(window), m_window(window), m_dialog(dialog), m_model(model)
 {
     watch(window);
     for (const DialogField &target : DialogFields)
@@ -165,7 +166,6 @@ void FileDrops::addButtons(const QStringList &pictures) const
             folders << info.absolutePath();
         pickedIn[info.absolutePath()] << info.fileName();
     }
-    auto *list = m_window->findChild<QListWidget *>(ListName);
     for (const QString &folder : std::as_const(folders)) {
         QStringList beside;
         for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
@@ -173,11 +173,11 @@ void FileDrops::addButtons(const QStringList &pictures) const
                 beside << name;
         }
         for (const ButtonPictures &button : buttonPictures(pickedIn[folder], beside)) {
-            const int before = list->count();
+            const int before = m_model.count();
             clickControl(m_window->findChild<QWidget *>(QStringLiteral("Btn_Add")));
-            if (list->count() == before)
+            if (m_model.count() == before)
                 return;
-            list->currentItem()->setText(button.name);
+            m_model.renameButton(m_model.selectedRow(), button.name);
             const std::pair<const QString *, const char *> parts[] = {
                 {&button.normal, "Btn_NormBtn_Browse"},
                 {&button.over, "Btn_MouseOver_Browse"},

@@ -6,6 +6,7 @@
 #include <functional>
 
 class CommonDialog;
+class MenuModel;
 class QWidget;
 
 // Files dropped on the main window do what choosing them in its dialogs does: a picture on a
@@ -15,7 +16,7 @@ class QWidget;
 class FileDrops : public QObject
 {
 public:
-    FileDrops(QWidget *window, CommonDialog &dialog);
+    FileDrops(QWidget *window, CommonDialog &dialog, MenuModel &model);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -29,4 +30,5 @@ private:
 
     QWidget *m_window;
     CommonDialog &m_dialog;
+    MenuModel &m_model;
 };

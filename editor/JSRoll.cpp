@@ -1,32 +1,98 @@
 #include "editor/JSRoll.h"
 
 #include "BuildSettings.h"
+#include "check/CheckBeforeWrite.h"
+#include "colour/ColourController.h"
+#include "colour/ColourPanel.h"
+#include "data/Artwork.h"
+#include "desktop/CommonDialog.h"
+#include "editor/ButtonListView.h"
+#include "editor/EditorPanel.h"
+#include "editor/FieldEditingController.h"
 #include "editor/FileDrops.h"
+#include "editor/ImageDialogsController.h"
 #include "editor/KeyTable.h"
-#include "scheme/SchemeChanges.h"
+#include "editor/ListOperationsController.h"
+#include "editor/PageOptionControls.h"
+#include "generator/GenerationController.h"
+#include "generator/GenerationPanel.h"
+#include "model/MenuModel.h"
+#include "pong/PongController.h"
+#include "scheme/SchemeController.h"
+#include "scheme/SchemePanel.h"
+#include "shell/ShellController.h"
+#include "shell/ShellPanel.h"
 #include "widgets/AccessibleNames.h"
-#include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
 #include "widgets/FixedSingleBorder.h"
-#include "widgets/PreviewBox.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalBlocker>
-#include <QTimer>
 
-#include <algorithm>
-#include <array>
+// The window's panels, made in the order they stack, and the controllers that answer them. The
+// controllers and the model are children of the window.
+struct JSRoll::Parts {
+    Parts(JSRoll &window, DesktopServices &services, const QString &appFolder)
+        : window(window), services(services), CommonDialog1(services, &window),
+          model(*new MenuModel(&window)), shellPanel(&window), editorPanel(&window), colourPanel(&window),
+          generationPanel(&window), schemePanel(&window),
+          colour(*new ColourController(colourPanel, services, &window)), pageOptions(editorPanel, colour),
+          images(*new ImageDialogsController(editorPanel, CommonDialog1, appFolder, &window)),
+          generation(*new GenerationController(
+              generationPanel, model, pageOptions,
+              [this](PageStyle style) { return checkBeforeWriting(style); }, services, &window)),
+          scheme(*new SchemeController(schemePanel, model, pageOptions, CommonDialog1, services, &window))
+    {
+        // Ahead of the field editing: the list shows a selection before the fields do.
+        new ButtonListView(model, editorPanel.List_buttons);
+        new FieldEditingController(editorPanel, model, images, &window);
+        new ListOperationsController(editorPanel, model, images, services, &window);
+        new PongController(editorPanel.Label9, &window);
+        // Last: its hover rows name controls of every panel.
+        new ShellController(shellPanel, services, appFolder, &window);
+    }
 
-JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *parent)
-    : QWidget(parent), AppFolder(appFolder), CommonDialog1(services, this), m_services(services)
+    // The check's findings, when there are any, and the user's choice: true to write. A chosen
+    // finding selects its button and puts the focus in its field.
+    bool checkBeforeWriting(PageStyle style)
+    {
+        const WriteCheck check = checkBeforeWrite(services, &window, describeMenu(model, pageOptions),
+                                                  {QString(), style == PageStyle::Modern});
+        if (check.goTo) {
+            if (check.goTo->button >= 0)
+                model.select(check.goTo->button);
+            FieldEdit *field = check.goTo->field ? editorPanel.buttonFields()[std::size_t(*check.goTo->field)]
+                                                 : editorPanel.Btn_Bg;
+            field->setFocus(Qt::OtherFocusReason);
+        }
+        return check.write;
+    }
+
+    JSRoll &window;
+    DesktopServices &services;
+    // The window's one dialog object, shared by the picture and scheme dialogs.
+    CommonDialog CommonDialog1;
+    MenuModel &model;
+    // The shell's grounds and frames lie beneath the other panels' pictures.
+    ShellPanel shellPanel;
+    EditorPanel editorPanel;
+    ColourPanel colourPanel;
+    GenerationPanel generationPanel;
+    SchemePanel schemePanel;
+    ColourController &colour;
+    PageOptionControls pageOptions;
+    ImageDialogsController &images;
+    GenerationController &generation;
+    SchemeController &scheme;
+};
+
+JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("JSRoll"));
     setWindowTitle(QStringLiteral("Zelkor v.2.0 by ") + QString::fromUtf8(BuildSettings::MakerEmail) +
@@ -36,41 +102,80 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
     small.setPointSizeF(8.0);
     setFont(small);
 
-    createControls();
-    placeControls();
+    // Creation order is stacking order: what is made later lies above.
+    createBackground();
+    m_parts = std::make_unique<Parts>(*this, services, appFolder);
+    connect(&m_parts->scheme, &SchemeController::schemeShown, this,
+            [this] { m_parts->editorPanel.Normal_Button->setFocus(Qt::OtherFocusReason); });
     setTabOrderDown();
-    nameObjects();
-
-    connectEditing();
-    connectGenerator();
-    connectScheme();
-    connectColour();
-    connectShell();
-    new FileDrops(this, CommonDialog1);
+    new FileDrops(this, m_parts->CommonDialog1, m_parts->model);
     installKeys(this);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     Form_Load();
-    m_schemeChanges->keep();
-    Next_Banner->start();
+    m_parts->scheme.keepAsStarted();
     nameControlsForAccessibility(this);
 }
 
 JSRoll::~JSRoll() = default;
 
+void JSRoll::createBackground()
+{
+    auto *background = new QLabel(this);
+    background->setObjectName(QStringLiteral("Background"));
+    // The window's picture, not a control: moves over it are moves over the window.
+    background->setAttribute(Qt::WA_TransparentForMouseEvents);
+    background->setGeometry(rect());
+    background->setPixmap(Artwork::picture(QStringLiteral("main-background"), size(), devicePixelRatioF()));
+}
+
+void JSRoll::setTabOrderDown()
+{
+    const EditorPanel &e = m_parts->editorPanel;
+    const QList<QWidget *> order{e.Normal_Button,
+                                 e.Mouse_Over,
+                                 e.On_Click,
+                                 e.HighLight,
+                                 e.Link_To,
+                                 e.Btn_Bg,
+                                 e.Status_Bar_Text,
+                                 e.Img_Width,
+                                 e.Img_Height,
+                                 e.List_buttons,
+                                 e.Btn_NormBtn_Browse,
+                                 e.Btn_MouseOver_Browse,
+                                 e.Btn_OnClick_Browse,
+                                 e.Btn_Highlight_Browse,
+                                 e.Btn_LinkTo_Browse,
+                                 e.Frm_Frames[3],
+                                 e.Frm_Frames[0],
+                                 e.Frm_Frames[1],
+                                 e.Frm_Frames[2],
+                                 m_parts->generationPanel.Modern_Pages,
+                                 e.Btn_Bg_Image,
+                                 m_parts->colourPanel.Colours_Dialog,
+                                 e.No_On_Click,
+                                 e.No_Highlight,
+                                 e.No_Status_Bar,
+                                 e.Lock_Height_Width,
+                                 e.Vert_Hor};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
 void JSRoll::Form_Load()
 {
-    showDefaultPreview();
-    setColourCaption(QStringLiteral("#000000"));
-    List_buttons->addItem(QStringLiteral("New Button"));
-    selectButton(0);
+    m_parts->images.showDefaultPreview();
+    m_parts->colour.setColourCaption(QStringLiteral("#000000"));
+    m_parts->model.appendButton(QStringLiteral("New Button"));
+    m_parts->model.select(0);
 }
 
 void JSRoll::closeEvent(QCloseEvent *event)
 {
-    if (!settleChanges()) {
+    if (!m_parts->scheme.settleChanges()) {
         event->ignore();
         return;
     }
@@ -80,9 +185,7 @@ void JSRoll::closeEvent(QCloseEvent *event)
 
 void JSRoll::Form_Unload()
 {
-    for (const QString &page : std::as_const(m_liveTestPages))
-        QFile::remove(page);
-    m_liveTestPages.clear();
+    m_parts->generation.endLiveTests();
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         if (window != this && window->isVisible())
@@ -90,70 +193,12 @@ void JSRoll::Form_Unload()
     }
 }
 
-void JSRoll::selectButton(int row)
-{
-    {
-        const QSignalBlocker quiet(List_buttons);
-        List_buttons->setCurrentRow(row);
-    }
-    List_buttons_Click();
-}
-
-namespace {
-// Member numbers of Frm_Frames: 0 "2", 1 "3", 2 "4", 3 "X".
-constexpr std::array<FrameLayout, 4> LayoutOfMember = {FrameLayout::TwoFrames, FrameLayout::ThreeFrames,
-                                                       FrameLayout::FourFrames, FrameLayout::NoFrames};
-} // namespace
-
-FrameLayout JSRoll::frameLayout() const
-{
-    for (std::size_t member = 0; member < Frm_Frames.size(); ++member) {
-        if (Frm_Frames[member]->isChecked())
-            return LayoutOfMember[member];
-    }
-    return FrameLayout::NoFrames;
-}
-
-void JSRoll::setFrameLayout(FrameLayout layout)
-{
-    const auto member =
-        std::find(LayoutOfMember.begin(), LayoutOfMember.end(), layout) - LayoutOfMember.begin();
-    Frm_Frames[std::size_t(member)]->setChecked(true);
-}
-
 MenuDescription JSRoll::description() const
 {
-    MenuDescription menu;
-    for (int row = 0; row < List_buttons->count(); ++row)
-        menu.names << List_buttons->item(row)->text();
-    menu.table = Table;
-    menu.layout = frameLayout();
-    menu.vertical = Vert_Hor->isChecked();
-    menu.colour = Colour->text();
-    menu.backgroundImage = Btn_Bg->text();
-    menu.noHighlight = No_Highlight->isChecked();
-    menu.noOnClick = No_On_Click->isChecked();
-    menu.noStatusBar = No_Status_Bar->isChecked();
-    return menu;
+    return describeMenu(m_parts->model, m_parts->pageOptions);
 }
 
-void JSRoll::setColourCaption(const QString &text)
+void JSRoll::loadSchemeFile(const QString &path)
 {
-    if (Colour->text() == text)
-        return;
-    Colour->setText(text);
-    Colour_Change();
-}
-
-void JSRoll::setColourPreview(ColorValue colour)
-{
-    QPalette colours = Colourpreview->palette();
-    colours.setColor(QPalette::Window, QColor(redOf(colour), greenOf(colour), blueOf(colour)));
-    Colourpreview->setPalette(colours);
-}
-
-ColorValue JSRoll::colourPreview() const
-{
-    const QColor colour = Colourpreview->palette().color(QPalette::Window);
-    return colorValue(colour.red(), colour.green(), colour.blue());
+    m_parts->scheme.loadSchemeFile(path);
 }

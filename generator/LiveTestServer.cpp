@@ -4,7 +4,6 @@
 #include "generator/LiveTestRequest.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -221,11 +220,7 @@ void LiveTestServer::Connection::answered()
     QTimer::singleShot(0, this, &Connection::readRequests);
 }
 
-LiveTestServer::LiveTestServer(QObject *owner) : QObject(owner)
-{
-    if (owner)
-        owner->installEventFilter(this);
-}
+LiveTestServer::LiveTestServer(QObject *parent) : QObject(parent) {}
 
 LiveTestServer::~LiveTestServer()
 {
@@ -287,11 +282,4 @@ void LiveTestServer::browserArrived()
 {
     if (!m_forwardingPage.isEmpty())
         QFile::remove(std::exchange(m_forwardingPage, QString()));
-}
-
-bool LiveTestServer::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == parent() && event->type() == QEvent::Close)
-        stop();
-    return QObject::eventFilter(watched, event);
 }

@@ -7,7 +7,7 @@
 // Serves the live test's folder over HTTP on 127.0.0.1: browsers let the frames of a menu
 // script each other only when the pages come from one web origin, never from file://.
 // Read-only, GET and HEAD only, under an unguessable path prefix; anything else is refused.
-// It runs on the user-interface thread and stops when its owner gets its close event. Any
+// It runs on the user-interface thread and stops when told to or deleted. Any
 // local program can connect, so it guards itself: see the limits below.
 class LiveTestServer : public QObject
 {
@@ -24,7 +24,7 @@ public:
     // Out of file descriptors, the server stops accepting for this long instead of trying at once.
     static constexpr int AcceptRetryMs = 500;
 
-    explicit LiveTestServer(QObject *owner);
+    explicit LiveTestServer(QObject *parent = nullptr);
     ~LiveTestServer() override;
 
     // Listens on a free port unless it does already; false when it cannot.
@@ -43,9 +43,6 @@ public:
     // once the browser has come, or when the server stops. The address itself when the page
     // cannot be written.
     QString openingPage(const QString &fileName);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     class Connection;

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 SchemeChanges::SchemeChanges(DesktopServices &services, QWidget *owner, std::function<QByteArray()> current)
-    : QObject(owner), m_services(services), m_owner(owner), m_current(std::move(current))
+    : m_services(services), m_owner(owner), m_current(std::move(current))
 {}
 
 void SchemeChanges::keep(const QString &path)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -11,7 +10,7 @@ class QWidget;
 
 // Tells whether the window holds changes that no scheme file has: it keeps the bytes a save would
 // write, as they were at the last save, load or start, and compares them with those of now.
-class SchemeChanges : public QObject
+class SchemeChanges
 {
 public:
     // current gives the bytes a save would write now.

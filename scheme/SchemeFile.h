@@ -60,8 +60,8 @@ QString buttonsLeftOutMessage(const QString &path, int leftOut);
 
 // The description a scheme gives on top of base (what `zelkor generate` writes).
 MenuDescription descriptionFromScheme(const SchemeContent &scheme, MenuDescription base = {});
-// Puts a button's values into slot; a value the file lacks leaves the slot's own.
-void storeSchemeButton(ButtonTable &table, int slot, const SchemeButton &button);
+// The button's values over entry: a value the file lacks keeps entry's own.
+ButtonEntry schemeEntry(const SchemeButton &button, ButtonEntry entry);
 
 // Writes a scheme line by line, each line ended by CR LF, in the locale's encoding. Texts are
 // quoted, with a quote inside one doubled.

@@ -250,15 +250,16 @@ MenuDescription descriptionFromScheme(const SchemeContent &scheme, MenuDescripti
     base.names.clear();
     for (int k = 0; k < scheme.buttons.size(); ++k) {
         base.names << scheme.buttons[k].name;
-        storeSchemeButton(base.table, k, scheme.buttons[k]);
+        base.table.setEntry(k, schemeEntry(scheme.buttons[k], base.table.entry(k)));
     }
     return base;
 }
 
-void storeSchemeButton(ButtonTable &table, int slot, const SchemeButton &button)
+ButtonEntry schemeEntry(const SchemeButton &button, ButtonEntry entry)
 {
     for (ButtonField field : AllButtonFields) {
         if (const std::optional<QString> &value = button.values[std::size_t(field)])
-            table.setValue(slot, field, *value);
+            entry[field] = *value;
     }
+    return entry;
 }

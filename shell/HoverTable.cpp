@@ -1,111 +1,118 @@
 #include "shell/HoverTable.h"
 
-#include "editor/JSRoll.h"
 #include "shell/OutsideLinks.h"
-#include "widgets/ClickablePicture.h"
 #include "widgets/ExplanationLine.h"
-#include "widgets/FieldEdit.h"
-#include "widgets/PreviewBox.h"
 #include "widgets/Twips.h"
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
+#include <QWidget>
 
 namespace {
-HoverStep show(QWidget *target)
+// The window's controls by object name, and the steps over them.
+class Controls
 {
-    return {HoverStep::Kind::Show, target};
-}
+public:
+    explicit Controls(const QWidget &window) : m_window(window) {}
 
-HoverStep hide(QWidget *target)
-{
-    return {HoverStep::Kind::Hide, target};
-}
+    QWidget *operator()(const QString &name) const
+    {
+        QWidget *control = m_window.findChild<QWidget *>(name);
+        if (!control)
+            qFatal("The hover table names a control the window lacks: %s", qPrintable(name));
+        return control;
+    }
 
-HoverStep frameAtLeft(QWidget *frame, int left)
-{
-    return {HoverStep::Kind::ShowFrameAtLeft, frame, left};
-}
+    HoverStep show(const QString &target) const { return {HoverStep::Kind::Show, (*this)(target)}; }
+    HoverStep hide(const QString &target) const { return {HoverStep::Kind::Hide, (*this)(target)}; }
+    HoverStep frameAtLeft(const QString &frame, int left) const
+    {
+        return {HoverStep::Kind::ShowFrameAtLeft, (*this)(frame), left};
+    }
+    HoverStep frameAtTop(const QString &frame, int top) const
+    {
+        return {HoverStep::Kind::ShowFrameAtTop, (*this)(frame), top};
+    }
 
-HoverStep frameAtTop(QWidget *frame, int top)
-{
-    return {HoverStep::Kind::ShowFrameAtTop, frame, top};
-}
+private:
+    const QWidget &m_window;
+};
 
 const std::optional<QString> TextStays;
 } // namespace
 
-QList<HoverRow> hoverTable(JSRoll &w)
+QList<HoverRow> hoverTable(QWidget &window)
 {
+    const Controls c(window);
     QList<HoverRow> rows{
-        {&w,
-         {hide(w.Shape_Highl), hide(w.Shape_Highl2), hide(w.Tovrak2), hide(w.Email_Address2),
-          hide(w.Btn_WriteCode2), hide(w.Btn_Help2)},
+        {&window,
+         {c.hide("Shape_Highl"), c.hide("Shape_Highl2"), c.hide("Tovrak2"), c.hide("Email_Address2"),
+          c.hide("Btn_WriteCode2"), c.hide("Btn_Help2")},
          QString()},
-        {w.Btn_Add, {frameAtTop(w.Shape_Highl2, 2932)}, QStringLiteral("Add New Button.")},
-        {w.Btn_Bg, {}, QStringLiteral("If you like a background image...")},
-        {w.Btn_Bg_Image, {}, QStringLiteral("Browse the background image file.")},
-        {w.Btn_Delete, {frameAtTop(w.Shape_Highl2, 3601)}, QStringLiteral("Delete Selected Button")},
-        {w.Btn_Help, {show(w.Btn_Help2)}, TextStays},
-        {w.Btn_Help2, {hide(w.Btn_WriteCode2)}, QStringLiteral("Help for ZELKOR")},
-        {w.Btn_Highlight_Browse, {}, QStringLiteral("Browse file for Highlight image.")},
-        {w.Btn_LinkTo_Browse, {}, QStringLiteral("Browse the link to HTML file.")},
-        {w.Btn_MouseOver_Browse, {}, QStringLiteral("Browse file for Mouse Over.")},
-        {w.Btn_NormBtn_Browse, {}, QStringLiteral("Browse file for nomral button.")},
-        {w.Btn_OnClick_Browse, {}, QStringLiteral("Browse file for on Click.")},
-        {w.Btn_WriteCode, {show(w.Btn_WriteCode2)}, TextStays},
-        {w.Btn_WriteCode2, {hide(w.Btn_Help2)}, QStringLiteral("Create HTML files and code.")},
-        {w.Colour, {}, QStringLiteral("This is the current background color.")},
-        {w.Colours_Dialog, {}, QStringLiteral("Choose a background color.")},
-        {w.Email_Address,
-         {show(w.Email_Address2), hide(w.Shape_Highl2), hide(w.Shape_Highl), hide(w.Tovrak2)},
+        {c("Btn_Add"), {c.frameAtTop("Shape_Highl2", 2932)}, QStringLiteral("Add New Button.")},
+        {c("Btn_Bg"), {}, QStringLiteral("If you like a background image...")},
+        {c("Btn_Bg_Image"), {}, QStringLiteral("Browse the background image file.")},
+        {c("Btn_Delete"), {c.frameAtTop("Shape_Highl2", 3601)}, QStringLiteral("Delete Selected Button")},
+        {c("Btn_Help"), {c.show("Btn_Help2")}, TextStays},
+        {c("Btn_Help2"), {c.hide("Btn_WriteCode2")}, QStringLiteral("Help for ZELKOR")},
+        {c("Btn_Highlight_Browse"), {}, QStringLiteral("Browse file for Highlight image.")},
+        {c("Btn_LinkTo_Browse"), {}, QStringLiteral("Browse the link to HTML file.")},
+        {c("Btn_MouseOver_Browse"), {}, QStringLiteral("Browse file for Mouse Over.")},
+        {c("Btn_NormBtn_Browse"), {}, QStringLiteral("Browse file for nomral button.")},
+        {c("Btn_OnClick_Browse"), {}, QStringLiteral("Browse file for on Click.")},
+        {c("Btn_WriteCode"), {c.show("Btn_WriteCode2")}, TextStays},
+        {c("Btn_WriteCode2"), {c.hide("Btn_Help2")}, QStringLiteral("Create HTML files and code.")},
+        {c("Colour"), {}, QStringLiteral("This is the current background color.")},
+        {c("Colours_Dialog"), {}, QStringLiteral("Choose a background color.")},
+        {c("Email_Address"),
+         {c.show("Email_Address2"), c.hide("Shape_Highl2"), c.hide("Shape_Highl"), c.hide("Tovrak2")},
          TextStays},
-        {w.Email_Address2, {}, QStringLiteral("Send an email.")},
-        {w.Frm_Frames[3], {}, QStringLiteral("No frames")},
-        {w.Frm_Frames[0], {}, QStringLiteral("Two frames")},
-        {w.Frm_Frames[1], {}, QStringLiteral("Three frames")},
-        {w.Frm_Frames[2], {}, QStringLiteral("Four frames")},
-        {w.HighLight, {}, QStringLiteral("Second image to display.")},
-        {w.Image_Preview,
-         {hide(w.Shape_Highl2), hide(w.Shape_Highl)},
+        {c("Email_Address2"), {}, QStringLiteral("Send an email.")},
+        {c("Frm_Frames(3)"), {}, QStringLiteral("No frames")},
+        {c("Frm_Frames(0)"), {}, QStringLiteral("Two frames")},
+        {c("Frm_Frames(1)"), {}, QStringLiteral("Three frames")},
+        {c("Frm_Frames(2)"), {}, QStringLiteral("Four frames")},
+        {c("HighLight"), {}, QStringLiteral("Second image to display.")},
+        {c("Image_Preview"),
+         {c.hide("Shape_Highl2"), c.hide("Shape_Highl")},
          QStringLiteral("A preview of your images.")},
-        {w.Img_Arrow_Down, {frameAtTop(w.Shape_Highl2, 3930)}, QStringLiteral("Move selected Button down")},
-        {w.Img_Arrow_Up, {frameAtTop(w.Shape_Highl2, 2610)}, QStringLiteral("Move selected Button up.")},
-        {w.Img_Clipboard, {frameAtLeft(w.Shape_Highl, 7225)}, QStringLiteral("Live test on your browser.")},
-        {w.Img_Edit, {frameAtTop(w.Shape_Highl2, 3250)}, QStringLiteral("Edit/Rename Button")},
-        {w.Img_Height, {}, QStringLiteral("Height of your image.")},
-        {w.Img_OpenScheme,
-         {frameAtLeft(w.Shape_Highl, 6420)},
+        {c("Img_Arrow_Down"),
+         {c.frameAtTop("Shape_Highl2", 3930)},
+         QStringLiteral("Move selected Button down")},
+        {c("Img_Arrow_Up"), {c.frameAtTop("Shape_Highl2", 2610)}, QStringLiteral("Move selected Button up.")},
+        {c("Img_Clipboard"),
+         {c.frameAtLeft("Shape_Highl", 7225)},
+         QStringLiteral("Live test on your browser.")},
+        {c("Img_Edit"), {c.frameAtTop("Shape_Highl2", 3250)}, QStringLiteral("Edit/Rename Button")},
+        {c("Img_Height"), {}, QStringLiteral("Height of your image.")},
+        {c("Img_OpenScheme"),
+         {c.frameAtLeft("Shape_Highl", 6420)},
          QStringLiteral("Load button's scheme from disk.")},
-        {w.Img_SaveScheme,
-         {frameAtLeft(w.Shape_Highl, 5640)},
+        {c("Img_SaveScheme"),
+         {c.frameAtLeft("Shape_Highl", 5640)},
          QStringLiteral("Save button's scheme to disk.")},
-        {w.Img_Width, {}, QStringLiteral("Width of your image.")},
-        {w.Label9, {}, QStringLiteral("Just a label :)")},
-        {w.Link_To, {}, QStringLiteral("Where to go when we click.")},
-        {w.List_buttons,
-         {hide(w.Shape_Highl2), hide(w.Shape_Highl)},
+        {c("Img_Width"), {}, QStringLiteral("Width of your image.")},
+        {c("Label9"), {}, QStringLiteral("Just a label :)")},
+        {c("Link_To"), {}, QStringLiteral("Where to go when we click.")},
+        {c("List_buttons"),
+         {c.hide("Shape_Highl2"), c.hide("Shape_Highl")},
          QStringLiteral("These are your buttons (images)")},
-        {w.Lock_Height_Width, {}, QStringLiteral("Lock the width and height values.")},
-        {w.Modern_Pages, {}, QStringLiteral("Write modern HTML5 pages.")},
-        {w.Mouse_Over, {}, QStringLiteral("The image to display for mouse over.")},
-        {w.No_Highlight, {}, QStringLiteral("Disable the highlighting image.")},
-        {w.No_On_Click, {}, QStringLiteral("Disable On Click")},
-        {w.No_Status_Bar, {}, QStringLiteral("Disable Status Bar Messages.")},
-        {w.Normal_Button, {}, QStringLiteral("The default image.")},
-        {w.On_Click, {}, QStringLiteral("The image to display when clicked.")},
-        {w.Status_Bar_Text, {}, QStringLiteral("Type a status bar message.")},
-        {w.Tovrak,
-         {show(w.Tovrak2), hide(w.Shape_Highl2), hide(w.Shape_Highl), hide(w.Email_Address2)},
+        {c("Lock_Height_Width"), {}, QStringLiteral("Lock the width and height values.")},
+        {c("Modern_Pages"), {}, QStringLiteral("Write modern HTML5 pages.")},
+        {c("Mouse_Over"), {}, QStringLiteral("The image to display for mouse over.")},
+        {c("No_Highlight"), {}, QStringLiteral("Disable the highlighting image.")},
+        {c("No_On_Click"), {}, QStringLiteral("Disable On Click")},
+        {c("No_Status_Bar"), {}, QStringLiteral("Disable Status Bar Messages.")},
+        {c("Normal_Button"), {}, QStringLiteral("The default image.")},
+        {c("On_Click"), {}, QStringLiteral("The image to display when clicked.")},
+        {c("Status_Bar_Text"), {}, QStringLiteral("Type a status bar message.")},
+        {c("Tovrak"),
+         {c.show("Tovrak2"), c.hide("Shape_Highl2"), c.hide("Shape_Highl"), c.hide("Email_Address2")},
          TextStays},
-        {w.Tovrak2, {}, QStringLiteral("Visit our site.")},
-        {w.Vert_Hor, {}, QStringLiteral("Horizontal or vertical button's position.")},
+        {c("Tovrak2"), {}, QStringLiteral("Visit our site.")},
+        {c("Vert_Hor"), {}, QStringLiteral("Horizontal or vertical button's position.")},
     };
     for (int index = 0; index < OutsideLinks::BannerCount; ++index)
-        rows.append({w.AnimatedGIF[index], {}, OutsideLinks::bannerExplanation(index)});
+        rows.append(
+            {c(QStringLiteral("AnimatedGIF(%1)").arg(index)), {}, OutsideLinks::bannerExplanation(index)});
     return rows;
 }
 

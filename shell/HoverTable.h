@@ -7,7 +7,6 @@
 #include <optional>
 
 class ExplanationLine;
-class JSRoll;
 class QWidget;
 
 // One thing a mouse move over a control does to the frames and hover twins.
@@ -25,8 +24,9 @@ struct HoverRow {
     std::optional<QString> text; // none: the explanation stays as it is
 };
 
-// Every control of the main window that reacts to the mouse, the window itself included.
-QList<HoverRow> hoverTable(JSRoll &window);
+// Every control of the main window that reacts to the mouse, the window itself included, each
+// found by its object name.
+QList<HoverRow> hoverTable(QWidget &window);
 
 void runHoverRow(const HoverRow &row, ExplanationLine *explanation);
 

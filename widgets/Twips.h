@@ -20,3 +20,16 @@ inline void placeInTwips(QWidget *widget, int left, int top, int width, int heig
 {
     widget->setGeometry(twipsRect(left, top, width, height));
 }
+
+// A control's place on its window.
+struct TwipsPlace {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+inline void placeInTwips(QWidget *widget, TwipsPlace place)
+{
+    placeInTwips(widget, place.left, place.top, place.width, place.height);
+}

@@ -1,6 +1,7 @@
 // One pointer move of the screen pick on a 1920 x 1080 screen image: the pixel read, the
 // optional snapping, the colour window's update and the clipboard write.
 // Goal: median at most 0.5 ms a call (2,000 moves a second).
+#include "colour/ColourController.h"
 #include "colour/Form_coverholescreen.h"
 #include "colour/Frmmain.h"
 #include "desktop/QtDesktopServices.h"
@@ -32,8 +33,8 @@ void PickAtBenchmark(benchmark::State &state)
 {
     QtDesktopServices services;
     JSRoll window(services, QCoreApplication::applicationDirPath() + "/");
-    window.Colours_Dialog->click();
-    Frmmain *colour = window.colourWindow();
+    window.findChild<QPushButton *>(QStringLiteral("Colours_Dialog"))->click();
+    Frmmain *colour = window.findChild<ColourController *>()->colourWindow();
     colour->Check_websafecolors->setChecked(state.range(0) != 0);
     colour->startPick(screenImage());
     Form_coverholescreen *cover = colour->cover();

@@ -2,6 +2,7 @@
 // pick and during it, after the cover has been painted and the pointer has moved a while.
 // pick_memory.py runs it under xvfb-run and checks the goal: at most one 32-bit screen image
 // over idle, plus 10%.
+#include "colour/ColourController.h"
 #include "colour/Form_coverholescreen.h"
 #include "colour/Frmmain.h"
 #include "desktop/QtDesktopServices.h"
@@ -54,8 +55,8 @@ int main(int argc, char *argv[])
     QtDesktopServices services;
     JSRoll window(services, QCoreApplication::applicationDirPath() + "/");
     window.show();
-    window.Colours_Dialog->click();
-    Frmmain *colour = window.colourWindow();
+    window.findChild<QPushButton *>(QStringLiteral("Colours_Dialog"))->click();
+    Frmmain *colour = window.findChild<ColourController *>()->colourWindow();
     colour->Check_websafecolors->setChecked(false);
     settle(1000);
     const QHash<QByteArray, long> idle = residentKiB();

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -29,6 +30,11 @@ template <typename Window> Window *openWindow()
         if (auto *found = qobject_cast<Window *>(window); found && found->isVisible())
             return found;
     return nullptr;
+}
+
+QWidget *control(const QWidget &window, const QString &name)
+{
+    return window.findChild<QWidget *>(name);
 }
 } // namespace
 
@@ -48,22 +54,26 @@ int main(int argc, char *argv[])
     bool written = WindowShots::save(window.grab(), folder, QStringLiteral("main-window"));
 
     // What the mouse brings up, all at once: the frames of both strips, the twins, banner 1.
-    window.Shape_Highl2->move(window.Shape_Highl2->x(), twipsToPixels(2932));
-    window.Shape_Highl->move(twipsToPixels(5640), window.Shape_Highl->y());
-    const QList<QWidget *> hoverLook{window.Shape_Highl2, window.Shape_Highl, window.Btn_WriteCode2,
-                                     window.Tovrak2, window.Email_Address2};
+    QWidget *highl2 = control(window, QStringLiteral("Shape_Highl2"));
+    QWidget *highl = control(window, QStringLiteral("Shape_Highl"));
+    highl2->move(highl2->x(), twipsToPixels(2932));
+    highl->move(twipsToPixels(5640), highl->y());
+    const QList<QWidget *> hoverLook{highl2, highl, control(window, QStringLiteral("Btn_WriteCode2")),
+                                     control(window, QStringLiteral("Tovrak2")),
+                                     control(window, QStringLiteral("Email_Address2"))};
     for (QWidget *shown : hoverLook)
         shown->show();
-    window.AnimatedGIF[0]->hide();
+    QWidget *firstBanner = control(window, QStringLiteral("AnimatedGIF(0)"));
+    firstBanner->hide();
     WindowShots::settle();
     written &= WindowShots::save(window.grab(), folder, QStringLiteral("main-window-hover"));
     for (QWidget *hidden : hoverLook)
         hidden->hide();
-    window.AnimatedGIF[0]->show();
+    firstBanner->show();
 
-    window.Colours_Dialog_Click();
+    window.findChild<QPushButton *>(QStringLiteral("Colours_Dialog"))->click();
     WindowShots::settle();
-    if (Frmmain *colours = window.colourWindow()) {
+    if (Frmmain *colours = openWindow<Frmmain>()) {
         written &= WindowShots::save(colours->grab(), folder, QStringLiteral("colour-window"));
         colours->command_pickColorfromWindows_Click();
         WindowShots::settle();
@@ -75,7 +85,7 @@ int main(int argc, char *argv[])
         WindowShots::settle();
     }
 
-    window.Label9_DblClick();
+    emit window.findChild<ClickablePicture *>(QStringLiteral("Label9"))->doubleClicked();
     WindowShots::settle(1500);
     if (auto *pong = openWindow<Pong_Game>())
         written &= WindowShots::save(pong->grab(), folder, QStringLiteral("pong"));

@@ -1,11 +1,14 @@
 // zelkor-help-screenshots FOLDER EXAMPLE_MENU: the pictures of the windows that the user guide
 // shows, with the example menu loaded. make-help-pictures.sh runs it on a real X server.
+#include "colour/ColourController.h"
 #include "colour/Form_coverholescreen.h"
 #include "colour/Frmmain.h"
 #include "data/screenshots/WindowShots.h"
 #include "desktop/QtDesktopServices.h"
+#include "editor/ImageDialogsController.h"
 #include "editor/JSRoll.h"
 #include "model/AppFolder.h"
+#include "model/MenuModel.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/ExplanationLine.h"
 #include "widgets/FieldEdit.h"
@@ -32,11 +35,18 @@ void pointAt(QWidget *control, QPoint offset = {})
     WindowShots::settle();
 }
 
-// The part of the window around the explanation line and both tool strips.
-QRect explanationArea(const JSRoll &window)
+QWidget *control(const QWidget &window, const QString &name)
 {
-    return QRect(QPoint(window.Lbl_Explain->x() - 8, window.List_buttons->y() - 8),
-                 QPoint(window.width() - 1, window.Btn_WriteCode->geometry().bottom() + 8));
+    return window.findChild<QWidget *>(name);
+}
+
+// The part of the window around the explanation line and both tool strips.
+QRect explanationArea(const QWidget &window)
+{
+    return QRect(QPoint(control(window, QStringLiteral("Lbl_Explain"))->x() - 8,
+                        control(window, QStringLiteral("List_buttons"))->y() - 8),
+                 QPoint(window.width() - 1,
+                        control(window, QStringLiteral("Btn_WriteCode"))->geometry().bottom() + 8));
 }
 } // namespace
 
@@ -60,27 +70,29 @@ int main(int argc, char *argv[])
     bool written = WindowShots::save(window.grab(), folder, QStringLiteral("main-window-start"));
 
     window.loadSchemeFile(QStringLiteral("menu.zlk"));
-    window.selectButton(1);
+    window.findChild<MenuModel *>()->select(1);
     // What the focus arriving in the first field shows, on a server that may give no focus.
-    window.previewField(window.Normal_Button);
+    window.findChild<ImageDialogsController *>()->previewField(
+        window.findChild<FieldEdit *>(QStringLiteral("Normal_Button")));
     WindowShots::settle();
     written &= WindowShots::save(window.grab(), folder, QStringLiteral("main-window"));
 
-    pointAt(window.Btn_Add);
+    pointAt(control(window, QStringLiteral("Btn_Add")));
     written &=
         WindowShots::save(window.grab(explanationArea(window)), folder, QStringLiteral("hover-list-tools"));
     QCursor::setPos(window.mapToGlobal(QPoint(5, 5)));
     WindowShots::settle();
-    pointAt(window.Btn_WriteCode);
+    pointAt(control(window, QStringLiteral("Btn_WriteCode")));
     written &=
         WindowShots::save(window.grab(explanationArea(window)), folder, QStringLiteral("hover-write-code"));
     QCursor::setPos(window.mapToGlobal(QPoint(5, 5)));
     WindowShots::settle();
 
     // The save-scheme picture's tip naming its key, shown at once rather than after the tip's delay.
-    pointAt(window.Img_SaveScheme);
-    QHelpEvent ask(QEvent::ToolTip, window.Img_SaveScheme->rect().center(), QCursor::pos());
-    QApplication::sendEvent(window.Img_SaveScheme, &ask);
+    QWidget *saveScheme = control(window, QStringLiteral("Img_SaveScheme"));
+    pointAt(saveScheme);
+    QHelpEvent ask(QEvent::ToolTip, saveScheme->rect().center(), QCursor::pos());
+    QApplication::sendEvent(saveScheme, &ask);
     WindowShots::settle();
     QRect tipArea(window.mapToGlobal(explanationArea(window).topLeft()), explanationArea(window).size());
     for (const QWidget *shown : QApplication::topLevelWidgets()) {
@@ -98,9 +110,10 @@ int main(int argc, char *argv[])
     backdrop.setPixmap(window.grab());
     backdrop.move(40, 200);
 
-    window.Colours_Dialog_Click();
+    auto &colour = *window.findChild<ColourController *>();
+    window.findChild<QPushButton *>(QStringLiteral("Colours_Dialog"))->click();
     WindowShots::settle();
-    if (Frmmain *colours = window.colourWindow()) {
+    if (Frmmain *colours = colour.colourWindow()) {
         written &= WindowShots::save(colours->grab(), folder, QStringLiteral("colour-window"));
         backdrop.show();
         colours->move(backdrop.geometry().right() + 40, 200);
@@ -108,8 +121,9 @@ int main(int argc, char *argv[])
         colours->command_pickColorfromWindows_Click();
         WindowShots::settle();
         // A corner of a Browse button: its orange, clear of the caption.
-        const QPoint browse =
-            backdrop.geometry().topLeft() + window.Btn_NormBtn_Browse->geometry().topLeft() + QPoint(6, 4);
+        const QPoint browse = backdrop.geometry().topLeft() +
+                              control(window, QStringLiteral("Btn_NormBtn_Browse"))->geometry().topLeft() +
+                              QPoint(6, 4);
         QCursor::setPos(browse);
         WindowShots::settle(150);
         QCursor::setPos(browse + QPoint(1, 0));
@@ -121,8 +135,8 @@ int main(int argc, char *argv[])
         if (Form_coverholescreen *cover = colours->cover())
             cover->close();
         WindowShots::settle();
-        if (window.colourWindow())
-            window.colourWindow()->close();
+        if (colour.colourWindow())
+            colour.colourWindow()->close();
         WindowShots::settle();
     }
     return written ? 0 : 1;

@@ -1,9 +1,13 @@
+#include "colour/ColourController.h"
 #include "editor/JSRoll.h"
+#include "generator/PageStyle.h"
+#include "model/MenuModel.h"
 #include "scheme/SchemeFile.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/RunZelkor.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
 
 #include <QCheckBox>
@@ -12,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -200,18 +205,20 @@ TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
         const CurrentDirectoryGuard guard(windowDir.path());
         ScriptedDesktopServices services;
         JSRoll window(services, TestFolders::binaryDir() + "/");
-        findControl<QListWidget>(&window, "List_buttons")->item(0)->setText(menu.names[0]);
-        findControl<QListWidget>(&window, "List_buttons")->addItem(menu.names[1]);
-        window.Table = menu.table;
+        MenuModel &model = findPart<MenuModel>(&window);
+        model.renameButton(0, menu.names[0]);
+        model.appendButton(menu.names[1]);
+        for (int slot = 0; slot < ButtonTable::SlotCount; ++slot)
+            model.setEntry(slot, menu.table.entry(slot));
         findControl<FieldEdit>(&window, "Btn_Bg")->setText(menu.backgroundImage);
-        window.setColourCaption(menu.colour);
+        findPart<ColourController>(&window).setColourCaption(menu.colour);
         findControl<QCheckBox>(&window, "Vert_Hor")->setChecked(false);
         findControl<QPushButton>(&window, "No_Status_Bar")->setChecked(true);
         findControl<QPushButton>(&window, "Frm_Frames(1)")->click();
-        window.PagesStyle = style;
+        findControl<QPushButton>(&window, "Modern_Pages")->setChecked(modern);
         // The scheme's pictures are not in the window's folder: the run goes on past their findings.
         services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
-        window.Btn_WriteCode2_Click();
+        QTest::mouseClick(findControl<ClickablePicture>(&window, "Btn_WriteCode"), Qt::LeftButton);
 
         const QStringList pages = modern ? QStringList{"index.htm", "main.htm", "banner.htm"}
                                          : QStringList{"contents.htm", "index.htm", "main.htm", "banner.htm"};

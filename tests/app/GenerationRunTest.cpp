@@ -1,8 +1,11 @@
 #include "generator/GenerationRun.h"
 #include "BuildSettings.h"
+#include "colour/ColourController.h"
 #include "editor/JSRoll.h"
 #include "generator/LiveTestFiles.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FindControl.h"
+#include "tests/support/FrameLayoutButton.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/ShownTip.h"
 #include "tests/support/TestFolders.h"
@@ -45,7 +48,7 @@ QStringList filesIn(const QString &folder)
 class GenerationRunTest : public WindowInFolderFixture
 {
 protected:
-    void chooseLayout(FrameLayout layout) { window.setFrameLayout(layout); }
+    void chooseLayout(FrameLayout layout) { control<QPushButton>(frameLayoutButton(layout))->click(); }
     // The window's button names no picture of the folder: the run goes on past its findings.
     void writeAnyway() { services.answerFindings({FindingsAnswer::Choice::WriteAnyway}); }
 };
@@ -80,12 +83,12 @@ TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
 
         QDir::setCurrent(normalDir.path());
         writeAnyway();
-        window.Btn_WriteCode2_Click();
+        click("Btn_WriteCode");
         EXPECT_EQ(filesIn(normalDir.path()), row.normal);
 
         QDir::setCurrent(liveDir.path());
         writeAnyway();
-        window.Img_Clipboard_Click();
+        click("Img_Clipboard");
         EXPECT_EQ(filesIn(liveDir.path()), row.live);
     }
     EXPECT_EQ(services.messageTexts(), QStringList(4, QString::fromUtf8(CompletionMessage)));
@@ -95,7 +98,7 @@ TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
 TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
 {
     control<FieldEdit>("Btn_Bg")->setText("back.gif");
-    window.setColourCaption("#FF8040");
+    findPart<ColourController>(&window).setColourCaption("#FF8040");
     const QByteArray head = "<html>\r\n"
                             "<!-- Created with Zelkor v.2.0 -->\r\n"
                             "<!-- by " +
@@ -113,7 +116,7 @@ TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
     const QByteArray end = "\r\n</BODY>\r\n</HTML>\r\n";
 
     writeAnyway();
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     const QByteArray unframed = readFile("index.htm");
     EXPECT_TRUE(unframed.startsWith(head + body));
     EXPECT_TRUE(unframed.endsWith(end));
@@ -121,7 +124,7 @@ TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
     chooseLayout(FrameLayout::TwoFrames);
     writeAnyway();
     services.answerMessage(MessageAnswer::Yes);
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     const QByteArray framed = readFile("contents.htm");
     EXPECT_TRUE(framed.startsWith(head + "<base target=\"contents\">\r\n" + body));
     EXPECT_TRUE(framed.endsWith(end));
@@ -130,9 +133,9 @@ TEST_F(GenerationRunTest, MenuPageHeadAndEndAreExact)
 // An empty background image still writes the attribute; the colour caption goes in as it reads.
 TEST_F(GenerationRunTest, BodyLineTakesOptionsVerbatim)
 {
-    window.setColourCaption("#12345");
+    findPart<ColourController>(&window).setColourCaption("#12345");
     writeAnyway();
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     EXPECT_TRUE(readFile("index.htm")
                     .contains("\r\n<body bgcolor=\"#12345\" text=\"#000000\" link = \"#0000FF\" "
                               "vlink = \"#800080\" background=\"\">\r\n"));
@@ -176,7 +179,7 @@ TEST_F(GenerationRunTest, WriteCodeTooltipNamesTheFolder)
     EXPECT_EQ(shownToolTip(picture), designed + "\nThe pages go into " + dir.path() + key);
 
     services.answerFile(other.filePath("menu.zlk"));
-    window.Img_SaveScheme_Click();
+    click("Img_SaveScheme");
     EXPECT_EQ(shownToolTip(twin), designed + "\nThe pages go into " + other.path() + key);
 
     ASSERT_TRUE(other.remove());
@@ -194,7 +197,7 @@ TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
 
     writeAnyway();
     services.answerMessage(MessageAnswer::No);
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     ASSERT_EQ(services.callsOf(DesktopCall::Kind::Message).size(), 1);
     const DesktopCall question = services.callsOf(DesktopCall::Kind::Message).first();
     EXPECT_EQ(question.text, "Index.htm allready exists, ok to overwrite?");
@@ -206,7 +209,7 @@ TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
     services.clear();
     writeAnyway();
     services.answerMessage(MessageAnswer::Yes);
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     EXPECT_TRUE(readFile("contents.htm").startsWith("<html>\r\n"));
     EXPECT_NE(readFile("index.htm"), "old");
     EXPECT_EQ(services.messageTexts().last(), QString::fromUtf8(CompletionMessage));
@@ -218,17 +221,16 @@ TEST_F(GenerationRunTest, LiveTestNeverAsks)
 {
     writeFile("index.htm", "old");
     writeAnyway();
-    window.Img_Clipboard_Click();
+    click("Img_Clipboard");
     EXPECT_EQ(readFile("index.htm"), "old");
     EXPECT_TRUE(QFile::exists(path("~index.htm")));
     EXPECT_TRUE(services.messageTexts().isEmpty());
     ASSERT_EQ(services.openedItems().size(), 1);
     EXPECT_EQ(services.openedItems().first(), path(ForwardingPageName));
-    EXPECT_FALSE(window.LiveTest);
 
     writeAnyway();
     services.answerMessage(MessageAnswer::No);
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(OverwriteQuestion)});
 }
 
@@ -239,7 +241,7 @@ TEST_F(GenerationRunTest, UnwritablePageIsReportedAndTheRestWritten)
     ASSERT_TRUE(QDir(dir.path()).mkdir("index.htm"));
 
     writeAnyway();
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     EXPECT_TRUE(QFileInfo(path("index.htm")).isDir());
     EXPECT_TRUE(readFile("contents.htm").startsWith("<html>\r\n"));
     EXPECT_TRUE(QFile::exists(path("main.htm")));
@@ -259,7 +261,7 @@ TEST_F(GenerationRunTest, RemovedCurrentDirectoryIsReported)
     chooseLayout(FrameLayout::ThreeFrames);
 
     writeAnyway();
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     ASSERT_EQ(services.messageTexts().size(), 1);
     const QString message = services.messageTexts().first();
     for (const char *name : {"contents.htm", "index.htm", "main.htm", "banner.htm"})
@@ -271,7 +273,7 @@ TEST_F(GenerationRunTest, FailureNamesThePageByItsFullPath)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("index.htm"));
     writeAnyway();
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     ASSERT_EQ(services.messageTexts().size(), 1);
     const QString message = services.messageTexts().first();
     EXPECT_TRUE(message.contains("\n" + path("index.htm") + ": ")) << message.toStdString();
@@ -301,7 +303,7 @@ TEST_F(GenerationRunTest, FailedLiveTestOpensNothing)
         services.clear();
         row.spoil();
         writeAnyway();
-        window.Img_Clipboard_Click();
+        click("Img_Clipboard");
         ASSERT_EQ(services.messageTexts().size(), 1);
         EXPECT_TRUE(services.messageTexts().first().contains(row.line))
             << services.messageTexts().first().toStdString();
@@ -316,10 +318,10 @@ TEST_F(GenerationRunTest, ClosingDeletesOnlyOurScratchPages)
     QTemporaryDir first, second, foreign;
     QDir::setCurrent(first.path());
     writeAnyway();
-    window.Img_Clipboard_Click();
+    click("Img_Clipboard");
     QDir::setCurrent(second.path());
     writeAnyway();
-    window.Img_Clipboard_Click();
+    click("Img_Clipboard");
     ASSERT_TRUE(QFile::exists(first.filePath("~index.htm")));
     ASSERT_TRUE(QFile::exists(second.filePath("~index.htm")));
 
@@ -373,7 +375,7 @@ TEST_F(GenerationRunTest, FolderInPlaceOfACompanionPageIsReported)
     chooseLayout(FrameLayout::TwoFrames);
     ASSERT_TRUE(QDir(dir.path()).mkdir("main.htm"));
     writeAnyway();
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     ASSERT_EQ(services.messageTexts().size(), 1);
     EXPECT_TRUE(services.messageTexts().first().contains("main.htm: "))
         << services.messageTexts().first().toStdString();
@@ -429,12 +431,12 @@ TEST_F(GenerationRunTest, LinksAreAskedAboutAndReported)
 
     writeAnyway();
     services.answerMessage(MessageAnswer::No);
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(OverwriteQuestion)});
 
     services.clear();
     writeAnyway();
-    window.Img_Clipboard_Click();
+    click("Img_Clipboard");
     EXPECT_EQ(services.messageTexts(),
               QStringList{"These pages could not be written:\n" + path("~index.htm") + ": is a link to " +
                           theirs + "; not replaced"});

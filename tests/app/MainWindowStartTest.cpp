@@ -1,14 +1,18 @@
 #include "editor/JSRoll.h"
+#include "model/MenuModel.h"
 #include "tests/support/ButtonFields.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
+#include "tests/support/SwatchColour.h"
 #include "tests/support/TestFolders.h"
 #include "widgets/FieldEdit.h"
+#include "widgets/PreviewBox.h"
 
 #include "BuildSettings.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -30,18 +34,19 @@ TEST(MainWindowStart, OneNewButtonAndDefaultOptions)
         EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
     EXPECT_TRUE(findControl<FieldEdit>(&window, "Btn_Bg")->text().isEmpty());
     EXPECT_EQ(findControl<QLabel>(&window, "Colour")->text(), "#000000");
-    EXPECT_EQ(window.colourPreview(), 0);
+    EXPECT_EQ(swatchColour(window), 0);
     EXPECT_TRUE(findControl<QCheckBox>(&window, "Vert_Hor")->isChecked());
-    EXPECT_EQ(window.frameLayout(), FrameLayout::NoFrames);
+    EXPECT_EQ(window.description().layout, FrameLayout::NoFrames);
     EXPECT_TRUE(findControl<QPushButton>(&window, "Frm_Frames(3)")->isChecked());
     for (const QPushButton *toggle :
          {findControl<QPushButton>(&window, "No_Highlight"), findControl<QPushButton>(&window, "No_On_Click"),
           findControl<QPushButton>(&window, "No_Status_Bar"),
           findControl<QPushButton>(&window, "Lock_Height_Width")})
         EXPECT_FALSE(toggle->isChecked()) << toggle->objectName().toStdString();
-    EXPECT_FALSE(window.LiveTest);
-    EXPECT_EQ(window.AppFolder, TestFolders::binaryDir() + "/");
-    EXPECT_EQ(window.Table, ButtonTable{});
+    // The preview shows AppFolder's "jsicon.jpg".
+    EXPECT_EQ(findControl<PreviewBox>(&window, "Image_Preview")->pixmap().size(),
+              QImageReader(TestFolders::binaryDir() + "/jsicon.jpg").size());
+    EXPECT_EQ(findPart<MenuModel>(&window).table(), ButtonTable{});
     EXPECT_TRUE(services.calls().isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "generator/GenerationRun.h"
 #include "tests/support/ButtonFields.h"
 #include "tests/support/FindControl.h"
+#include "tests/support/FrameLayoutButton.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "widgets/ClickablePicture.h"
@@ -90,7 +91,7 @@ TEST_F(ModernPagesChoice, StartStateFromTheSetting)
 TEST_F(ModernPagesChoice, ClicksChooseThePagesBothRunsWrite)
 {
     const std::unique_ptr<JSRoll> window = newWindow();
-    window->setFrameLayout(FrameLayout::TwoFrames);
+    findControl<QPushButton>(window.get(), frameLayoutButton(FrameLayout::TwoFrames))->click();
     const QStringList values{"home.gif",
                              "home_over.gif",
                              "home_click.gif",
@@ -142,7 +143,7 @@ TEST_F(ModernPagesChoice, SchemesNeitherHoldNorChangeIt)
     const QString scheme = schemeDir.filePath("menu.zlk");
     const auto saveScheme = [&] {
         services.answerFile(scheme);
-        window->Img_SaveScheme_Click();
+        QTest::mouseClick(findControl<ClickablePicture>(window.get(), "Img_SaveScheme"), Qt::LeftButton);
         return TestFolders::filesIn(schemeDir.path()).value("menu.zlk");
     };
     const QByteArray classic = saveScheme();
@@ -151,7 +152,7 @@ TEST_F(ModernPagesChoice, SchemesNeitherHoldNorChangeIt)
     EXPECT_EQ(saveScheme(), classic);
 
     services.answerFile(scheme);
-    window->Img_OpenScheme_Click();
+    QTest::mouseClick(findControl<ClickablePicture>(window.get(), "Img_OpenScheme"), Qt::LeftButton);
     EXPECT_TRUE(toggle(*window)->isChecked());
     EXPECT_EQ(programSettings().value("pages/style"), "modern");
     EXPECT_TRUE(services.allAnswersUsed());

@@ -5,6 +5,7 @@
 #include "desktop/QtDesktopServices.h"
 #include "editor/JSRoll.h"
 #include "tests/support/FindControl.h"
+#include "tests/support/KeptColour.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/WhenShown.h"
@@ -126,7 +127,8 @@ TEST_F(WholeTexts, MainExplanationLine)
 // explanation.
 TEST_F(WholeTexts, ColourWindow)
 {
-    Frmmain colour(window);
+    KeptColour destination;
+    Frmmain colour(destination, services);
     const struct {
         const char *name;
         QString channel;

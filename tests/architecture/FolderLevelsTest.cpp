@@ -30,27 +30,16 @@ const QList<FolderLevel> Levels = {
     {"bench", Check},
 };
 
-// The includes of the main window from below it, today: JSRoll's members defined in the
-// subsystems' folders, and the colour window and hover table that reach into its members. Each
-// goes when its subsystem's reactions move out of JSRoll.
-const QList<Include> Exceptions = {
-    {"colour/Frmmain.cpp", "editor/JSRoll.h"},           {"colour/JSRollColour.cpp", "editor/JSRoll.h"},
-    {"generator/JSRollGenerate.cpp", "editor/JSRoll.h"}, {"scheme/JSRollScheme.cpp", "editor/JSRoll.h"},
-    {"shell/HoverTable.cpp", "editor/JSRoll.h"},         {"shell/JSRollBanners.cpp", "editor/JSRoll.h"},
-    {"shell/JSRollLinks.cpp", "editor/JSRoll.h"},        {"shell/JSRollShell.cpp", "editor/JSRoll.h"},
-};
-
 const QList<FolderLevel> SmallLevels = {{"low", 0}, {"mid", 1}, {"mid2", 1}, {"top", 2}, {"top/tool", 3}};
 } // namespace
 
-// The rule finds an include of a folder above, a folder without a level, a loop of folders and an
-// exception that no longer occurs, and lets pass what includes downwards, sideways or itself.
+// The rule finds an include of a folder above, a folder without a level and a loop of folders, and
+// lets pass what includes downwards, sideways or itself.
 TEST(FolderLevels, RuleFindsEachKindOfFault)
 {
     const struct {
         const char *name;
         QList<Include> includes;
-        QList<Include> exceptions;
         QStringList faults;
     } rows[] = {
         {"downwards, sideways and within",
@@ -58,30 +47,21 @@ TEST(FolderLevels, RuleFindsEachKindOfFault)
           {"mid/b.cpp", "mid2/c.h"},
           {"mid/b.cpp", "mid/b.h"},
           {"top/tool/t.cpp", "top/a.h"}},
-         {},
          {}},
         {"upwards",
          {{"mid/b.cpp", "top/a.h"}},
-         {},
          {"mid/b.cpp includes top/a.h: top (level 2) stands above mid (level 1)"}},
         {"a subfolder listed apart is above its parent",
          {{"top/a.cpp", "top/tool/t.h"}},
-         {},
          {"top/a.cpp includes top/tool/t.h: top/tool (level 3) stands above top (level 2)"}},
-        {"no level", {{"new/n.cpp", "low/l.h"}}, {}, {"new/n.cpp includes low/l.h: new has no level"}},
+        {"no level", {{"new/n.cpp", "low/l.h"}}, {"new/n.cpp includes low/l.h: new has no level"}},
         {"a loop",
          {{"mid/b.cpp", "mid2/c.h"}, {"mid2/c.cpp", "mid/b.h"}},
-         {},
          {"mid, mid2 include each other round a loop: mid/b.cpp includes mid2/c.h; mid2/c.cpp includes "
           "mid/b.h"}},
-        {"an exception", {{"mid/b.cpp", "top/a.h"}}, {{"mid/b.cpp", "top/a.h"}}, {}},
-        {"an exception that no longer occurs",
-         {},
-         {{"mid/b.cpp", "top/a.h"}},
-         {"the exception \"mid/b.cpp includes top/a.h\" no longer occurs: strike it off"}},
     };
     for (const auto &row : rows)
-        EXPECT_EQ(folderRuleFaults(row.includes, SmallLevels, row.exceptions), row.faults) << row.name;
+        EXPECT_EQ(folderRuleFaults(row.includes, SmallLevels), row.faults) << row.name;
 }
 
 // No folder of the tree includes one above it, and no folders include each other round a loop.
@@ -90,6 +70,6 @@ TEST(FolderLevels, TreeKeepsTheGraph)
     const QList<Include> includes = includesBelow(TestFolders::sourceDir());
     ASSERT_TRUE(includes.contains(Include{"generator/GenerationRun.h", "model/MenuDescription.h"}))
         << "the tree's includes were not read";
-    for (const QString &fault : folderRuleFaults(includes, Levels, Exceptions))
+    for (const QString &fault : folderRuleFaults(includes, Levels))
         ADD_FAILURE() << fault.toStdString();
 }

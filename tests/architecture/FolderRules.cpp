@@ -69,15 +69,12 @@ QList<QStringList> loops(const QMap<QString, QSet<QString>> &edges)
 }
 } // namespace
 
-QStringList folderRuleFaults(const QList<Include> &includes, const QList<FolderLevel> &levels,
-                             const QList<Include> &exceptions)
+QStringList folderRuleFaults(const QList<Include> &includes, const QList<FolderLevel> &levels)
 {
     QStringList faults;
     QMap<QString, QSet<QString>> edges;
     QMap<QPair<QString, QString>, Include> firstEdge;
     for (const Include &include : includes) {
-        if (exceptions.contains(include))
-            continue;
         const std::optional<FolderLevel> from = levelOf(include.file, levels);
         const std::optional<FolderLevel> to = levelOf(include.included, levels);
         if (!from || !to) {
@@ -107,11 +104,6 @@ QStringList folderRuleFaults(const QList<Include> &includes, const QList<FolderL
         }
         faults << QStringLiteral("%1 include each other round a loop: %2")
                       .arg(group.join(QStringLiteral(", ")), through.join(QStringLiteral("; ")));
-    }
-    for (const Include &exception : exceptions) {
-        if (!includes.contains(exception))
-            faults << QStringLiteral("the exception \"%1\" no longer occurs: strike it off")
-                          .arg(describe(exception));
     }
     return faults;
 }

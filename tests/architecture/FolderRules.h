@@ -19,10 +19,8 @@ struct FolderLevel {
 };
 
 // Every fault of the includes against the levels: a folder that includes one above it, a folder
-// without a level, folders that include each other round a loop, and an exception that no longer
-// occurs. An include listed in exceptions counts for neither the levels nor the loops.
-QStringList folderRuleFaults(const QList<Include> &includes, const QList<FolderLevel> &levels,
-                             const QList<Include> &exceptions);
+// without a level, and folders that include each other round a loop.
+QStringList folderRuleFaults(const QList<Include> &includes, const QList<FolderLevel> &levels);
 
 // The quoted includes that name a folder, in every .h and .cpp file below root; build trees
 // (folders with a CMakeCache.txt), hidden folders and node_modules are left out.

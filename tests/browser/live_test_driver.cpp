@@ -5,6 +5,7 @@
 // Usage: zelkor_live_test_driver SCHEME.zlk X|2|3|4 [modern]
 #include "desktop/DesktopServices.h"
 #include "editor/JSRoll.h"
+#include "generator/GenerationController.h"
 #include "tests/support/PrivateSettings.h"
 
 #include <QApplication>
@@ -68,12 +69,11 @@ private:
     }
 };
 
-FrameLayout layoutNamed(const QByteArray &name)
+// The Frm_Frames member of a layout's name.
+QString frameButtonNamed(const QByteArray &name)
 {
-    return name == "2"   ? FrameLayout::TwoFrames
-           : name == "3" ? FrameLayout::ThreeFrames
-           : name == "4" ? FrameLayout::FourFrames
-                         : FrameLayout::NoFrames;
+    const int member = name == "2" ? 0 : name == "3" ? 1 : name == "4" ? 2 : 3;
+    return QStringLiteral("Frm_Frames(%1)").arg(member);
 }
 } // namespace
 
@@ -90,10 +90,10 @@ int main(int argc, char *argv[])
     PrintingDesktop desktop;
     JSRoll window(desktop, QCoreApplication::applicationDirPath() + "/");
     window.loadSchemeFile(QString::fromLocal8Bit(argv[1]));
-    window.setFrameLayout(layoutNamed(argv[2]));
+    window.findChild<QPushButton *>(frameButtonNamed(argv[2]))->click();
     window.findChild<QPushButton *>(QStringLiteral("Modern_Pages"))->setChecked(argc == 4);
     window.show();
-    window.Img_Clipboard_Click();
+    window.findChild<GenerationController *>()->Img_Clipboard_Click();
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {

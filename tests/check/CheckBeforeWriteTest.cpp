@@ -49,9 +49,9 @@ protected:
     void run(bool liveTest)
     {
         if (liveTest)
-            window.Img_Clipboard_Click();
+            click("Img_Clipboard");
         else
-            window.Btn_WriteCode2_Click();
+            click("Btn_WriteCode");
     }
 };
 } // namespace
@@ -61,13 +61,13 @@ protected:
 TEST_F(CheckBeforeWriteTest, CleanMenuIsWrittenWithoutAQuestion)
 {
     open(cleanFixture());
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
     EXPECT_TRUE(QFile::exists(path("index.htm")));
     ASSERT_EQ(services.calls().size(), 1);
     EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(CompletionMessage)});
 
     services.clear();
-    window.Img_Clipboard_Click();
+    click("Img_Clipboard");
     EXPECT_TRUE(QFile::exists(path("~index.htm")));
     ASSERT_EQ(services.calls().size(), 1);
     EXPECT_EQ(services.openedItems().size(), 1);
@@ -79,7 +79,7 @@ TEST_F(CheckBeforeWriteTest, FindingsAreGroupedByButtonErrorsFirst)
 {
     open(findingsFixture());
     services.answerFindings({Choice::Cancel});
-    window.Btn_WriteCode2_Click();
+    click("Btn_WriteCode");
 
     ASSERT_EQ(services.calls().size(), 1);
     const QList<FindingGroup> groups = services.calls().first().findings;
@@ -163,7 +163,7 @@ TEST_F(CheckBeforeWriteTest, ChosenFindingSelectsItsButtonAndField)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.field);
         services.answerFindings({Choice::GoToFinding, row.group, row.finding});
-        window.Btn_WriteCode2_Click();
+        click("Btn_WriteCode");
         EXPECT_EQ(list->currentRow(), row.row);
         EXPECT_EQ(QApplication::focusWidget(), control<FieldEdit>(row.field));
         EXPECT_EQ(readFile("index.htm"), "");

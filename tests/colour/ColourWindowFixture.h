@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colour/ColourController.h"
 #include "colour/Frmmain.h"
 #include "editor/JSRoll.h"
 #include "tests/support/FindControl.h"
@@ -45,7 +46,7 @@ protected:
     Frmmain *openColourWindow()
     {
         control<QPushButton>("Colours_Dialog")->click();
-        Frmmain *colour = window.colourWindow();
+        Frmmain *colour = findPart<ColourController>(&window).colourWindow();
         if (colour)
             EXPECT_TRUE(QTest::qWaitForWindowActive(colour));
         return colour;

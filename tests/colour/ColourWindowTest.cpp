@@ -1,6 +1,9 @@
+#include "colour/ColourController.h"
 #include "colour/ColourSwatch.h"
 #include "colour/HexCodeEdit.h"
 #include "tests/colour/ColourWindowFixture.h"
+#include "tests/support/FindControl.h"
+#include "tests/support/SwatchColour.h"
 #include "widgets/Twips.h"
 
 #include <QKeyEvent>
@@ -138,7 +141,7 @@ TEST_F(ColourWindow, PastedSevenCharactersWithoutHash)
 
     colour->close();
     EXPECT_EQ(control<QLabel>("Colour")->text(), "#X3399FF");
-    EXPECT_EQ(window.colourPreview(), 0x00FF9933);
+    EXPECT_EQ(swatchColour(window), 0x00FF9933);
 }
 
 // Deleting back to seven characters brings the typing limit back.
@@ -297,7 +300,7 @@ TEST_F(ColourWindow, ClipboardButtonCopiesTheText)
 // complete colour; the main window comes back and the colour window is gone.
 TEST_F(ColourWindow, ClosingHandsTheColourOver)
 {
-    window.setColourCaption("#123456");
+    findPart<ColourController>(&window).setColourCaption("#123456");
     Frmmain *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     QTest::keyClick(findControl<HexCodeEdit>(colour, "Text_hexcode"), Qt::Key_End);
@@ -307,9 +310,9 @@ TEST_F(ColourWindow, ClosingHandsTheColourOver)
     colour->close();
     deleteClosedWindows();
     EXPECT_EQ(control<QLabel>("Colour")->text(), "#12345");
-    EXPECT_EQ(window.colourPreview(), 0x00563412);
+    EXPECT_EQ(swatchColour(window), 0x00563412);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.colourWindow(), nullptr);
+    EXPECT_EQ(findPart<ColourController>(&window).colourWindow(), nullptr);
 }
 
 // A change of the main caption hides the colour window without closing it: the next opening
@@ -321,9 +324,9 @@ TEST_F(ColourWindow, CaptionChangeHidesAndCloseRecreates)
     findControl<QPushButton>(colour, "Check_websafecolors")->setChecked(false);
     colour->setHexText("#ABCDEF");
 
-    window.setColourCaption("#112233");
+    findPart<ColourController>(&window).setColourCaption("#112233");
     EXPECT_FALSE(colour->isVisible());
-    ASSERT_EQ(window.colourWindow(), colour);
+    ASSERT_EQ(findPart<ColourController>(&window).colourWindow(), colour);
 
     EXPECT_EQ(openColourWindow(), colour);
     EXPECT_TRUE(colour->isVisible());
@@ -332,7 +335,7 @@ TEST_F(ColourWindow, CaptionChangeHidesAndCloseRecreates)
 
     colour->close();
     deleteClosedWindows();
-    window.setColourCaption("#445566");
+    findPart<ColourController>(&window).setColourCaption("#445566");
     Frmmain *fresh = openColourWindow();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(findControl<HexCodeEdit>(fresh, "Text_hexcode")->text(), "#445566");
@@ -347,7 +350,7 @@ TEST_F(ColourWindow, ClosingTheMainWindowClosesIt)
     colour->setHexText("#ABCDEF");
     window.close();
     deleteClosedWindows();
-    EXPECT_EQ(window.colourWindow(), nullptr);
+    EXPECT_EQ(findPart<ColourController>(&window).colourWindow(), nullptr);
     EXPECT_EQ(control<QLabel>("Colour")->text(), "#ABCDEF");
 }
 

@@ -1,8 +1,11 @@
 // Run on a real X server, bare and under openbox, driven through the server as a user would:
 // what is left on the screen when a screen pick ends.
+#include "colour/ColourController.h"
 #include "colour/Form_coverholescreen.h"
 #include "tests/colour/ColourWindowFixture.h"
 #include "tests/colour/ScreenOnX.h"
+#include "tests/support/FindControl.h"
+#include "tests/support/SwatchColour.h"
 #include "tests/support/XWindow.h"
 
 namespace {
@@ -36,7 +39,7 @@ TEST_P(PickEndOnX, LeavesTheMainWindowOnTheScreen)
     ASSERT_TRUE(patch.showOnScreen());
     const QPoint inPatch = centreOf(&patch);
     if (!GetParam().captionChanges)
-        window.setColourCaption(PickedText);
+        findPart<ColourController>(&window).setColourCaption(PickedText);
     Frmmain *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     const auto *pickPicture = findControl<QPushButton>(colour, "command_pickColorfromWindows");
@@ -52,7 +55,7 @@ TEST_P(PickEndOnX, LeavesTheMainWindowOnTheScreen)
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return colour->cover() == nullptr; }));
     EXPECT_EQ(control<QLabel>("Colour")->text().toStdString(), PickedText.toStdString());
-    EXPECT_EQ(window.colourPreview(), colorValue(0x33, 0x66, 0xCC));
+    EXPECT_EQ(swatchColour(window), colorValue(0x33, 0x66, 0xCC));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(XWindow::isViewable(&window));

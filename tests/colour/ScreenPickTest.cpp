@@ -1,8 +1,11 @@
+#include "colour/ColourController.h"
 #include "colour/ColourSwatch.h"
 #include "colour/Form_coverholescreen.h"
 #include "colour/HexCodeEdit.h"
 #include "colour/ScreenPicture.h"
 #include "tests/colour/ColourWindowFixture.h"
+#include "tests/support/FindControl.h"
+#include "tests/support/SwatchColour.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -103,12 +106,12 @@ TEST_F(ScreenPick, PressWithAnyButtonEndsThePick)
 
         EXPECT_EQ(colour->cover(), nullptr) << button;
         EXPECT_EQ(control<QLabel>("Colour")->text(), "#123456") << button;
-        EXPECT_EQ(window.colourPreview(), 0x00563412) << button;
+        EXPECT_EQ(swatchColour(window), 0x00563412) << button;
         EXPECT_TRUE(window.isVisible()) << button;
         EXPECT_FALSE(colour->isVisible()) << button;
         // QTest holds the button down until a release.
         QTest::mouseRelease(colour, button, Qt::NoModifier, QPoint(1, 1));
-        window.setColourCaption("#000000");
+        findPart<ColourController>(&window).setColourCaption("#000000");
     }
 }
 
@@ -123,7 +126,7 @@ TEST_F(ScreenPick, PickButtonEndsThePick)
 
     EXPECT_EQ(colour->cover(), nullptr);
     EXPECT_EQ(control<QLabel>("Colour")->text(), "#FF9933");
-    EXPECT_EQ(window.colourPreview(), 0x003399FF);
+    EXPECT_EQ(swatchColour(window), 0x003399FF);
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(colour->isVisible());
 }

@@ -2,6 +2,7 @@
 #include "colour/Frmmain.h"
 #include "editor/JSRoll.h"
 #include "pong/Pong_Game.h"
+#include "tests/support/KeptColour.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 
@@ -60,7 +61,8 @@ TEST(AccessibleNames, EveryWindowNamesEveryControl)
 {
     ScriptedDesktopServices services;
     JSRoll mainWindow(services, TestFolders::binaryDir() + "/");
-    Frmmain colourWindow(mainWindow);
+    KeptColour destination;
+    Frmmain colourWindow(destination, services);
     QImage screen(64, 48, QImage::Format_RGB32);
     screen.fill(Qt::darkBlue);
     Form_coverholescreen cover(screen, colourWindow);

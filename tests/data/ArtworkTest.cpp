@@ -2,6 +2,7 @@
 #include "BuildSettings.h"
 #include "colour/Frmmain.h"
 #include "editor/JSRoll.h"
+#include "tests/support/KeptColour.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "widgets/PreviewBox.h"
@@ -110,7 +111,8 @@ TEST(PicturesAtScreenScale, WindowPicturesHaveTheScreensPixelRatio)
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
     ScriptedDesktopServices services;
     JSRoll mainWindow(services, TestFolders::binaryDir() + "/");
-    Frmmain colourWindow(mainWindow);
+    KeptColour destination;
+    Frmmain colourWindow(destination, services);
     int pictures = 0;
     for (QWidget *window : std::initializer_list<QWidget *>{&mainWindow, &colourWindow}) {
         for (QLabel *label : window->findChildren<QLabel *>()) {

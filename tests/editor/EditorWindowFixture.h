@@ -1,6 +1,8 @@
 #pragma once
 
+#include "editor/ImageDialogsController.h"
 #include "editor/JSRoll.h"
+#include "model/MenuModel.h"
 #include "tests/support/ButtonFields.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
@@ -57,6 +59,9 @@ protected:
         return findControl<Control>(&window, name);
     }
 
+    // The window's buttons: names, slots and the selected one.
+    MenuModel &model() const { return findPart<MenuModel>(&window); }
+
     std::unique_ptr<JSRoll> makeWindow()
     {
         QFile::copy(fixturePicture("jsicon.jpg"), appDir.filePath("jsicon.jpg"));
@@ -99,14 +104,14 @@ protected:
     {
         QStringList values;
         for (ButtonField field : AllButtonFields)
-            values << window.Table.value(slot, field);
+            values << model().value(slot, field);
         return values;
     }
 
     void setSlot(int slot, const QStringList &values)
     {
         for (ButtonField field : AllButtonFields)
-            window.Table.setValue(slot, field, values.value(int(field)));
+            model().setValue(slot, field, values.value(int(field)));
     }
 
     // Eight recognisable values for a button.
@@ -127,11 +132,12 @@ protected:
     // Replaces the list with these buttons, each slot holding valuesOf(its name), and selects one.
     void setButtons(const QStringList &buttonNames, int selected)
     {
-        control<QListWidget>("List_buttons")->clear();
-        control<QListWidget>("List_buttons")->addItems(buttonNames);
+        model().removeAllButtons();
+        for (const QString &name : buttonNames)
+            model().appendButton(name);
         for (int k = 0; k < buttonNames.size(); ++k)
             setSlot(k, valuesOf(buttonNames[k]));
-        window.selectButton(selected);
+        model().select(selected);
     }
 
     static void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }

@@ -20,7 +20,7 @@ class FieldEditing : public EditorWindowFixture
 TEST_F(FieldEditing, SelectionLoadsTheSlotOrEmptiesTheFields)
 {
     setButtons({"Home", "News", "Mail"}, 0);
-    window.Table.clear(2);
+    model().clearSlot(2);
     const struct {
         int row;
         QStringList expected;
@@ -30,7 +30,7 @@ TEST_F(FieldEditing, SelectionLoadsTheSlotOrEmptiesTheFields)
         {0, valuesOf("Home")},
     };
     for (const auto &row : rows) {
-        window.selectButton(row.row);
+        model().select(row.row);
         EXPECT_EQ(fieldTexts(), row.expected) << "row " << row.row;
     }
 }
@@ -56,8 +56,8 @@ TEST_F(FieldEditing, UserSelectionInTheListLoadsTheFields)
 TEST_F(FieldEditing, TypingStoresIntoTheSelectedSlot)
 {
     setButtons({"Home", "News"}, 0);
-    window.Table.clear(1);
-    window.selectButton(1);
+    model().clearSlot(1);
+    model().select(1);
     const QStringList typed = {"n.gif", "o.gif", "c.gif", "h.gif", "n.htm", "Latest news", "88", "31"};
     for (int field = 0; field < 8; ++field)
         typeInto(buttonFields()[field], typed[field]);
@@ -70,15 +70,15 @@ TEST_F(FieldEditing, TypingStoresIntoTheSelectedSlot)
 TEST_F(FieldEditing, EmptiedFieldComesBackOnReselection)
 {
     setButtons({"Home", "News"}, 1);
-    window.Table.clear(0);
-    window.selectButton(0);
+    model().clearSlot(0);
+    model().select(0);
     typeInto(control<FieldEdit>("Normal_Button"), "home.gif");
     emptyByHand(control<FieldEdit>("Normal_Button"));
     EXPECT_EQ(control<FieldEdit>("Normal_Button")->text(), "");
-    EXPECT_EQ(window.Table.value(0, ButtonField::Normal_Button), "home.gif");
+    EXPECT_EQ(model().value(0, ButtonField::Normal_Button), "home.gif");
 
-    window.selectButton(1);
-    window.selectButton(0);
+    model().select(1);
+    model().select(0);
     EXPECT_EQ(control<FieldEdit>("Normal_Button")->text(), "home.gif");
 }
 
@@ -87,10 +87,10 @@ TEST_F(FieldEditing, LongValueSurvivesTheField)
 {
     setButtons({"Home"}, 0);
     const QString longText(40000, QLatin1Char('s'));
-    window.Table.setValue(0, ButtonField::Status_Bar_Text, longText);
-    window.selectButton(0);
+    model().setValue(0, ButtonField::Status_Bar_Text, longText);
+    model().select(0);
     EXPECT_EQ(control<FieldEdit>("Status_Bar_Text")->text().size(), longText.size());
-    EXPECT_EQ(window.Table.value(0, ButtonField::Status_Bar_Text).size(), longText.size());
+    EXPECT_EQ(model().value(0, ButtonField::Status_Bar_Text).size(), longText.size());
 }
 
 // Line breaks pasted into a field become spaces, so the value stays one line for schemes and pages.
@@ -103,18 +103,18 @@ TEST_F(FieldEditing, PastedLineBreaksBecomeSpaces)
     QTest::keyClick(control<FieldEdit>("Status_Bar_Text"), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClicks(control<FieldEdit>("Status_Bar_Text"), "!");
     EXPECT_EQ(control<FieldEdit>("Status_Bar_Text")->text(), "Welcome to our site!");
-    EXPECT_EQ(window.Table.value(0, ButtonField::Status_Bar_Text), "Welcome to our site!");
+    EXPECT_EQ(model().value(0, ButtonField::Status_Bar_Text), "Welcome to our site!");
 }
 
 // Typing while no button is selected changes only the field.
 TEST_F(FieldEditing, TypingWithoutSelectionStoresNothing)
 {
     setButtons({"Home"}, 0);
-    window.selectButton(-1);
-    const ButtonTable before = window.Table;
+    model().select(-1);
+    const ButtonTable before = model().table();
     typeInto(control<FieldEdit>("Mouse_Over"), "x.gif");
     EXPECT_EQ(control<FieldEdit>("Mouse_Over")->text(), "Home-over.gifx.gif");
-    EXPECT_EQ(window.Table, before);
+    EXPECT_EQ(model().table(), before);
 }
 
 // Object names of a switch and what it switches.
@@ -142,7 +142,7 @@ TEST_F(FieldEditing, SwitchOnAndOffWithoutReselection)
         SCOPED_TRACE(row.toggle);
         QPushButton *toggle = control<QPushButton>(row.toggle);
         FieldEdit *field = control<FieldEdit>(row.field);
-        const QString stored = window.Table.value(0, row.value);
+        const QString stored = model().value(0, row.value);
 
         click(toggle);
         EXPECT_FALSE(field->isEnabled());
@@ -156,7 +156,7 @@ TEST_F(FieldEditing, SwitchOnAndOffWithoutReselection)
         EXPECT_TRUE(field->isVisible());
         EXPECT_EQ(field->text(), "");
         EXPECT_EQ(captionColour(control<QLabel>(row.caption)), QColor(Qt::white));
-        EXPECT_EQ(window.Table.value(0, row.value), stored);
+        EXPECT_EQ(model().value(0, row.value), stored);
     }
 }
 
@@ -167,16 +167,16 @@ TEST_F(FieldEditing, SelectionFillsTheHiddenField)
     showActive();
     for (const SwitchCase &row : Switches) {
         SCOPED_TRACE(row.toggle);
-        window.selectButton(0);
+        model().select(0);
         click(control(row.toggle));
-        window.selectButton(1);
+        model().select(1);
         FieldEdit *field = control<FieldEdit>(row.field);
         EXPECT_FALSE(field->isVisible());
-        EXPECT_EQ(field->text(), window.Table.value(1, row.value));
+        EXPECT_EQ(field->text(), model().value(1, row.value));
 
         click(control(row.toggle));
         EXPECT_TRUE(field->isVisible());
-        EXPECT_EQ(field->text(), window.Table.value(1, row.value));
+        EXPECT_EQ(field->text(), model().value(1, row.value));
     }
 }
 
@@ -187,7 +187,7 @@ TEST_F(FieldEditing, SwitchSetFromCodeReacts)
     control<QPushButton>("No_On_Click")->setChecked(true);
     EXPECT_FALSE(control<FieldEdit>("On_Click")->isEnabled());
     EXPECT_EQ(control<FieldEdit>("On_Click")->text(), "");
-    EXPECT_EQ(window.Table.value(0, ButtonField::On_Click), "Home-click.gif");
+    EXPECT_EQ(model().value(0, ButtonField::On_Click), "Home-click.gif");
 }
 
 // With the lock on both size fields refuse typing; switched off they take it again.
@@ -248,8 +248,8 @@ TEST_F(FieldEditing, EnterInHeightReturnsToNormalButton)
 {
     placePicture("home.gif");
     setButtons({"Home"}, 0);
-    window.Table.setValue(0, ButtonField::Normal_Button, "home.gif");
-    window.selectButton(0);
+    model().setValue(0, ButtonField::Normal_Button, "home.gif");
+    model().select(0);
     showActive();
 
     control<FieldEdit>("Img_Height")->setFocus(Qt::MouseFocusReason);
@@ -276,5 +276,5 @@ TEST_F(FieldEditing, FocusSelectsTheWholeText)
 
     control<FieldEdit>("Status_Bar_Text")->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(control<FieldEdit>("Status_Bar_Text"), "Welcome");
-    EXPECT_EQ(window.Table.value(0, ButtonField::Status_Bar_Text), "Welcome");
+    EXPECT_EQ(model().value(0, ButtonField::Status_Bar_Text), "Welcome");
 }

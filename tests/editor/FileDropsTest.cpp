@@ -55,7 +55,7 @@ protected:
 
     QWidget *listArea() const { return control<QListWidget>("List_buttons")->viewport(); }
 
-    // What the user sees of a window after a choice, and where its next dialog would open.
+    // What the user sees of a window after a choice.
     static QStringList state(JSRoll &of)
     {
         QStringList seen;
@@ -63,7 +63,7 @@ protected:
             seen << field->text();
         for (int slot = 0; slot < 2; ++slot) {
             for (ButtonField field : AllButtonFields)
-                seen << of.Table.value(slot, field);
+                seen << findPart<MenuModel>(&of).value(slot, field);
         }
         const auto *preview = findControl<PreviewBox>(&of, "Image_Preview");
         const QSize picture = preview->pixmap().isNull() ? QSize() : preview->pixmap().size();
@@ -71,8 +71,19 @@ protected:
              << QStringLiteral("picture %1x%2").arg(picture.width()).arg(picture.height())
              << QStringLiteral("box %1x%2").arg(preview->width()).arg(preview->height())
              << (findControl<QPushButton>(&of, "Lock_Height_Width")->isChecked() ? "locked" : "unlocked")
-             << QDir::currentPath() << of.CommonDialog1.FileName;
+             << QDir::currentPath();
         return seen;
+    }
+
+    // The file the window's next dialog opens with, asked of a dialog cancelled at once.
+    static QString nextDialogFile(JSRoll &of, ScriptedDesktopServices &asked)
+    {
+        asked.clear();
+        asked.answerFile(std::nullopt);
+        findControl<QPushButton>(&of, "Btn_LinkTo_Browse")->click();
+        const QString file = asked.calls().value(0).file.fileName;
+        asked.clear();
+        return file;
     }
 };
 } // namespace
@@ -84,14 +95,14 @@ TEST_F(FileDrops, AFileOnAFieldOrItsBrowseButtonIsChosenAsInItsDialog)
 {
     ScriptedDesktopServices twinServices;
     JSRoll twin(twinServices, appDir.path() + "/");
-    const QStringList names{"Home", "News"};
-    findControl<QListWidget>(&twin, "List_buttons")->clear();
-    findControl<QListWidget>(&twin, "List_buttons")->addItems(names);
-    for (int k = 0; k < 2; ++k) {
+    MenuModel &twinModel = findPart<MenuModel>(&twin);
+    twinModel.removeAllButtons();
+    for (const QString &name : {"Home", "News"}) {
+        twinModel.appendButton(name);
         for (ButtonField field : AllButtonFields)
-            twin.Table.setValue(k, field, valuesOf(names[k]).value(int(field)));
+            twinModel.setValue(twinModel.count() - 1, field, valuesOf(name).value(int(field)));
     }
-    twin.selectButton(0);
+    twinModel.select(0);
     ASSERT_EQ(state(twin), state(window));
 
     QFile page(placeAs("home.gif", "page.htm"));
@@ -126,11 +137,12 @@ TEST_F(FileDrops, AFileOnAFieldOrItsBrowseButtonIsChosenAsInItsDialog)
 
         EXPECT_TRUE(drop(control(step.target), QStringList{step.file}));
 
+        EXPECT_TRUE(services.calls().isEmpty()) << "no dialog";
         EXPECT_EQ(state(window), chosen);
         EXPECT_NE(state(window), before);
+        EXPECT_EQ(nextDialogFile(window, services), nextDialogFile(twin, twinServices));
     }
     EXPECT_EQ(control<FieldEdit>("Normal_Button")->text(), "news.gif");
-    EXPECT_TRUE(services.calls().isEmpty());
 }
 
 // A drop a target does not take is refused and leaves every field as it was; a text dragged
@@ -167,12 +179,12 @@ TEST_F(FileDrops, WhatATargetDoesNotTakeIsRefused)
         {"a picture elsewhere", control("HighLight"), {QUrl("https://www.example.org/home.gif")}},
     };
     const QStringList fields = fieldTexts();
-    const ButtonTable table = window.Table;
+    const ButtonTable table = model().table();
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_FALSE(dropData(row.target, row.urls));
         EXPECT_EQ(fieldTexts(), fields);
-        EXPECT_EQ(window.Table, table);
+        EXPECT_EQ(model().table(), table);
         EXPECT_EQ(names(), (QStringList{"Home", "News"}));
     }
     control<FieldEdit>("Status_Bar_Text")->clear();

@@ -82,7 +82,7 @@ TEST_F(ImageDialogs, SchemeDialogAfterAPictureDialogOffersNoPictures)
 {
     browse(NormalImage, std::nullopt);
     services.answerFile(std::nullopt);
-    window.Img_SaveScheme_Click();
+    click(control("Img_SaveScheme"));
     const QList<DesktopCall> asked = services.calls();
     ASSERT_EQ(asked.size(), 2);
     EXPECT_TRUE(asked[0].file.allPictures);
@@ -108,13 +108,13 @@ TEST_F(ImageDialogs, CancelChangesNothing)
         control<QPushButton>("Lock_Height_Width")->setChecked(locked);
         for (const Dialog &dialog : AllDialogs) {
             SCOPED_TRACE(std::string(dialog.name) + (locked ? " locked" : " unlocked"));
-            const ButtonTable table = window.Table;
+            const ButtonTable table = model().table();
             const QStringList fields = fieldTexts();
             const QSize picture = previewPicture();
             const QSize box = previewBox();
             browse(dialog, std::nullopt);
 
-            EXPECT_EQ(window.Table, table);
+            EXPECT_EQ(model().table(), table);
             EXPECT_EQ(fieldTexts(), fields);
             EXPECT_EQ(control<FieldEdit>("Btn_Bg")->text(), "bg.jpg");
             EXPECT_EQ(previewPicture(), picture);
@@ -172,11 +172,11 @@ TEST_F(ImageDialogs, SizeFillInFollowsTheLock)
     for (const auto &row : rows) {
         SCOPED_TRACE(std::string(row.dialog.name) + " " + row.picture +
                      (row.locked ? " locked" : " unlocked"));
-        window.Table.setValue(0, ButtonField::Img_Width, "Home1");
-        window.Table.setValue(0, ButtonField::Img_Height, "Home2");
-        window.selectButton(0);
+        model().setValue(0, ButtonField::Img_Width, "Home1");
+        model().setValue(0, ButtonField::Img_Height, "Home2");
+        model().select(0);
         control<QPushButton>("Lock_Height_Width")->setChecked(row.locked);
-        window.showDefaultPreview();
+        findPart<ImageDialogsController>(&window).showDefaultPreview();
 
         browse(row.dialog, placePicture(row.picture));
 
@@ -194,10 +194,10 @@ TEST_F(ImageDialogs, SizeFillInFollowsTheLock)
 // The background image is a page option: its dialog fills Btn_Bg and no slot.
 TEST_F(ImageDialogs, BackgroundImageReachesNoSlot)
 {
-    const ButtonTable before = window.Table;
+    const ButtonTable before = model().table();
     browse(Background, placePicture("click.jpg"));
     EXPECT_EQ(control<FieldEdit>("Btn_Bg")->text(), "click.jpg");
-    EXPECT_EQ(window.Table, before);
+    EXPECT_EQ(model().table(), before);
 }
 
 // A chosen file that is no readable picture leaves its name in the field and nothing else changed.
@@ -210,11 +210,11 @@ TEST_F(ImageDialogs, NoPictureLeavesOnlyTheName)
     for (const QString &chosen : {notes.fileName(), workDir.filePath("typed-but-missing.jpg")}) {
         SCOPED_TRACE(chosen.toStdString());
         control<QPushButton>("Lock_Height_Width")->setChecked(false);
-        window.showDefaultPreview();
+        findPart<ImageDialogsController>(&window).showDefaultPreview();
         browse(NormalImage, chosen);
 
         EXPECT_EQ(control<FieldEdit>("Normal_Button")->text(), QFileInfo(chosen).fileName());
-        EXPECT_EQ(window.Table.value(0, ButtonField::Normal_Button), QFileInfo(chosen).fileName());
+        EXPECT_EQ(model().value(0, ButtonField::Normal_Button), QFileInfo(chosen).fileName());
         EXPECT_EQ(slotValues(0).mid(6), QStringList({"Home1", "Home2"}));
         EXPECT_FALSE(control<QPushButton>("Lock_Height_Width")->isChecked());
         EXPECT_EQ(previewPicture(), JsiconSize);
@@ -250,7 +250,7 @@ TEST_F(ImageDialogs, FocusPreviewsTheFieldsPicture)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.field->objectName().toStdString() + " " + row.text.toStdString());
-        window.showDefaultPreview();
+        findPart<ImageDialogsController>(&window).showDefaultPreview();
         row.field->setText(row.text);
         focusFrom(row.field);
         EXPECT_EQ(previewPicture(), row.expectedPreview);

@@ -64,11 +64,11 @@ TEST_F(ListOperations, AddStoresAnEmptiedFieldAsEmpty)
 {
     setButtons({"A", "B"}, 0);
     emptyByHand(control<FieldEdit>("Mouse_Over"));
-    ASSERT_EQ(window.Table.value(0, ButtonField::Mouse_Over), "A-over.gif");
+    ASSERT_EQ(model().value(0, ButtonField::Mouse_Over), "A-over.gif");
 
     click(control<ClickablePicture>("Btn_Add"));
-    EXPECT_EQ(window.Table.value(0, ButtonField::Mouse_Over), "");
-    window.selectButton(0);
+    EXPECT_EQ(model().value(0, ButtonField::Mouse_Over), "");
+    model().select(0);
     EXPECT_EQ(control<FieldEdit>("Mouse_Over")->text(), "");
 }
 
@@ -101,14 +101,14 @@ TEST_F(ListOperations, AddStopsAtFiftyOneButtons)
         many << QStringLiteral("B%1").arg(k);
     setButtons(many, 50);
     typeInto(control<FieldEdit>("Link_To"), "x");
-    const ButtonTable before = window.Table;
+    const ButtonTable before = model().table();
     const QStringList fieldsBefore = fieldTexts();
 
     click(control<ClickablePicture>("Btn_Add"));
     EXPECT_EQ(services.messageTexts(), QStringList{"A menu holds at most 51 buttons."});
     EXPECT_EQ(names(), many);
     EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 50);
-    EXPECT_EQ(window.Table, before);
+    EXPECT_EQ(model().table(), before);
     EXPECT_EQ(fieldTexts(), fieldsBefore);
 
     // One fewer, and the add works up to the last slot.
@@ -169,10 +169,10 @@ TEST_F(ListOperations, DeleteWithOneEntryOrNoSelectionDoesNothing)
     } rows[] = {{{"A"}, 0}, {{"A", "B"}, -1}};
     for (const auto &row : rows) {
         setButtons(row.names, row.selected);
-        const ButtonTable before = window.Table;
+        const ButtonTable before = model().table();
         click(control<ClickablePicture>("Btn_Delete"));
         EXPECT_EQ(names(), row.names);
-        EXPECT_EQ(window.Table, before);
+        EXPECT_EQ(model().table(), before);
     }
 }
 

@@ -3,11 +3,13 @@
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "widgets/ClickablePicture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +45,7 @@ TEST(CompanionPagesTest, ExistingOnesAreKept)
     findControl<QPushButton>(&window, FourFrames)->click();
     // The button names no picture of the folder: the run goes on past its findings.
     services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
-    window.Btn_WriteCode2_Click();
+    QTest::mouseClick(findControl<ClickablePicture>(&window, "Btn_WriteCode"), Qt::LeftButton);
     EXPECT_EQ(readAll(dir.filePath("main.htm")), "my main page");
     EXPECT_EQ(readAll(dir.filePath("banner.htm")), "my banner");
     EXPECT_EQ(readAll(dir.filePath("bottom.htm")), bottomPage().bytes());
@@ -52,7 +54,7 @@ TEST(CompanionPagesTest, ExistingOnesAreKept)
     writeFile(dir.filePath("bottom.htm"), "my bottom");
     const QByteArray index = readAll(dir.filePath("index.htm"));
     services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
-    window.Img_Clipboard_Click();
+    QTest::mouseClick(findControl<ClickablePicture>(&window, "Img_Clipboard"), Qt::LeftButton);
     EXPECT_EQ(readAll(dir.filePath("~index.htm")), index);
     EXPECT_EQ(readAll(dir.filePath("index.htm")), index);
     EXPECT_EQ(readAll(dir.filePath("main.htm")), "my main page");
@@ -63,7 +65,7 @@ TEST(CompanionPagesTest, ExistingOnesAreKept)
     findControl<QPushButton>(&window, TwoFrames)->click();
     services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
     services.answerMessage(MessageAnswer::Yes);
-    window.Btn_WriteCode2_Click();
+    QTest::mouseClick(findControl<ClickablePicture>(&window, "Btn_WriteCode"), Qt::LeftButton);
     EXPECT_EQ(readAll(dir.filePath("main.htm")), mainPage().bytes());
     EXPECT_EQ(readAll(dir.filePath("banner.htm")), "my banner");
     EXPECT_EQ(readAll(dir.filePath("bottom.htm")), "my bottom");

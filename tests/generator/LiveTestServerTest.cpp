@@ -1,12 +1,16 @@
 #include "generator/LiveTestServer.h"
 #include "editor/JSRoll.h"
 #include "generator/LiveTestFiles.h"
+#include "tests/support/FindControl.h"
+#include "tests/support/FrameLayoutButton.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "widgets/ClickablePicture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QNetworkInterface>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -385,10 +389,10 @@ TEST(LiveTestThroughTheWindow, OpensTheServedPage)
          {FrameLayout::NoFrames, FrameLayout::TwoFrames, FrameLayout::ThreeFrames, FrameLayout::FourFrames}) {
         QTemporaryDir folder;
         QDir::setCurrent(folder.path());
-        window.setFrameLayout(layout);
+        findControl<QPushButton>(&window, frameLayoutButton(layout))->click();
         // The button names no picture of the folder: the run goes on past its findings.
         services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
-        window.Img_Clipboard_Click();
+        QTest::mouseClick(findControl<ClickablePicture>(&window, "Img_Clipboard"), Qt::LeftButton);
 
         ASSERT_FALSE(services.openedItems().isEmpty());
         const QString opened = services.openedItems().last();
@@ -416,7 +420,7 @@ TEST(LiveTestThroughTheWindow, OpensTheServedPage)
     }
     QDir::setCurrent(dir.path());
     services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
-    window.Img_Clipboard_Click();
+    QTest::mouseClick(findControl<ClickablePicture>(&window, "Img_Clipboard"), Qt::LeftButton);
     const QString unvisited = services.openedItems().last();
     ASSERT_TRUE(QFile::exists(unvisited));
     const quint16 port = quint16(window.findChild<QTcpServer *>()->serverPort());

@@ -1,7 +1,11 @@
+#include "colour/ColourController.h"
 #include "tests/scheme/SchemeWindowFixture.h"
+#include "tests/support/FindControl.h"
+#include "tests/support/SwatchColour.h"
 
 #include "colour/Frmmain.h"
 #include "model/ColorValue.h"
+#include "widgets/ClickablePicture.h"
 #include "widgets/PreviewBox.h"
 
 #include <QApplication>
@@ -24,10 +28,10 @@ protected:
         setButtons({"Earlier", "Work"}, {{"e.gif", "e-over.gif", "", "", "e.htm", "E", "10", "20"},
                                          {"w.gif", "", "", "", "w.htm", "", "11", "21"}});
         control<FieldEdit>("Btn_Bg")->setText("old-bg.gif");
-        window.setColourCaption("#010203");
+        findPart<ColourController>(&window).setColourCaption("#010203");
         control<QPushButton>("No_Highlight")->setChecked(true);
         control<QCheckBox>("Vert_Hor")->setChecked(false);
-        window.selectButton(1);
+        model().select(1);
     }
 };
 } // namespace
@@ -41,7 +45,7 @@ TEST_F(SchemeLoad, RoundTripThroughTheWindow)
                 {"", "", "", "", "", "", "", ""},
                 {"x.gif", R"(",")", "\"quoted\"", "  ", "page.htm?a=1,b=2", "100%", "1", "2"}});
     control<FieldEdit>("Btn_Bg")->setText(R"( bg "q", .gif )");
-    window.setColourCaption("#3399FF");
+    findPart<ColourController>(&window).setColourCaption("#3399FF");
     control<QPushButton>("No_On_Click")->setChecked(true);
     control<QPushButton>("No_Status_Bar")->setChecked(true);
     control<QCheckBox>("Vert_Hor")->setChecked(false);
@@ -50,10 +54,10 @@ TEST_F(SchemeLoad, RoundTripThroughTheWindow)
     ScriptedDesktopServices otherServices;
     JSRoll other(otherServices, TestFolders::binaryDir() + "/");
     otherServices.answerFile(path("awkward.zlk"));
-    other.Img_OpenScheme_Click();
+    QTest::mouseClick(findControl<ClickablePicture>(&other, "Img_OpenScheme"), Qt::LeftButton);
 
     expectSameDescription(other.description(), window.description());
-    EXPECT_EQ(other.colourPreview(), colorValue(0x33, 0x99, 0xFF));
+    EXPECT_EQ(swatchColour(other), colorValue(0x33, 0x99, 0xFF));
     EXPECT_EQ(findControl<QListWidget>(&other, "List_buttons")->currentRow(), 0);
     EXPECT_TRUE(otherServices.messageTexts().isEmpty());
 }
@@ -67,10 +71,10 @@ TEST_F(SchemeLoad, DialogAndCancel)
 
     services.answerSaveChanges(SaveChangesAnswer::DontSave);
     services.answerFile(std::nullopt);
-    window.Img_OpenScheme_Click();
+    click("Img_OpenScheme");
     services.answerSaveChanges(SaveChangesAnswer::DontSave);
     services.answerFile(QString());
-    window.Img_OpenScheme_Click();
+    click("Img_OpenScheme");
 
     const QList<DesktopCall> dialogs = services.callsOf(DesktopCall::Kind::OpenFile);
     ASSERT_EQ(dialogs.size(), 2);
@@ -90,7 +94,7 @@ TEST_F(SchemeLoad, SelectsTheFirstButtonAndKeepsTheRest)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     setUpEarlierWork();
-    window.Table.setValue(2, ButtonField::Link_To, "third.htm");
+    model().setValue(2, ButtonField::Link_To, "third.htm");
     control<QPushButton>("Frm_Frames(1)")->click();
     control<QPushButton>("Lock_Height_Width")->setChecked(true);
     control<FieldEdit>("Link_To")->setFocus();
@@ -107,8 +111,8 @@ TEST_F(SchemeLoad, SelectsTheFirstButtonAndKeepsTheRest)
     EXPECT_EQ(fieldTexts(), home);
     EXPECT_EQ(slotValues(window, 1), (QStringList{"news.gif", "  spaced, out  ", "", "", "news.htm",
                                                   QString::fromUtf8("Ünïcødé"), "100", "31"}));
-    EXPECT_EQ(window.Table.value(2, ButtonField::Link_To), "third.htm");
-    EXPECT_EQ(window.frameLayout(), FrameLayout::ThreeFrames);
+    EXPECT_EQ(model().value(2, ButtonField::Link_To), "third.htm");
+    EXPECT_EQ(window.description().layout, FrameLayout::ThreeFrames);
     EXPECT_TRUE(control<QPushButton>("Lock_Height_Width")->isChecked());
     EXPECT_EQ(control<FieldEdit>("Btn_Bg")->text(), "paper.gif");
     EXPECT_EQ(control<QLabel>("Colour")->text(), "#3399FF");
@@ -125,7 +129,7 @@ TEST_F(SchemeLoad, PreviewShowsTheLoadedFirstButton)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     setButtons({"Earlier"}, {{"over.gif"}});
-    window.selectButton(0);
+    model().select(0);
     control<FieldEdit>("Link_To")->setFocus();
     writeFile("two.zlk", fixture("two-buttons.zlk"));
 
@@ -160,11 +164,11 @@ TEST_F(SchemeLoad, ColourCaptionAndSwatch)
         {"", 0},
     };
     for (const auto &[colour, swatch] : cases) {
-        window.setColourPreview(colorValue(1, 2, 3));
+        findPart<ColourController>(&window).setColourPreview(colorValue(1, 2, 3));
         writeFile("colour.zlk", crlfLines({"\"\",\"" + colour + "\"", "0", "0", "0", "1"}));
         load(path("colour.zlk"));
         EXPECT_EQ(control<QLabel>("Colour")->text(), QString(colour));
-        EXPECT_EQ(window.colourPreview(), swatch) << colour.toStdString();
+        EXPECT_EQ(swatchColour(window), swatch) << colour.toStdString();
     }
 }
 
@@ -172,16 +176,17 @@ TEST_F(SchemeLoad, ColourCaptionAndSwatch)
 TEST_F(SchemeLoad, NewColourHidesTheColourWindow)
 {
     window.show();
-    window.setColourCaption("#3399FF");
+    findPart<ColourController>(&window).setColourCaption("#3399FF");
     writeFile("two.zlk", fixture("two-buttons.zlk"));
     writeFile("navy.zlk", crlfLines({R"("","#000080")", "0", "0", "0", "1"}));
 
-    window.Colours_Dialog_Click();
-    ASSERT_TRUE(window.colourWindow());
+    findControl<QPushButton>(&window, "Colours_Dialog")->click();
+    ASSERT_TRUE(findPart<ColourController>(&window).colourWindow());
     loadDiscarding(path("two.zlk"));
-    EXPECT_TRUE(window.colourWindow()->isVisible()) << "same colour as the caption";
+    EXPECT_TRUE(findPart<ColourController>(&window).colourWindow()->isVisible())
+        << "same colour as the caption";
     load(path("navy.zlk"));
-    EXPECT_FALSE(window.colourWindow()->isVisible());
+    EXPECT_FALSE(findPart<ColourController>(&window).colourWindow()->isVisible());
 }
 
 // A cut file fills what it holds, a lacking value keeps the slot's old one, and slot 0 gets only its own.
@@ -249,7 +254,7 @@ TEST_F(SchemeLoad, MoreButtonsThanTheTable)
     for (int k = 0; k < 53; ++k)
         many << QStringLiteral("B%1").arg(k);
     setButtons(many, {});
-    window.Table.setValue(50, ButtonField::Normal_Button, "last.gif");
+    model().setValue(50, ButtonField::Normal_Button, "last.gif");
     save(path("many.zlk"));
     EXPECT_EQ(readFile("many.zlk").count("\r\n"), 5 + 53 * 9);
 
@@ -257,7 +262,7 @@ TEST_F(SchemeLoad, MoreButtonsThanTheTable)
     load(path("many.zlk"));
 
     EXPECT_EQ(names(), many.mid(0, 51));
-    EXPECT_EQ(window.Table.value(50, ButtonField::Normal_Button), "last.gif");
+    EXPECT_EQ(model().value(50, ButtonField::Normal_Button), "last.gif");
     EXPECT_EQ(services.messageTexts(),
               QStringList{path("many.zlk") +
                           " holds more buttons than a menu can have: the first 51 were loaded, 2 left out."});
@@ -276,7 +281,7 @@ TEST_F(SchemeLoad, RefusedFilesChangeNothing)
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.zlk"));
     const MenuDescription before = window.description();
     const QStringList fieldsBefore = fieldTexts();
-    const ColorValue swatchBefore = window.colourPreview();
+    const ColorValue swatchBefore = swatchColour(window);
 
     const QList<std::pair<QString, QString>> cases{
         {path("empty.zlk"), path("empty.zlk") + " is not a ZELKOR scheme: it holds no text."},
@@ -297,7 +302,7 @@ TEST_F(SchemeLoad, RefusedFilesChangeNothing)
         expectSameDescription(window.description(), before);
         EXPECT_EQ(fieldTexts(), fieldsBefore) << file.toStdString();
         EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 1) << file.toStdString();
-        EXPECT_EQ(window.colourPreview(), swatchBefore) << file.toStdString();
+        EXPECT_EQ(swatchColour(window), swatchBefore) << file.toStdString();
     }
 }
 
@@ -310,8 +315,8 @@ TEST_F(SchemeLoad, Windows1252File)
 
     EXPECT_EQ(control<FieldEdit>("Btn_Bg")->text(), QString::fromUtf8("fond café.jpg"));
     EXPECT_EQ(names(), QStringList{QString::fromUtf8("Accueil €")});
-    EXPECT_EQ(window.Table.value(0, ButtonField::HighLight), QString::fromUtf8("lumière.gif"));
-    EXPECT_EQ(window.Table.value(0, ButtonField::Status_Bar_Text),
+    EXPECT_EQ(model().value(0, ButtonField::HighLight), QString::fromUtf8("lumière.gif"));
+    EXPECT_EQ(model().value(0, ButtonField::Status_Bar_Text),
               QString::fromUtf8("Page d’accueil – “bienvenue”"));
 }
 

@@ -1,13 +1,16 @@
 #include "desktop/QtDesktopServices.h"
 #include "editor/JSRoll.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/WhenShown.h"
+#include "widgets/ClickablePicture.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +37,7 @@ TEST(SchemeSaveDialog, AsksBeforeReplacing)
         dialog->selectFile(existing);
         static_cast<QDialog *>(dialog)->accept();
     });
-    window.Img_SaveScheme_Click();
+    QTest::mouseClick(findControl<ClickablePicture>(&window, "Img_SaveScheme"), Qt::LeftButton);
 
     EXPECT_TRUE(question.contains("menu.zlk")) << question.toStdString();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

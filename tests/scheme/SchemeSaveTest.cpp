@@ -1,5 +1,7 @@
+#include "colour/ColourController.h"
 #include "tests/scheme/SchemeWindowFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FindControl.h"
 
 #include <QApplication>
 #include <QTest>
@@ -39,9 +41,9 @@ TEST_F(SchemeSave, FreshWindowWritesFourteenLines)
 TEST_F(SchemeSave, CancelWritesNothing)
 {
     services.answerFile(std::nullopt);
-    window.Img_SaveScheme_Click();
+    click("Img_SaveScheme");
     services.answerFile(QString());
-    window.Img_SaveScheme_Click();
+    click("Img_SaveScheme");
 
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_TRUE(services.messageTexts().isEmpty());
@@ -55,7 +57,7 @@ TEST_F(SchemeSave, EndsWithTheLastButtonSelected)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     setButtons({"Home", "News", "Mail"},
                {{"home.gif"}, {"news.gif", "", "", "", "news.htm"}, {"mail.gif", "mail-over.gif"}});
-    window.selectButton(0);
+    model().select(0);
 
     save(path("menu.zlk"));
 
@@ -75,7 +77,7 @@ TEST_F(SchemeSave, EndsWithTheLastButtonSelected)
 TEST_F(SchemeSave, PageSettingsFromTheControls)
 {
     control<FieldEdit>("Btn_Bg")->setText("paper.gif");
-    window.setColourCaption("#FFC080");
+    findPart<ColourController>(&window).setColourCaption("#FFC080");
     control<QPushButton>("No_On_Click")->setChecked(true);
     control<QPushButton>("No_Highlight")->setChecked(false);
     control<QPushButton>("No_Status_Bar")->setChecked(true);

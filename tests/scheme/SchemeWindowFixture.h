@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/JSRoll.h"
+#include "model/MenuModel.h"
 #include "tests/scheme/SchemeTestSupport.h"
 #include "tests/support/ButtonFields.h"
 #include "tests/support/WindowInFolderFixture.h"
@@ -20,13 +21,13 @@ protected:
     void save(const QString &fullPath)
     {
         services.answerFile(fullPath);
-        window.Img_SaveScheme_Click();
+        click("Img_SaveScheme");
     }
 
     void load(const QString &fullPath)
     {
         services.answerFile(fullPath);
-        window.Img_OpenScheme_Click();
+        click("Img_OpenScheme");
     }
 
     // A load over changes no scheme holds: the question before it is answered Don't Save.
@@ -46,11 +47,12 @@ protected:
 
     void setButtons(const QStringList &buttonNames, const QList<QStringList> &values)
     {
-        control<QListWidget>("List_buttons")->clear();
-        control<QListWidget>("List_buttons")->addItems(buttonNames);
+        model().removeAllButtons();
+        for (const QString &name : buttonNames)
+            model().appendButton(name);
         for (int k = 0; k < values.size(); ++k) {
             for (int field = 0; field < 8; ++field)
-                window.Table.setValue(k, AllButtonFields[field], values[k].value(field));
+                model().setValue(k, AllButtonFields[field], values[k].value(field));
         }
     }
 
@@ -66,7 +68,7 @@ protected:
     {
         QStringList values;
         for (ButtonField field : AllButtonFields)
-            values << of.Table.value(slot, field);
+            values << findPart<MenuModel>(&of).value(slot, field);
         return values;
     }
 };

@@ -20,10 +20,11 @@ struct Fresh {
         return findControl<Control>(&window, name);
     }
     void change() { control<FieldEdit>("Link_To")->setText("news.htm"); }
+    void click(const QString &name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
     void save(const QString &fullPath)
     {
         services.answerFile(fullPath);
-        window.Img_SaveScheme_Click();
+        click("Img_SaveScheme");
     }
     QStringList questions() const
     {
@@ -125,7 +126,7 @@ TEST_F(UnsavedChanges, AsksOnlyAboutWhatASchemeHolds)
          [&](Fresh &fresh) {
              fresh.window.loadSchemeFile(path("two.zlk"));
              fresh.services.answerInput("Start");
-             fresh.window.Img_Edit_Click();
+             fresh.click("Img_Edit");
          },
          {"Save the changes to two.zlk?"}},
     };
@@ -177,7 +178,7 @@ TEST_F(UnsavedChanges, LoadingAsksFirst)
         if (row.dialogs.contains(DesktopCall::Kind::OpenFile))
             fresh.services.answerFile(path("two.zlk"));
 
-        fresh.window.Img_OpenScheme_Click();
+        fresh.click("Img_OpenScheme");
 
         QList<DesktopCall::Kind> asked;
         for (const DesktopCall &call : fresh.services.calls())

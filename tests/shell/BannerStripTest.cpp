@@ -30,12 +30,11 @@ protected:
 };
 } // namespace
 
-// The timer runs every 15 seconds from the start, with banner 0 on top and BannerIndex 0.
+// The timer runs every 15 seconds from the start, with banner 0 on top.
 TEST_F(BannerStrip, StartsWithBannerZeroAndARunningTimer)
 {
     EXPECT_TRUE(control<QTimer>("Next_Banner")->isActive());
     EXPECT_EQ(control<QTimer>("Next_Banner")->interval(), 15000);
-    EXPECT_EQ(window.BannerIndex, 0);
     EXPECT_EQ(visibleBanners(), "11111");
     EXPECT_EQ(bannerTakingTheMouse(), banner(0));
 }
@@ -48,8 +47,7 @@ TEST_F(BannerStrip, RotatesZeroToFourAndBack)
         const char *visible;
     } afterTick[] = {{1, "01111"}, {2, "00111"}, {3, "00011"}, {4, "00001"}, {0, "11111"}, {1, "01111"}};
     for (int tick = 0; tick < int(std::size(afterTick)); ++tick) {
-        window.Next_Banner_Timer();
-        EXPECT_EQ(window.BannerIndex, afterTick[tick].index) << "tick " << tick + 1;
+        nextBanner();
         EXPECT_EQ(visibleBanners(), afterTick[tick].visible) << "tick " << tick + 1;
         EXPECT_EQ(bannerTakingTheMouse(), banner(afterTick[tick].index)) << "tick " << tick + 1;
     }
@@ -59,9 +57,9 @@ TEST_F(BannerStrip, RotatesZeroToFourAndBack)
 TEST_F(BannerStrip, ClickOpensTheSiteOfTheBannerOnTop)
 {
     for (int tick = 0; tick < 4; ++tick)
-        window.Next_Banner_Timer();
+        nextBanner();
     clickStrip();
-    window.Next_Banner_Timer();
+    nextBanner();
     clickStrip();
 
     ASSERT_EQ(services.calls().size(), 2);
@@ -75,7 +73,7 @@ TEST_F(BannerStrip, EachBannerOpensItsSite)
 {
     for (int index = 0; index < 5; ++index) {
         clickStrip();
-        window.Next_Banner_Timer();
+        nextBanner();
     }
     const QStringList expected{BuildSettings::BannerUrls[0], BuildSettings::BannerUrls[1],
                                BuildSettings::BannerUrls[2], BuildSettings::BannerUrls[3],
@@ -94,7 +92,7 @@ TEST_F(BannerStrip, TickEmptiesTheExplanationOnly)
     const HoverState before = state();
     ASSERT_EQ(before.text, "Create HTML files and code.");
 
-    window.Next_Banner_Timer();
+    nextBanner();
 
     HoverState expected = before;
     expected.text.clear();
@@ -105,7 +103,7 @@ TEST_F(BannerStrip, TickEmptiesTheExplanationOnly)
 TEST_F(BannerStrip, FailedOpenChangesNothing)
 {
     services.setOpenSucceeds(false);
-    window.Next_Banner_Timer();
+    nextBanner();
     moveOver(banner(1));
     const HoverState before = state();
 
@@ -113,7 +111,7 @@ TEST_F(BannerStrip, FailedOpenChangesNothing)
 
     ASSERT_EQ(services.calls().size(), 1);
     EXPECT_EQ(services.calls()[0].kind, DesktopCall::Kind::Open);
-    EXPECT_EQ(window.BannerIndex, 1);
+    EXPECT_EQ(bannerTakingTheMouse(), banner(1));
     EXPECT_EQ(visibleBanners(), "01111");
     EXPECT_EQ(state(), before);
 }

@@ -248,7 +248,7 @@ TEST_F(HoverSequence, BannerTextFollowsTheBannerOnTop)
         moveOverBackground();
         moveOver(control<ClickablePicture>("AnimatedGIF(0)"));
         EXPECT_EQ(explanation(), texts[tick].toStdString()) << "after " << tick << " ticks";
-        window.Next_Banner_Timer();
+        nextBanner();
     }
 }
 
@@ -267,7 +267,7 @@ TEST_F(ExplanationForScreenReaders, DescriptionFollowsTheText)
     } steps[] = {
         {"over a field", [this] { moveOver(control("Normal_Button")); }, "The default image."},
         {"over a banner", [this] { moveOver(control("AnimatedGIF(0)")); }, "The home site of ZELKOR"},
-        {"banner tick", [this] { window.Next_Banner_Timer(); }, ""},
+        {"banner tick", [this] { nextBanner(); }, ""},
         {"over a list tool", [this] { moveOver(control("Btn_Add")); }, "Add New Button."},
         {"over the window", [this] { moveOverBackground(); }, ""},
     };

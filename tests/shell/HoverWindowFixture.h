@@ -4,6 +4,7 @@
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/TimerTick.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/ExplanationLine.h"
 #include "widgets/FieldEdit.h"
@@ -100,6 +101,9 @@ protected:
     {
         QTest::mouseMove(control, at == QPoint(-1, -1) ? control->rect().center() : at);
     }
+
+    // The banner timer's tick.
+    void nextBanner() const { tick(control<QTimer>("Next_Banner")); }
 
     void moveOverBackground() { QTest::mouseMove(&window, QPoint(5, 5)); }
 };

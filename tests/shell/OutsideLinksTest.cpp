@@ -78,7 +78,7 @@ TEST_P(OutsideLink, ClickOpensItsItem)
     ASSERT_EQ(services.calls().size(), 1);
     const DesktopCall &call = services.calls()[0];
     EXPECT_EQ(call.kind, DesktopCall::Kind::Open);
-    EXPECT_EQ(call.item, row.inAppFolder ? window.AppFolder + row.item : row.item);
+    EXPECT_EQ(call.item, row.inAppFolder ? TestFolders::binaryDir() + "/" + row.item : row.item);
     EXPECT_EQ(call.workingFolder, row.workingFolder);
 }
 
@@ -92,7 +92,7 @@ TEST_F(HoverThenClick, HelpPictureOpensTheOnlineHelp)
     moveOver(control<ClickablePicture>("Btn_Help"));
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
                       control<ClickablePicture>("Btn_Help")->geometry().center() + QPoint(1, 0));
-    EXPECT_EQ(services.openedItems(), QStringList{window.AppFolder + "help/online-help.htm"});
+    EXPECT_EQ(services.openedItems(), QStringList{TestFolders::binaryDir() + "/help/online-help.htm"});
 }
 
 // A double-click on the preview's label opens a game beside the main window, which stays usable.

@@ -3,6 +3,7 @@
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/TimerTick.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -79,8 +80,9 @@ TEST_F(ScreenReaderOnX, EachNewExplanationIsAnnounced)
         {"over a field", [this] { moveOver(control("Normal_Button")); }, "The default image.", 1},
         {"on over the same field", [this] { moveOver(control("Normal_Button")); }, "The default image.", 0},
         {"over a list tool", [this] { moveOver(control("Btn_Add")); }, "Add New Button.", 1},
-        {"banner tick", [this] { window.Next_Banner_Timer(); }, "", 1},
-        {"banner tick on the empty line", [this] { window.Next_Banner_Timer(); }, "", 0},
+        {"banner tick", [this] { tick(findControl<QTimer>(&window, "Next_Banner")); }, "", 1},
+        {"banner tick on the empty line", [this] { tick(findControl<QTimer>(&window, "Next_Banner")); }, "",
+         0},
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.step);

@@ -16,3 +16,13 @@ template <typename Control> Control *findControl(const QObject *parent, const QS
     throw std::runtime_error("no " + std::string(Control::staticMetaObject.className()) + " named \"" +
                              name.toStdString() + "\" in " + parent->objectName().toStdString());
 }
+
+// The one part of that type inside parent (its model, a controller), found as findControl finds
+// a control; a missing one ends the test.
+template <typename Part> Part &findPart(const QObject *parent)
+{
+    if (auto *found = parent->findChild<Part *>())
+        return *found;
+    throw std::runtime_error("no " + std::string(Part::staticMetaObject.className()) + " in " +
+                             parent->objectName().toStdString());
+}

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "editor/JSRoll.h"
+#include "model/MenuModel.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,12 @@ protected:
     {
         return findControl<Control>(&window, name);
     }
+
+    // A left click on the control of that name, as the user's mouse gives it.
+    void click(const QString &name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+
+    // The window's buttons: names, slots and the selected one.
+    MenuModel &model() const { return findPart<MenuModel>(&window); }
 
     QString path(const QString &name) const { return dir.filePath(name); }
 

@@ -1,0 +1,77 @@
+#include "colour/ColourController.h"
+
+#include "colour/Frmmain.h"
+#include "widgets/Look.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+ColourController::ColourController(const ColourPanel &panel, DesktopServices &services, QWidget *mainWindow)
+    : QObject(mainWindow), m_panel(panel), m_services(services), m_mainWindow(mainWindow)
+{
+    connect(m_panel.Colours_Dialog, &QPushButton::clicked, this, &ColourController::Colours_Dialog_Click);
+}
+
+// The colour window has no parent to delete it when nobody closes it.
+ColourController::~ColourController()
+{
+    delete m_colourWindow.data();
+}
+
+QString ColourController::colourText() const
+{
+    return m_panel.Colour->text();
+}
+
+void ColourController::setColourCaption(const QString &text)
+{
+    if (m_panel.Colour->text() == text)
+        return;
+    m_panel.Colour->setText(text);
+    Colour_Change();
+}
+
+void ColourController::setColourPreview(ColorValue colour)
+{
+    Look::colour(m_panel.Colourpreview, QPalette::Window,
+                 QColor(redOf(colour), greenOf(colour), blueOf(colour)));
+}
+
+Frmmain *ColourController::colourWindow() const
+{
+    return m_colourWindow;
+}
+
+void ColourController::Colours_Dialog_Click()
+{
+    if (!m_colourWindow)
+        m_colourWindow = new Frmmain(*this, m_services);
+    m_colourWindow->show();
+    m_colourWindow->raise();
+    m_colourWindow->activateWindow();
+}
+
+void ColourController::Colour_Change()
+{
+    // Hidden, not closed: the window keeps its text and toggle for the next opening.
+    if (m_colourWindow && m_colourWindow->isVisible())
+        m_colourWindow->hide();
+}
+
+void ColourController::takeColour(ColorValue colour, const QString &text)
+{
+    setColourPreview(colour);
+    // The caption's change hides the colour window.
+    setColourCaption(text);
+    // Shown and activated: the colour window, if still shown and activated after it, would hide it
+    // again.
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+}
+
+void ColourController::hideMainWindow()
+{
+    m_mainWindow->hide();
+}

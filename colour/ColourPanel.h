@@ -1,0 +1,15 @@
+#pragma once
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The background colour's controls on the main window.
+struct ColourPanel {
+    explicit ColourPanel(QWidget *window);
+
+    QFrame *Colourpreview;
+    QLabel *Colour; // the caption, on the swatch
+    QPushButton *Colours_Dialog;
+};

@@ -1,0 +1,55 @@
+#include "editor/PageOptionControls.h"
+
+#include "colour/ColourController.h"
+#include "widgets/FieldEdit.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace {
+// Member numbers of Frm_Frames: 0 "2", 1 "3", 2 "4", 3 "X".
+constexpr std::array<FrameLayout, 4> LayoutOfMember = {FrameLayout::TwoFrames, FrameLayout::ThreeFrames,
+                                                       FrameLayout::FourFrames, FrameLayout::NoFrames};
+} // namespace
+
+PageOptionControls::PageOptionControls(const EditorPanel &panel, ColourController &colour)
+    : m_panel(panel), m_colour(colour)
+{}
+
+FrameLayout PageOptionControls::frameLayout() const
+{
+    for (std::size_t member = 0; member < m_panel.Frm_Frames.size(); ++member) {
+        if (m_panel.Frm_Frames[member]->isChecked())
+            return LayoutOfMember[member];
+    }
+    return FrameLayout::NoFrames;
+}
+
+void PageOptionControls::describePage(MenuDescription &menu) const
+{
+    menu.layout = frameLayout();
+    menu.vertical = m_panel.Vert_Hor->isChecked();
+    menu.colour = m_colour.colourText();
+    menu.backgroundImage = m_panel.Btn_Bg->text();
+    menu.noHighlight = m_panel.No_Highlight->isChecked();
+    menu.noOnClick = m_panel.No_On_Click->isChecked();
+    menu.noStatusBar = m_panel.No_Status_Bar->isChecked();
+}
+
+void PageOptionControls::setBackgroundImage(const QString &name)
+{
+    m_panel.Btn_Bg->setText(name);
+}
+
+void PageOptionControls::setColour(const QString &text, ColorValue swatch)
+{
+    m_colour.setColourCaption(text);
+    m_colour.setColourPreview(swatch);
+}
+
+void PageOptionControls::setSwitch(Switch which, bool on)
+{
+    const std::array<QAbstractButton *, 4> switches{m_panel.No_On_Click, m_panel.No_Highlight,
+                                                    m_panel.No_Status_Bar, m_panel.Vert_Hor};
+    switches[std::size_t(which)]->setChecked(on);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "editor/EditorPanel.h"
+#include "model/PageOptions.h"
+
+class ColourController;
+
+// The page-wide choices as the main window's controls hold them: the frame layout, placement,
+// background picture and switches on the editor's panel, the colour on the colour caption.
+class PageOptionControls : public PageOptions
+{
+public:
+    PageOptionControls(const EditorPanel &panel, ColourController &colour);
+
+    void describePage(MenuDescription &menu) const override;
+    void setBackgroundImage(const QString &name) override;
+    void setColour(const QString &text, ColorValue swatch) override;
+    void setSwitch(Switch which, bool on) override;
+
+private:
+    FrameLayout frameLayout() const;
+
+    EditorPanel m_panel;
+    ColourController &m_colour;
+};

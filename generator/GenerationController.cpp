@@ -1,0 +1,112 @@
+#include "generator/GenerationController.h"
+
+#include "desktop/DesktopServices.h"
+#include "files/FileExists.h"
+#include "generator/GenerationRun.h"
+#include "generator/LiveTestServer.h"
+#include "generator/PageStyleSetting.h"
+#include "generator/PagesFolderTip.h"
+#include "model/PageOptions.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/TipLines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include <algorithm>
+
+GenerationController::GenerationController(const GenerationPanel &panel, const MenuModel &model,
+                                           const PageOptions &options, CheckBeforeWriting checkBeforeWriting,
+                                           DesktopServices &services, QWidget *mainWindow)
+    : QObject(mainWindow), m_panel(panel), m_model(model), m_options(options),
+      m_checkBeforeWriting(std::move(checkBeforeWriting)), m_services(services), m_mainWindow(mainWindow),
+      m_pagesStyle(savedPageStyle())
+{
+    connect(m_panel.Btn_WriteCode, &ClickablePicture::clicked, this,
+            &GenerationController::Btn_WriteCode_Click);
+    connect(m_panel.Btn_WriteCode2, &ClickablePicture::clicked, this,
+            &GenerationController::Btn_WriteCode2_Click);
+    connect(m_panel.Img_Clipboard, &ClickablePicture::clicked, this,
+            &GenerationController::Img_Clipboard_Click);
+    m_panel.Modern_Pages->setChecked(m_pagesStyle == PageStyle::Modern);
+    connect(m_panel.Modern_Pages, &QPushButton::toggled, this, &GenerationController::Modern_Pages_Click);
+    addTipLine(m_panel.Btn_WriteCode, pagesFolderLine);
+    addTipLine(m_panel.Btn_WriteCode2, pagesFolderLine);
+}
+
+void GenerationController::endLiveTests()
+{
+    if (m_liveTestServer)
+        m_liveTestServer->stop();
+    for (const QString &page : std::as_const(m_liveTestPages))
+        QFile::remove(page);
+    m_liveTestPages.clear();
+}
+
+// The twin takes the clicks once a mouse move has shown it; a click that no move came before,
+// as right after a dialog closed, reaches the picture beneath.
+void GenerationController::Btn_WriteCode_Click()
+{
+    runGeneration(false);
+}
+
+void GenerationController::Btn_WriteCode2_Click()
+{
+    runGeneration(false);
+}
+
+bool GenerationController::runGeneration(bool liveTest)
+{
+    if (!m_checkBeforeWriting(m_pagesStyle))
+        return false;
+
+    if (!liveTest && FileExists(QString(), QStringLiteral("Index.htm"))) {
+        const MessageAnswer answer =
+            m_services.messageBox(m_mainWindow, QString::fromUtf8(OverwriteQuestion), MessageButtons::YesNo,
+                                  QString::fromUtf8(OverwriteTitle));
+        if (answer != MessageAnswer::Yes)
+            return false;
+    }
+
+    const QList<PageFailure> failures =
+        writePages(QString(), generatedPages(describeMenu(m_model, m_options), liveTest, m_pagesStyle));
+
+    const QString entryPage = entryPageName(liveTest);
+    const bool entryWritten = std::none_of(failures.begin(), failures.end(), [&](const PageFailure &failure) {
+        return failure.file == entryPage;
+    });
+    const QString entryPath = QFileInfo(entryPage).absoluteFilePath();
+    if (liveTest && entryWritten && !m_liveTestPages.contains(entryPath))
+        m_liveTestPages << entryPath;
+
+    if (!failures.isEmpty())
+        m_services.messageBox(m_mainWindow, failureReport(failures), MessageButtons::Ok);
+    else if (!liveTest)
+        m_services.messageBox(m_mainWindow, QString::fromUtf8(CompletionMessage), MessageButtons::Ok);
+    return failures.isEmpty();
+}
+
+void GenerationController::Modern_Pages_Click()
+{
+    m_pagesStyle = m_panel.Modern_Pages->isChecked() ? PageStyle::Modern : PageStyle::Classic;
+    savePageStyle(m_pagesStyle);
+}
+
+void GenerationController::Img_Clipboard_Click()
+{
+    // After a failed write the browser would show an old page, or none.
+    if (runGeneration(true))
+        m_services.openInDefaultApplication(m_mainWindow, liveTestAddress(), QString());
+}
+
+QString GenerationController::liveTestAddress()
+{
+    if (!m_liveTestServer)
+        m_liveTestServer = new LiveTestServer(this);
+    if (!m_liveTestServer->start())
+        return entryPageName(true);
+    m_liveTestServer->serveFolder(QDir::currentPath());
+    return m_liveTestServer->openingPage(entryPageName(true));
+}

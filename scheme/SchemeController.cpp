@@ -1,0 +1,129 @@
+#include "scheme/SchemeController.h"
+
+#include "colour/utilConverting.h"
+#include "desktop/CommonDialog.h"
+#include "files/WholeFileCommit.h"
+#include "model/MenuModel.h"
+#include "model/PageOptions.h"
+#include "scheme/SchemeFile.h"
+#include "widgets/ClickablePicture.h"
+
+namespace {
+const QString SchemeFilter = QStringLiteral("ZELKOR Scheme (*.zlk)|*.zlk;");
+
+void prepareSchemeDialog(CommonDialog &dialog, const QString &title)
+{
+    dialog.Filter = SchemeFilter;
+    dialog.FilterIndex = 1;
+    dialog.DialogTitle = title;
+}
+
+QString saveFailedMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Could not save %1: %2.").arg(path, reason);
+}
+} // namespace
+
+SchemeController::SchemeController(const SchemePanel &panel, MenuModel &model, PageOptions &options,
+                                   CommonDialog &dialog, DesktopServices &services, QWidget *mainWindow)
+    : QObject(mainWindow), m_panel(panel), m_model(model), m_options(options), m_dialog(dialog),
+      m_services(services), m_mainWindow(mainWindow),
+      m_changes(services, mainWindow, [this] { return writeScheme(describeMenu(m_model, m_options)); })
+{
+    connect(m_panel.Img_SaveScheme, &ClickablePicture::clicked, this,
+            &SchemeController::Img_SaveScheme_Click);
+    connect(m_panel.Img_OpenScheme, &ClickablePicture::clicked, this,
+            &SchemeController::Img_OpenScheme_Click);
+}
+
+void SchemeController::Img_SaveScheme_Click()
+{
+    prepareSchemeDialog(m_dialog, QStringLiteral("Save ZELKOR Scheme"));
+    m_dialog.DefaultExt = QStringLiteral("zlk");
+    m_dialog.FileName = QStringLiteral("default.zlk");
+    // The desktop's save dialog asks before it lets an existing file be chosen.
+    if (m_dialog.ShowSave() && saveScheme(m_dialog.FileName))
+        m_changes.keep(m_dialog.FileName);
+}
+
+bool SchemeController::settleChanges()
+{
+    return m_changes.mayGoOn([this] { Img_SaveScheme_Click(); });
+}
+
+void SchemeController::Img_OpenScheme_Click()
+{
+    if (!settleChanges())
+        return;
+    prepareSchemeDialog(m_dialog, QStringLiteral("Load ZELKOR Scheme"));
+    m_dialog.InitDir = QStringLiteral(".");
+    if (m_dialog.ShowOpen())
+        loadSchemeFile(m_dialog.FileName);
+}
+
+void SchemeController::tell(const QString &text)
+{
+    m_services.messageBox(m_mainWindow, text, MessageButtons::Ok);
+}
+
+// Replaces the file only once every byte is written, so a failing save leaves the old one whole.
+bool SchemeController::saveScheme(const QString &path)
+{
+    if (const std::optional<QString> link = linkInTheWay(path)) {
+        tell(saveFailedMessage(path, *link));
+        return false;
+    }
+    QSaveFile file(path);
+    if (!openForWholeWrite(file)) {
+        tell(saveFailedMessage(path, file.errorString()));
+        return false;
+    }
+    // Each button in turn shows in the fields, as the user would see them saved.
+    for (int k = 0; k < m_model.count(); ++k)
+        m_model.select(k);
+    if (const std::optional<QString> reason =
+            commitWhole(file, writeScheme(describeMenu(m_model, m_options)))) {
+        tell(saveFailedMessage(path, *reason));
+        return false;
+    }
+    tell(QStringLiteral("Done! ") + path + QStringLiteral(" saved."));
+    return true;
+}
+
+void SchemeController::loadSchemeFile(const QString &path)
+{
+    const SchemeReadResult read = readSchemeFile(path);
+    if (!read.content) {
+        tell(read.error);
+        return;
+    }
+    showScheme(*read.content);
+    m_changes.keep(path);
+    if (read.content->buttonsLeftOut > 0)
+        tell(buttonsLeftOutMessage(path, read.content->buttonsLeftOut));
+}
+
+// Each switch is set through its own reaction, as the user's toggle would.
+void SchemeController::showScheme(const SchemeContent &scheme)
+{
+    m_options.setBackgroundImage(scheme.backgroundImage);
+    m_options.setColour(scheme.colour, utilConverting::HexPairsToColor(scheme.colour));
+    // Nothing is selected while the buttons arrive, so the fields' own storing stores nothing.
+    m_model.removeAllButtons();
+    const std::pair<SwitchLoad, PageOptions::Switch> switches[] = {
+        {scheme.noOnClick, PageOptions::Switch::NoOnClick},
+        {scheme.noHighlight, PageOptions::Switch::NoHighlight},
+        {scheme.noStatusBar, PageOptions::Switch::NoStatusBar},
+        {scheme.vertical, PageOptions::Switch::Vertical},
+    };
+    for (const auto &[load, which] : switches) {
+        if (load != SwitchLoad::Keep)
+            m_options.setSwitch(which, load == SwitchLoad::On);
+    }
+    for (int k = 0; k < scheme.buttons.size(); ++k) {
+        m_model.appendButton(scheme.buttons[k].name);
+        m_model.setEntry(k, schemeEntry(scheme.buttons[k], m_model.table().entry(k)));
+    }
+    m_model.select(0);
+    emit schemeShown();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class ClickablePicture;
+class QWidget;
+
+// The pictures on the main window that save and load schemes.
+struct SchemePanel {
+    explicit SchemePanel(QWidget *window);
+
+    ClickablePicture *Img_SaveScheme;
+    ClickablePicture *Img_OpenScheme;
+};
