@@ -9,7 +9,9 @@
 #include "editor/ButtonListView.h"
 #include "editor/EditorPanel.h"
 #include "editor/FieldEditingController.h"
+#include "editor/FileDrops.h"
 #include "editor/ImageDialogsController.h"
+#include "editor/KeyTable.h"
 #include "editor/ListOperationsController.h"
 #include "editor/PageOptionControls.h"
 #include "generator/GenerationController.h"
@@ -122,11 +124,14 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
     connect(&m_parts->scheme, &SchemeController::schemeShown, this,
             [this] { m_parts->editorPanel.Normal_Button->setFocus(Qt::OtherFocusReason); });
     setTabOrderDown();
+    new FileDrops(this, m_parts->CommonDialog1, m_parts->model);
+    installKeys(this);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     Form_Load();
+    m_parts->scheme.keepAsStarted();
     nameControlsForAccessibility(this);
 }
 
@@ -186,6 +191,10 @@ void JSRoll::Form_Load()
 
 void JSRoll::closeEvent(QCloseEvent *event)
 {
+    if (!m_parts->scheme.settleChanges()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }

@@ -9,6 +9,7 @@
 #include "generator/PagesFolderTip.h"
 #include "model/PageOptions.h"
 #include "widgets/ClickablePicture.h"
+#include "widgets/TipLines.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,9 +33,8 @@ GenerationController::GenerationController(const GenerationPanel &panel, const M
             &GenerationController::Img_Clipboard_Click);
     m_panel.Modern_Pages->setChecked(m_pagesStyle == PageStyle::Modern);
     connect(m_panel.Modern_Pages, &QPushButton::toggled, this, &GenerationController::Modern_Pages_Click);
-    auto *folderTip = new PagesFolderTip(this);
-    m_panel.Btn_WriteCode->installEventFilter(folderTip);
-    m_panel.Btn_WriteCode2->installEventFilter(folderTip);
+    addTipLine(m_panel.Btn_WriteCode, pagesFolderLine);
+    addTipLine(m_panel.Btn_WriteCode2, pagesFolderLine);
 }
 
 void GenerationController::endLiveTests()

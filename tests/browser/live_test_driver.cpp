@@ -37,6 +37,12 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
         return MessageAnswer::No;
     }
+    // The pages are what the driver keeps; its window's description is thrown away.
+    SaveChangesAnswer saveChangesBox(QWidget *, const QString &text) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return SaveChangesAnswer::DontSave;
+    }
     QString inputBox(QWidget *, const QString &, const QString &, const QString &) override
     {
         refuse();
