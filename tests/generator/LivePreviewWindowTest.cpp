@@ -151,6 +151,8 @@ TEST_F(LivePreviewInTheWindow, OnlyWhileAPageFollows)
     EXPECT_TRUE(QFile(QDir(other.path()).filePath("~index.htm")).exists());
     EXPECT_TRUE(page.waitForEvents("reload", 1));
 
+    // The field was changed: closing asks first.
+    services.answerSaveChanges(SaveChangesAnswer::DontSave);
     window.show();
     window.close();
     EXPECT_FALSE(QFile::exists(path("~index.htm")));
