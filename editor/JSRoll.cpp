@@ -56,6 +56,22 @@ struct JSRoll::Parts {
         new PongController(editorPanel.Label9, &window);
         // Last: its hover rows name controls of every panel.
         new ShellController(shellPanel, services, appFolder, &window);
+        followDescriptionChanges();
+    }
+
+    // Every change of what the pages are written from: the model's buttons and the page-wide
+    // choices (the page style is the generation controller's own).
+    void followDescriptionChanges()
+    {
+        GenerationController *to = &generation;
+        const auto changed = &GenerationController::descriptionChanged;
+        QObject::connect(&model, &MenuModel::buttonAppended, to, changed);
+        QObject::connect(&model, &MenuModel::buttonRemoved, to, changed);
+        QObject::connect(&model, &MenuModel::buttonsSwapped, to, changed);
+        QObject::connect(&model, &MenuModel::buttonRenamed, to, changed);
+        QObject::connect(&model, &MenuModel::allButtonsRemoved, to, changed);
+        QObject::connect(&model, &MenuModel::slotChanged, to, changed);
+        pageOptions.whenChanged(to, [to] { to->descriptionChanged(); });
     }
 
     // The check's findings, when there are any, and the user's choice: true to write. A chosen

@@ -3,6 +3,7 @@
 #include "desktop/DesktopServices.h"
 #include "files/FileExists.h"
 #include "generator/GenerationRun.h"
+#include "generator/LivePreview.h"
 #include "generator/LiveTestServer.h"
 #include "generator/PageStyleSetting.h"
 #include "generator/PagesFolderTip.h"
@@ -73,13 +74,8 @@ bool GenerationController::runGeneration(bool liveTest)
     const QList<PageFailure> failures =
         writePages(QString(), generatedPages(describeMenu(m_model, m_options), liveTest, m_pagesStyle));
 
-    const QString entryPage = entryPageName(liveTest);
-    const bool entryWritten = std::none_of(failures.begin(), failures.end(), [&](const PageFailure &failure) {
-        return failure.file == entryPage;
-    });
-    const QString entryPath = QFileInfo(entryPage).absoluteFilePath();
-    if (liveTest && entryWritten && !m_liveTestPages.contains(entryPath))
-        m_liveTestPages << entryPath;
+    if (liveTest && entryPageWritten(failures, liveTest))
+        liveTestPageWritten(QFileInfo(entryPageName(liveTest)).absoluteFilePath());
 
     if (!failures.isEmpty())
         m_services.messageBox(m_mainWindow, failureReport(failures), MessageButtons::Ok);
@@ -92,6 +88,19 @@ void GenerationController::Modern_Pages_Click()
 {
     m_pagesStyle = m_panel.Modern_Pages->isChecked() ? PageStyle::Modern : PageStyle::Classic;
     savePageStyle(m_pagesStyle);
+    descriptionChanged();
+}
+
+void GenerationController::descriptionChanged()
+{
+    if (m_livePreview)
+        m_livePreview->descriptionChanged();
+}
+
+void GenerationController::liveTestPageWritten(const QString &path)
+{
+    if (!m_liveTestPages.contains(path))
+        m_liveTestPages << path;
 }
 
 void GenerationController::Img_Clipboard_Click()
@@ -103,8 +112,19 @@ void GenerationController::Img_Clipboard_Click()
 
 QString GenerationController::liveTestAddress()
 {
-    if (!m_liveTestServer)
+    if (!m_liveTestServer) {
         m_liveTestServer = new LiveTestServer(this);
+        const auto pages = [this] {
+            return std::optional<LivePages>(
+                {QDir::currentPath(), generatedPages(describeMenu(m_model, m_options), true, m_pagesStyle)});
+        };
+        m_livePreview = new LivePreview(*m_liveTestServer, pages, LivePreview::When::WhileAPageFollows, this);
+        connect(m_livePreview, &LivePreview::updated, this,
+                [this](const QString &folder, const QList<PageFailure> &failures) {
+                    if (entryPageWritten(failures, true))
+                        liveTestPageWritten(QDir(folder).filePath(entryPageName(true)));
+                });
+    }
     if (!m_liveTestServer->start())
         return entryPageName(true);
     m_liveTestServer->serveFolder(QDir::currentPath());
