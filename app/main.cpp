@@ -1,8 +1,9 @@
-// `zelkor`: the command line, and the door to the editor. It needs QtCore alone, so that
-// `zelkor generate` starts as fast as any small Qt program; the editor, with its window
-// libraries, is the program zelkor-editor beside it.
+// `zelkor`: the command line, and the door to the editor and the preview. It needs QtCore alone,
+// so that `zelkor generate` starts as fast as any small Qt program; the editor, with its window
+// libraries, is the program zelkor-editor beside it, and the preview, with its server's network
+// library, zelkor-preview.
 #include "app/DisplayCheck.h"
-#include "app/EditorLauncher.h"
+#include "app/ProgramLauncher.h"
 #include "check/CheckCommand.h"
 #include "generator/GenerateCommand.h"
 
@@ -17,10 +18,11 @@ namespace {
 const char Usage[] = "Usage: zelkor [SCHEME.zlk]\n"
                      "       zelkor generate [--frames X|2|3|4] [--dir DIR] [--force] SCHEME.zlk\n"
                      "       zelkor check [--frames X|2|3|4] [--modern] [--dir DIR] [--strict] SCHEME.zlk\n"
+                     "       zelkor preview [--frames X|2|3|4] [--modern] [--no-open] SCHEME.zlk\n"
                      "\n"
                      "Builds image rollover menus for web pages. Without a command it opens the editor,\n"
-                     "with the scheme loaded when one is named. 'zelkor generate --help' and\n"
-                     "'zelkor check --help' tell more.\n";
+                     "with the scheme loaded when one is named. 'zelkor generate --help',\n"
+                     "'zelkor check --help' and 'zelkor preview --help' tell more.\n";
 
 int runCommandLine(int argc, char *argv[])
 {
@@ -53,6 +55,8 @@ bool isCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    if (argc >= 2 && QByteArray(argv[1]) == "preview")
+        return runProgramBeside("zelkor-preview", "the preview", argv);
     if (isCommandLine(argc, argv))
         return runCommandLine(argc, argv);
     if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
@@ -63,5 +67,5 @@ int main(int argc, char *argv[])
         DisplayCheck::reportMissing();
         return 1;
     }
-    return runEditor(argv);
+    return runProgramBeside("zelkor-editor", "the editor", argv);
 }

@@ -1,10 +1,8 @@
 #include "check/CheckCommand.h"
 
-#include "BuildSettings.h"
 #include "check/SchemeCheck.h"
-#include "generator/FrameLayoutName.h"
+#include "generator/SchemeCommandLine.h"
 
-#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -42,70 +40,36 @@ scheme can't be read, 2 on a usage error.
 
 int runCheckCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
+    SchemeCommandLine command(
+        QStringLiteral("check"),
         QStringLiteral("Checks the pictures, sizes, names and links of a Zelkor scheme's pages before they "
                        "are written."));
-    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Show this help."));
-    const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                           QStringLiteral("Show the version."));
-    const QCommandLineOption framesOption(
-        QStringLiteral("frames"), QStringLiteral("Frame layout: X (no frames, the default), 2, 3 or 4."),
-        QStringLiteral("layout"), QStringLiteral("X"));
     const QCommandLineOption modernOption(QStringLiteral("modern"), QStringLiteral("Check the modern page."));
     const QCommandLineOption dirOption(QStringLiteral("dir"),
                                        QStringLiteral("Folder the pages go to (default: the current one)."),
                                        QStringLiteral("folder"));
     const QCommandLineOption strictOption(QStringLiteral("strict"),
                                           QStringLiteral("Count warnings as errors."));
-    for (const QCommandLineOption &option :
-         {helpOption, versionOption, framesOption, modernOption, dirOption, strictOption})
-        parser.addOption(option);
-    parser.addPositionalArgument(QStringLiteral("check"), QStringLiteral("The command."));
-    parser.addPositionalArgument(QStringLiteral("scheme"), QStringLiteral("The scheme file (.zlk)."));
+    for (const QCommandLineOption &option : {modernOption, dirOption, strictOption})
+        command.addOption(option);
+    if (const std::optional<int> ended = command.parse(arguments, out, err, QString::fromUtf8(Checks)))
+        return *ended;
 
-    if (!parser.parse(arguments)) {
-        err << "zelkor check: " << parser.errorText() << "\n";
-        return 2;
-    }
-    if (parser.isSet(helpOption)) {
-        out << parser.helpText().replace(QStringLiteral("[options] check scheme"),
-                                         QStringLiteral("check [options] scheme"))
-            << "\n"
-            << Checks;
-        return 0;
-    }
-    if (parser.isSet(versionOption)) {
-        out << "zelkor " << BuildSettings::Version << "\n";
-        return 0;
-    }
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 2) {
-        err << "zelkor check: name one scheme file (see zelkor check --help)\n";
-        return 2;
-    }
-    const std::optional<FrameLayout> layout = frameLayoutNamed(parser.value(framesOption));
-    if (!layout) {
-        err << "zelkor check: --frames takes X, 2, 3 or 4, not " << parser.value(framesOption) << "\n";
-        return 2;
-    }
-
-    const QString schemePath = positional[1];
+    const QString schemePath = command.schemePath();
     const SchemeReadResult scheme = readSchemeFile(schemePath);
     if (!scheme.content) {
         err << "zelkor check: " << scheme.error << "\n";
         return 1;
     }
-    const QString folder = parser.value(dirOption);
+    const QString folder = command.value(dirOption);
     if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
         err << "zelkor check: cannot check the pages of " << folder << ": no such folder\n";
         return 1;
     }
 
-    const SchemeCheck check =
-        checkScheme(schemePath, *scheme.content, *layout, CheckOptions{folder, parser.isSet(modernOption)});
+    const SchemeCheck check = checkScheme(schemePath, *scheme.content, command.layout(),
+                                          CheckOptions{folder, command.isSet(modernOption)});
     for (const QString &line : check.lines)
         out << line << "\n";
-    return checkExitCode(check, parser.isSet(strictOption));
+    return checkExitCode(check, command.isSet(strictOption));
 }

@@ -72,6 +72,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's SVG image plugin draws a picture at a size the build did not draw ahead; no binary links it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+# `zelkor preview` opens the browser through the desktop's opener.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 # The long description: no line starts with the package's name or is longer than 79 characters.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "builder of image rollover menus for web pages")
 set(CPACK_PACKAGE_DESCRIPTION "\
@@ -84,7 +86,8 @@ or four frames, the buttons one under the other or side by side.
 It tests the menu live in your web browser, saves and loads the whole
 description as a scheme file (.zlk), and picks the page's colour by its hex
 code, from a colour dialog or from any pixel of the screen. The command
-\"zelkor generate\" writes the pages from a scheme without a window.")
+\"zelkor generate\" writes the pages from a scheme without a window, and
+\"zelkor preview\" shows them in the browser as the scheme file changes.")
 
 # --- The documents ---
 set(zelkor_metainfo_template ${CMAKE_SOURCE_DIR}/data/desktop/org.example.Zelkor.metainfo.xml.in)
@@ -96,9 +99,11 @@ install(FILES ${zelkor_package_docs}/copyright ${zelkor_package_docs}/changelog.
 set(zelkor_manual ${CMAKE_SOURCE_DIR}/data/man/zelkor.1)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${zelkor_manual} ${zelkor_metainfo_template})
 zelkor_gzip(${zelkor_manual} ${zelkor_package_docs}/zelkor.1.gz)
-# The editor shares the command's page.
+# The editor and the preview share the command's page.
 file(CREATE_LINK zelkor.1.gz ${zelkor_package_docs}/zelkor-editor.1.gz SYMBOLIC)
+file(CREATE_LINK zelkor.1.gz ${zelkor_package_docs}/zelkor-preview.1.gz SYMBOLIC)
 install(FILES ${zelkor_package_docs}/zelkor.1.gz ${zelkor_package_docs}/zelkor-editor.1.gz
+        ${zelkor_package_docs}/zelkor-preview.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 include(CPack)

@@ -30,6 +30,7 @@ void ColourController::setColourCaption(const QString &text)
         return;
     m_panel.Colour->setText(text);
     Colour_Change();
+    emit captionChanged();
 }
 
 void ColourController::setColourPreview(ColorValue colour)

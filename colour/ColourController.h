@@ -19,7 +19,7 @@ public:
     ~ColourController() override;
 
     QString colourText() const override;
-    // A change of the caption runs Colour_Change.
+    // A change of the caption runs Colour_Change, then tells captionChanged.
     void setColourCaption(const QString &text);
     void setColourPreview(ColorValue colour);
     // The colour window while it exists (closing deletes it), else null.
@@ -28,6 +28,9 @@ public:
 public slots:
     void Colours_Dialog_Click();
     void Colour_Change();
+
+signals:
+    void captionChanged();
 
 private:
     void takeColour(ColorValue colour, const QString &text) override;

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 CommonDialog::CommonDialog(DesktopServices &services, QWidget *owner) : m_services(services), m_owner(owner)
 {}
 
@@ -26,7 +28,17 @@ bool CommonDialog::ShowOpen()
 {
     const FileDialogSettings asked = settings();
     forgetOneCallSettings();
+    if (m_answered)
+        return accept(std::exchange(m_answered, std::nullopt));
     return accept(m_services.openFileDialog(m_owner, asked));
+}
+
+void CommonDialog::withOpenAnswered(const QString &fullPath, const std::function<void()> &reaction)
+{
+    m_answered = fullPath;
+    reaction();
+    // A reaction that stopped before its dialog leaves no answer for the next one.
+    m_answered.reset();
 }
 
 bool CommonDialog::ShowSave()

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QWidget;
 
 // A window's one dialog object. The file name stays from call to call, so a dialog opens with
@@ -30,6 +33,10 @@ public:
     bool ShowSave();
     bool ShowColor();
 
+    // Runs reaction with its open dialog answered by fullPath without showing it, as a file
+    // dropped on the dialog's control chooses it: every step after the dialog's OK is the same.
+    void withOpenAnswered(const QString &fullPath, const std::function<void()> &reaction);
+
 private:
     bool accept(const std::optional<QString> &chosen);
     void forgetOneCallSettings();
@@ -37,4 +44,5 @@ private:
 
     DesktopServices &m_services;
     QWidget *m_owner;
+    std::optional<QString> m_answered;
 };

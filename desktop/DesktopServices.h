@@ -30,6 +30,7 @@ struct ColourDialogSettings {
 
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
+enum class SaveChangesAnswer { Save, DontSave, Cancel };
 
 // A finding of the check before writing, and the findings of one button (or of the page) under
 // their heading, in the order the dialog lists them.
@@ -68,6 +69,9 @@ public:
     // Without a title the box shows the application's title, "Zelkor".
     virtual MessageAnswer messageBox(QWidget *owner, const QString &text, MessageButtons buttons,
                                      const QString &title = {}) = 0;
+    // The question before changes would be lost: Save, Don't Save and Cancel, under the
+    // application's title.
+    virtual SaveChangesAnswer saveChangesBox(QWidget *owner, const QString &text) = 0;
     // Cancel gives an empty text.
     virtual QString inputBox(QWidget *owner, const QString &prompt, const QString &title,
                              const QString &defaultText) = 0;

@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStyle>
 
 #include <algorithm>
@@ -104,6 +105,21 @@ MessageAnswer QtDesktopServices::messageBox(QWidget *owner, const QString &text,
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+SaveChangesAnswer QtDesktopServices::saveChangesBox(QWidget *owner, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::NoButton, owner);
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    // Qt names the discarding button after the platform; the question names it the same everywhere.
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Don't Save"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveChangesAnswer::Save;
+    case QMessageBox::Discard: return SaveChangesAnswer::DontSave;
+    default: return SaveChangesAnswer::Cancel;
+    }
 }
 
 QString QtDesktopServices::inputBox(QWidget *owner, const QString &prompt, const QString &title,

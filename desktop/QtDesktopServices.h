@@ -12,6 +12,7 @@ public:
     std::optional<ColorValue> colourDialog(QWidget *owner, const ColourDialogSettings &settings) override;
     MessageAnswer messageBox(QWidget *owner, const QString &text, MessageButtons buttons,
                              const QString &title) override;
+    SaveChangesAnswer saveChangesBox(QWidget *owner, const QString &text) override;
     QString inputBox(QWidget *owner, const QString &prompt, const QString &title,
                      const QString &defaultText) override;
     FindingsAnswer findingsDialog(QWidget *owner, const QList<FindingGroup> &groups) override;

@@ -9,7 +9,9 @@
 #include "editor/ButtonListView.h"
 #include "editor/EditorPanel.h"
 #include "editor/FieldEditingController.h"
+#include "editor/FileDrops.h"
 #include "editor/ImageDialogsController.h"
+#include "editor/KeyTable.h"
 #include "editor/ListOperationsController.h"
 #include "editor/PageOptionControls.h"
 #include "generator/GenerationController.h"
@@ -55,6 +57,22 @@ struct JSRoll::Parts {
         new PongController(editorPanel.Label9, &window);
         // Last: its hover rows name controls of every panel.
         new ShellController(shellPanel, services, appFolder, &window);
+        followDescriptionChanges();
+    }
+
+    // Every change of what the pages are written from: the model's buttons and the page-wide
+    // choices (the page style is the generation controller's own).
+    void followDescriptionChanges()
+    {
+        GenerationController *to = &generation;
+        const auto changed = &GenerationController::descriptionChanged;
+        QObject::connect(&model, &MenuModel::buttonAppended, to, changed);
+        QObject::connect(&model, &MenuModel::buttonRemoved, to, changed);
+        QObject::connect(&model, &MenuModel::buttonsSwapped, to, changed);
+        QObject::connect(&model, &MenuModel::buttonRenamed, to, changed);
+        QObject::connect(&model, &MenuModel::allButtonsRemoved, to, changed);
+        QObject::connect(&model, &MenuModel::slotChanged, to, changed);
+        pageOptions.whenChanged(to, [to] { to->descriptionChanged(); });
     }
 
     // The check's findings, when there are any, and the user's choice: true to write. A chosen
@@ -107,11 +125,14 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
     connect(&m_parts->scheme, &SchemeController::schemeShown, this,
             [this] { m_parts->editorPanel.Normal_Button->setFocus(Qt::OtherFocusReason); });
     setTabOrderDown();
+    new FileDrops(this, m_parts->CommonDialog1, m_parts->model);
+    installKeys(this);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     Form_Load();
+    m_parts->scheme.keepAsStarted();
     nameControlsForAccessibility(this);
 }
 
@@ -169,6 +190,10 @@ void JSRoll::Form_Load()
 
 void JSRoll::closeEvent(QCloseEvent *event)
 {
+    if (!m_parts->scheme.settleChanges()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }

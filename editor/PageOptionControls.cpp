@@ -36,6 +36,17 @@ void PageOptionControls::describePage(MenuDescription &menu) const
     menu.noStatusBar = m_panel.No_Status_Bar->isChecked();
 }
 
+void PageOptionControls::whenChanged(const QObject *context, const std::function<void()> &changed) const
+{
+    for (QPushButton *member : m_panel.Frm_Frames)
+        QObject::connect(member, &QPushButton::toggled, context, changed);
+    for (QAbstractButton *toggle : std::initializer_list<QAbstractButton *>{
+             m_panel.Vert_Hor, m_panel.No_Highlight, m_panel.No_On_Click, m_panel.No_Status_Bar})
+        QObject::connect(toggle, &QAbstractButton::toggled, context, changed);
+    QObject::connect(m_panel.Btn_Bg, &QLineEdit::textChanged, context, changed);
+    QObject::connect(&m_colour, &ColourController::captionChanged, context, changed);
+}
+
 void PageOptionControls::setBackgroundImage(const QString &name)
 {
     m_panel.Btn_Bg->setText(name);

@@ -3,11 +3,13 @@
 #include "desktop/DesktopServices.h"
 #include "files/FileExists.h"
 #include "generator/GenerationRun.h"
+#include "generator/LivePreview.h"
 #include "generator/LiveTestServing.h"
 #include "generator/PageStyleSetting.h"
 #include "generator/PagesFolderTip.h"
 #include "model/PageOptions.h"
 #include "widgets/ClickablePicture.h"
+#include "widgets/TipLines.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,9 +33,8 @@ GenerationController::GenerationController(const GenerationPanel &panel, const M
             &GenerationController::Img_Clipboard_Click);
     m_panel.Modern_Pages->setChecked(m_pagesStyle == PageStyle::Modern);
     connect(m_panel.Modern_Pages, &QPushButton::toggled, this, &GenerationController::Modern_Pages_Click);
-    auto *folderTip = new PagesFolderTip(this);
-    m_panel.Btn_WriteCode->installEventFilter(folderTip);
-    m_panel.Btn_WriteCode2->installEventFilter(folderTip);
+    addTipLine(m_panel.Btn_WriteCode, pagesFolderLine);
+    addTipLine(m_panel.Btn_WriteCode2, pagesFolderLine);
 }
 
 void GenerationController::endLiveTests()
@@ -73,13 +74,8 @@ bool GenerationController::runGeneration(bool liveTest)
     const QList<PageFailure> failures =
         writePages(QString(), generatedPages(describeMenu(m_model, m_options), liveTest, m_pagesStyle));
 
-    const QString entryPage = entryPageName(liveTest);
-    const bool entryWritten = std::none_of(failures.begin(), failures.end(), [&](const PageFailure &failure) {
-        return failure.file == entryPage;
-    });
-    const QString entryPath = QFileInfo(entryPage).absoluteFilePath();
-    if (liveTest && entryWritten && !m_liveTestPages.contains(entryPath))
-        m_liveTestPages << entryPath;
+    if (liveTest && entryPageWritten(failures, liveTest))
+        liveTestPageWritten(QFileInfo(entryPageName(liveTest)).absoluteFilePath());
 
     if (!failures.isEmpty())
         m_services.messageBox(m_mainWindow, failureReport(failures), MessageButtons::Ok);
@@ -92,6 +88,19 @@ void GenerationController::Modern_Pages_Click()
 {
     m_pagesStyle = m_panel.Modern_Pages->isChecked() ? PageStyle::Modern : PageStyle::Classic;
     savePageStyle(m_pagesStyle);
+    descriptionChanged();
+}
+
+void GenerationController::descriptionChanged()
+{
+    if (m_livePreview)
+        m_livePreview->descriptionChanged();
+}
+
+void GenerationController::liveTestPageWritten(const QString &path)
+{
+    if (!m_liveTestPages.contains(path))
+        m_liveTestPages << path;
 }
 
 void GenerationController::Img_Clipboard_Click()
@@ -103,9 +112,22 @@ void GenerationController::Img_Clipboard_Click()
 
 QString GenerationController::liveTestAddress()
 {
-    if (!m_liveTestServer)
+    if (!m_liveTestServer) {
         m_liveTestServer = loadLiveTestServer(this);
-    if (!m_liveTestServer || !m_liveTestServer->start())
+        if (!m_liveTestServer)
+            return entryPageName(true);
+        const auto pages = [this] {
+            return std::optional<LivePages>(
+                {QDir::currentPath(), generatedPages(describeMenu(m_model, m_options), true, m_pagesStyle)});
+        };
+        m_livePreview = new LivePreview(*m_liveTestServer, pages, LivePreview::When::WhileAPageFollows, this);
+        connect(m_livePreview, &LivePreview::updated, this,
+                [this](const QString &folder, const QList<PageFailure> &failures) {
+                    if (entryPageWritten(failures, true))
+                        liveTestPageWritten(QDir(folder).filePath(entryPageName(true)));
+                });
+    }
+    if (!m_liveTestServer->start())
         return entryPageName(true);
     m_liveTestServer->serveFolder(QDir::currentPath());
     return m_liveTestServer->openingPage(entryPageName(true));

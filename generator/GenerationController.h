@@ -9,6 +9,7 @@
 #include <functional>
 
 class DesktopServices;
+class LivePreview;
 class LiveTestServing;
 class MenuModel;
 class PageOptions;
@@ -36,6 +37,9 @@ public slots:
     void Img_Clipboard_Click();
     // Sets the page style and keeps it for the next run.
     void Modern_Pages_Click();
+    // After a live test, while its page is open, writes its pages again once the changes pause,
+    // and the page reloads.
+    void descriptionChanged();
 
 private:
     // Every run, normal or live: the check, the question, the pages, the report. True when every
@@ -44,6 +48,8 @@ private:
     // What the live test opens: a page that forwards to its page on the server, or the file
     // when no server runs.
     QString liveTestAddress();
+    // A "~index.htm" to delete when the main window closes.
+    void liveTestPageWritten(const QString &path);
 
     GenerationPanel m_panel;
     const MenuModel &m_model;
@@ -56,5 +62,7 @@ private:
     // Serves the live test's folder over HTTP; made at the first live test by its plugin, a
     // child of this controller, stopped when the main window closes.
     LiveTestServing *m_liveTestServer = nullptr;
+    // Made with the server; writes where a live test would now, while a page follows the server.
+    LivePreview *m_livePreview = nullptr;
     QStringList m_liveTestPages;
 };

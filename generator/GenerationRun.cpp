@@ -85,6 +85,13 @@ QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &page
     return failures;
 }
 
+bool entryPageWritten(const QList<PageFailure> &failures, bool liveTest)
+{
+    const QString entryPage = entryPageName(liveTest);
+    return std::none_of(failures.begin(), failures.end(),
+                        [&](const PageFailure &failure) { return failure.file == entryPage; });
+}
+
 QString failureReport(const QList<PageFailure> &failures)
 {
     QStringList lines{QStringLiteral("These pages could not be written:")};

@@ -34,6 +34,9 @@ QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest,
 // name is a symbolic link is never written: a companion page is kept, any other reported.
 QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &pages);
 
+// True when the entry page of that run is none of the failures.
+bool entryPageWritten(const QList<PageFailure> &failures, bool liveTest);
+
 // One message naming each page that could not be written, by its full path, and why.
 QString failureReport(const QList<PageFailure> &failures);
 

@@ -92,6 +92,25 @@ QByteArray forwardingPageText(const QUrl &address)
            "\">Open the live test</a></body></html>\n";
 }
 
+QByteArray withReloadScript(const QByteArray &page, const QString &prefix)
+{
+    const QByteArray script = "<script>(function(){if(window.top!==window||!window.EventSource)return;"
+                              "var s=new EventSource(\"/" +
+                              prefix.toLatin1() + '/' + EventStreamName +
+                              "\");s.addEventListener(\"reload\",function(){location.reload()});"
+                              "s.addEventListener(\"stop\",function(){s.close()})})();</script>";
+    const QByteArray lower = page.toLower();
+    qsizetype place = lower.indexOf("</head>");
+    // A frameset's own <noframes> may hold a body, where nothing runs: the earlier mark counts.
+    if (place < 0) {
+        const qsizetype body = lower.indexOf("<body");
+        const qsizetype frameset = lower.indexOf("<frameset");
+        place = body < 0 || (frameset >= 0 && frameset < body) ? frameset : body;
+    }
+    QByteArray served = page;
+    return served.insert(place < 0 ? page.size() : place, script);
+}
+
 QString unguessableToken()
 {
     std::array<quint32, 4> bits;

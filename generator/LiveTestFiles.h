@@ -22,5 +22,14 @@ std::optional<ServedFile> servedFile(const QString &folder, const QString &prefi
 inline constexpr char ForwardingPageName[] = "~live-test.htm";
 QByteArray forwardingPageText(const QUrl &address);
 
+// The name under the prefix of the event stream that tells the open pages to reload.
+inline constexpr char EventStreamName[] = "~events";
+
+// page as the live test serves it: with a script that follows the event stream and reloads the
+// whole page, frames and all, at each "reload"; only the top page opens the stream. The script
+// goes before "</head>", else before the first "<body" or "<frameset" (nothing runs after a
+// frameset), else at the end.
+QByteArray withReloadScript(const QByteArray &page, const QString &prefix);
+
 // 128 random bits from the system's source, as 32 hexadecimal digits: a prefix nobody guesses.
 QString unguessableToken();

@@ -3,6 +3,7 @@
 #include "generator/LiveTestFiles.h"
 #include "generator/LiveTestRequest.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
@@ -14,18 +15,27 @@
 #include <unistd.h>
 
 // One client's requests, answered in turn; a file goes out in pieces as the client takes them.
+// A request for the event stream turns the connection into one for good.
 class LiveTestServer::Connection : public QObject
 {
 public:
     Connection(QTcpSocket *socket, LiveTestServer &server, Listener &listener);
-    bool hasBeenSentAFile() const { return m_sentAFile; }
+    // Sent a file or the event stream: a browser's, which knows the prefix.
+    bool hasBeenServed() const { return m_served; }
+    bool isEventStream() const { return m_streaming; }
+    void sendEvent(const QByteArray &name);
+    // Tells the page to stop following, so that it does not come back, and closes.
+    void endEventStream();
     void drop();
 
 private:
     static constexpr qint64 PieceSize = 64 * 1024;
+    // A larger page goes out as it is, without the reload script, rather than whole in memory.
+    static constexpr qint64 MaxScriptedPageBytes = 16 * 1024 * 1024;
 
     void readRequests();
     void answer(const RequestHead &request);
+    void startEventStream();
     void refuse(int status);
     void sendMore();
     void answered();
@@ -36,12 +46,13 @@ private:
     Listener &m_listener;
     QTimer m_idle;
     QByteArray m_received;
-    QFile m_file;
-    qint64 m_left = 0; // bytes of the file still to send
+    std::unique_ptr<QIODevice> m_body;
+    qint64 m_left = 0; // bytes of the body still to send
     bool m_sending = false;
     bool m_keepAlive = false;
     bool m_closing = false;
-    bool m_sentAFile = false;
+    bool m_served = false;
+    bool m_streaming = false;
     bool m_ended = false;
 };
 
@@ -62,7 +73,30 @@ public:
         });
     }
 
-    void forget(Connection *connection) { m_connections.removeOne(connection); }
+    void forget(Connection *connection)
+    {
+        m_connections.removeOne(connection);
+        if (connection->isEventStream())
+            emit m_server.eventStreamsChanged(eventStreamCount());
+    }
+
+    QList<Connection *> eventStreams() const
+    {
+        QList<Connection *> streams;
+        std::copy_if(m_connections.cbegin(), m_connections.cend(), std::back_inserter(streams),
+                     [](const Connection *connection) { return connection->isEventStream(); });
+        return streams;
+    }
+    int eventStreamCount() const { return int(eventStreams().size()); }
+
+    // The oldest page stops following when one too many does.
+    void eventStreamStarted()
+    {
+        const QList<Connection *> streams = eventStreams();
+        if (streams.size() > MaxEventStreams)
+            streams.first()->endEventStream();
+        emit m_server.eventStreamsChanged(eventStreamCount());
+    }
 
 protected:
     void incomingConnection(qintptr descriptor) override
@@ -97,7 +131,7 @@ private:
     {
         const auto waiting =
             std::find_if(m_connections.cbegin(), m_connections.cend(),
-                         [](const Connection *connection) { return !connection->hasBeenSentAFile(); });
+                         [](const Connection *connection) { return !connection->hasBeenServed(); });
         if (waiting == m_connections.cend())
             return false;
         (*waiting)->drop();
@@ -141,7 +175,7 @@ void LiveTestServer::Connection::ended()
 
 void LiveTestServer::Connection::readRequests()
 {
-    while (!m_sending && !m_closing && !m_ended) {
+    while (!m_sending && !m_closing && !m_ended && !m_streaming) {
         m_received += m_socket->read(MaxHeadBytes + 1 - m_received.size());
         const HeadScan scan = scanRequestHead(m_received, MaxHeadBytes, MaxTargetBytes);
         switch (scan.status) {
@@ -161,20 +195,29 @@ void LiveTestServer::Connection::readRequests()
 
 void LiveTestServer::Connection::answer(const RequestHead &request)
 {
+    const QString prefix = QLatin1Char('/') + m_server.m_prefix + QLatin1Char('/');
+    if (request.method == "GET" && request.path == prefix + QLatin1String(EventStreamName))
+        return startEventStream();
     const bool reads = request.method == "GET" || request.method == "HEAD";
     const std::optional<ServedFile> file =
         reads ? servedFile(m_server.m_folder, m_server.m_prefix, request.path) : std::nullopt;
-    if (file)
-        m_file.setFileName(file->path);
-    if (!file || !m_file.open(QIODevice::ReadOnly))
+    auto body = std::make_unique<QFile>(file ? file->path : QString());
+    if (!file || !body->open(QIODevice::ReadOnly))
         return refuse(404);
+    m_body = std::move(body);
+    if (file->contentType.startsWith("text/html") && m_body->size() <= MaxScriptedPageBytes) {
+        auto page = std::make_unique<QBuffer>();
+        page->setData(withReloadScript(m_body->readAll(), m_server.m_prefix));
+        page->open(QIODevice::ReadOnly);
+        m_body = std::move(page);
+    }
 
-    m_sentAFile = true;
+    m_served = true;
     m_server.browserArrived();
     m_keepAlive = request.keepAlive;
-    m_left = request.method == "GET" ? m_file.size() : 0;
+    m_left = request.method == "GET" ? m_body->size() : 0;
     QByteArray head = statusLine(200) + "\r\nContent-Type: " + file->contentType +
-                      "\r\nContent-Length: " + QByteArray::number(m_file.size()) +
+                      "\r\nContent-Length: " + QByteArray::number(m_body->size()) +
                       // Every live test rewrites the pages; a cached copy would show the last run's menu.
                       "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n";
     if (!m_keepAlive)
@@ -182,6 +225,35 @@ void LiveTestServer::Connection::answer(const RequestHead &request)
     m_socket->write(head + "\r\n");
     m_sending = true;
     sendMore();
+}
+
+// The answer has no end: it lasts as long as the connection, and is never idle while the page
+// takes what it is sent.
+void LiveTestServer::Connection::startEventStream()
+{
+    m_served = true;
+    m_streaming = true;
+    m_server.browserArrived();
+    m_socket->write(statusLine(200) + "\r\nContent-Type: text/event-stream\r\nCache-Control: no-store\r\n"
+                                      "X-Content-Type-Options: nosniff\r\nConnection: close\r\n\r\n"
+                                      // A page whose stream broke comes back after a second.
+                                      "retry: 1000\n\n");
+    sendMore();
+    m_listener.eventStreamStarted();
+}
+
+void LiveTestServer::Connection::sendEvent(const QByteArray &name)
+{
+    m_socket->write("event: " + name + "\ndata: " + name + "\n\n");
+    sendMore();
+}
+
+void LiveTestServer::Connection::endEventStream()
+{
+    sendEvent("stop");
+    m_closing = true;
+    m_socket->disconnectFromHost();
+    m_idle.start();
 }
 
 void LiveTestServer::Connection::refuse(int status)
@@ -194,11 +266,19 @@ void LiveTestServer::Connection::refuse(int status)
 
 void LiveTestServer::Connection::sendMore()
 {
+    if (m_streaming && !m_closing) {
+        // Only a page that leaves its events untaken is idle.
+        if (m_socket->bytesToWrite() > 0)
+            m_idle.start();
+        else
+            m_idle.stop();
+        return;
+    }
     m_idle.start();
     while (m_sending && m_socket->bytesToWrite() < PieceSize) {
         if (m_left == 0)
             return answered();
-        const QByteArray piece = m_file.read(std::min(m_left, PieceSize));
+        const QByteArray piece = m_body->read(std::min(m_left, PieceSize));
         // A file cut short while it is sent can only end the connection: its length is told.
         if (piece.isEmpty())
             return drop();
@@ -210,7 +290,7 @@ void LiveTestServer::Connection::sendMore()
 void LiveTestServer::Connection::answered()
 {
     m_sending = false;
-    m_file.close();
+    m_body.reset();
     if (!m_keepAlive) {
         m_closing = true;
         m_socket->disconnectFromHost();
@@ -246,6 +326,19 @@ void LiveTestServer::stop()
     browserArrived();
     m_port = 0;
     m_prefix.clear();
+}
+
+int LiveTestServer::eventStreamCount() const
+{
+    return m_listener ? m_listener->eventStreamCount() : 0;
+}
+
+void LiveTestServer::pushReload()
+{
+    if (!m_listener)
+        return;
+    for (Connection *stream : m_listener->eventStreams())
+        stream->sendEvent("reload");
 }
 
 QUrl LiveTestServer::addressOf(const QString &fileName) const

@@ -9,6 +9,7 @@
 // Serves the live test's folder over HTTP on 127.0.0.1: browsers let the frames of a menu
 // script each other only when the pages come from one web origin, never from file://.
 // Read-only, GET and HEAD only, under an unguessable path prefix; anything else is refused.
+// The pages it sends follow an event stream of its own, and reload when told to.
 // It runs on the user-interface thread and stops when told to or deleted. Any
 // local program can connect, so it guards itself: see the limits below.
 class LiveTestServer : public QObject, public LiveTestServing
@@ -16,9 +17,13 @@ class LiveTestServer : public QObject, public LiveTestServing
     Q_OBJECT
 public:
     // Connections open at once; when full, the one that has waited longest without being sent
-    // a file makes room (the browser's own have been sent one).
+    // a file or the event stream makes room (the browser's own have been sent one).
     static constexpr int MaxConnections = 16;
-    // A connection is closed that sends no whole request, or takes no part of its answer, for this long.
+    // Pages following the event stream at once; when one more comes, the oldest is told to stop.
+    // A browser opens six connections to a host at most, and each stream holds one for good.
+    static constexpr int MaxEventStreams = 4;
+    // A connection is closed that sends no whole request, or takes no part of its answer (an
+    // event stream: of the events it was sent), for this long.
     static constexpr int IdleTimeoutMs = 5000;
     // A longer request head is answered 431, a longer URL 414, and the connection dropped.
     static constexpr qsizetype MaxHeadBytes = 8 * 1024;
@@ -35,6 +40,7 @@ public:
     bool isListening() const { return m_port != 0; }
 
     void serveFolder(const QString &folder) override { m_folder = folder; }
+    const QString &servedFolder() const override { return m_folder; }
 
     // "http://127.0.0.1:PORT/<prefix>/" followed by the file's name.
     QUrl addressOf(const QString &fileName) const;
@@ -45,6 +51,18 @@ public:
     // once the browser has come, or when the server stops. The address itself when the page
     // cannot be written.
     QString openingPage(const QString &fileName) override;
+
+    // The pages that follow the event stream now.
+    int eventStreamCount() const override;
+    // Tells every page that follows the event stream to reload, frames and all.
+    void pushReload() override;
+    void whenEventStreamsChange(QObject *context, std::function<void(int count)> changed) override
+    {
+        connect(this, &LiveTestServer::eventStreamsChanged, context, std::move(changed));
+    }
+
+signals:
+    void eventStreamsChanged(int count);
 
 private:
     class Connection;

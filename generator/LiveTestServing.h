@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtPlugin>
 
+#include <functional>
+
 // What the main window asks of the live test's server (LiveTestServer). The server lives in a
 // plugin that loads at the first live test, so the window starts without QtNetwork and the
 // libraries that come with it.
@@ -15,8 +17,14 @@ public:
     virtual bool start() = 0;
     virtual void stop() = 0;
     virtual void serveFolder(const QString &folder) = 0;
+    virtual const QString &servedFolder() const = 0;
     // What the browser is to open for a file of the served folder.
     virtual QString openingPage(const QString &fileName) = 0;
+    // The pages that follow the event stream now; tells them all to reload.
+    virtual int eventStreamCount() const = 0;
+    virtual void pushReload() = 0;
+    // Calls changed with the new count whenever it changes, for as long as context lives.
+    virtual void whenEventStreamsChange(QObject *context, std::function<void(int count)> changed) = 0;
 };
 
 // The plugin's one object: makes a server, a child of owner.

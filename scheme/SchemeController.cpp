@@ -27,7 +27,8 @@ QString saveFailedMessage(const QString &path, const QString &reason)
 SchemeController::SchemeController(const SchemePanel &panel, MenuModel &model, PageOptions &options,
                                    CommonDialog &dialog, DesktopServices &services, QWidget *mainWindow)
     : QObject(mainWindow), m_panel(panel), m_model(model), m_options(options), m_dialog(dialog),
-      m_services(services), m_mainWindow(mainWindow)
+      m_services(services), m_mainWindow(mainWindow),
+      m_changes(services, mainWindow, [this] { return writeScheme(describeMenu(m_model, m_options)); })
 {
     connect(m_panel.Img_SaveScheme, &ClickablePicture::clicked, this,
             &SchemeController::Img_SaveScheme_Click);
@@ -41,12 +42,19 @@ void SchemeController::Img_SaveScheme_Click()
     m_dialog.DefaultExt = QStringLiteral("zlk");
     m_dialog.FileName = QStringLiteral("default.zlk");
     // The desktop's save dialog asks before it lets an existing file be chosen.
-    if (m_dialog.ShowSave())
-        saveScheme(m_dialog.FileName);
+    if (m_dialog.ShowSave() && saveScheme(m_dialog.FileName))
+        m_changes.keep(m_dialog.FileName);
+}
+
+bool SchemeController::settleChanges()
+{
+    return m_changes.mayGoOn([this] { Img_SaveScheme_Click(); });
 }
 
 void SchemeController::Img_OpenScheme_Click()
 {
+    if (!settleChanges())
+        return;
     prepareSchemeDialog(m_dialog, QStringLiteral("Load ZELKOR Scheme"));
     m_dialog.InitDir = QStringLiteral(".");
     if (m_dialog.ShowOpen())
@@ -59,16 +67,16 @@ void SchemeController::tell(const QString &text)
 }
 
 // Replaces the file only once every byte is written, so a failing save leaves the old one whole.
-void SchemeController::saveScheme(const QString &path)
+bool SchemeController::saveScheme(const QString &path)
 {
     if (const std::optional<QString> link = linkInTheWay(path)) {
         tell(saveFailedMessage(path, *link));
-        return;
+        return false;
     }
     QSaveFile file(path);
     if (!openForWholeWrite(file)) {
         tell(saveFailedMessage(path, file.errorString()));
-        return;
+        return false;
     }
     // Each button in turn shows in the fields, as the user would see them saved.
     for (int k = 0; k < m_model.count(); ++k)
@@ -76,9 +84,10 @@ void SchemeController::saveScheme(const QString &path)
     if (const std::optional<QString> reason =
             commitWhole(file, writeScheme(describeMenu(m_model, m_options)))) {
         tell(saveFailedMessage(path, *reason));
-        return;
+        return false;
     }
     tell(QStringLiteral("Done! ") + path + QStringLiteral(" saved."));
+    return true;
 }
 
 void SchemeController::loadSchemeFile(const QString &path)
@@ -89,6 +98,7 @@ void SchemeController::loadSchemeFile(const QString &path)
         return;
     }
     showScheme(*read.content);
+    m_changes.keep(path);
     if (read.content->buttonsLeftOut > 0)
         tell(buttonsLeftOutMessage(path, read.content->buttonsLeftOut));
 }

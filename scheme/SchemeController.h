@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scheme/SchemeChanges.h"
 #include "scheme/SchemePanel.h"
 
 #include <QObject>
@@ -22,6 +23,12 @@ public:
     // The load's steps after its dialog: what `zelkor FILE.zlk` opens with.
     void loadSchemeFile(const QString &path);
 
+    // What the window shows now is no change: its start.
+    void keepAsStarted() { m_changes.keep(); }
+    // Before changes no scheme holds would be lost: asks, and saves on Save. True when the
+    // caller may go on.
+    bool settleChanges();
+
 signals:
     // A load has shown its scheme, its first button selected; the focus goes to the first field.
     void schemeShown();
@@ -31,7 +38,7 @@ public slots:
     void Img_OpenScheme_Click();
 
 private:
-    void saveScheme(const QString &path);
+    bool saveScheme(const QString &path);
     void showScheme(const SchemeContent &scheme);
     void tell(const QString &text);
 
@@ -41,4 +48,5 @@ private:
     CommonDialog &m_dialog;
     DesktopServices &m_services;
     QWidget *m_mainWindow;
+    SchemeChanges m_changes;
 };

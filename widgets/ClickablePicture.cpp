@@ -7,6 +7,11 @@ ClickablePicture::ClickablePicture(QWidget *parent) : QLabel(parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+void ClickablePicture::click()
+{
+    emit clicked();
+}
+
 void ClickablePicture::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;

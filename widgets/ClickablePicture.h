@@ -10,6 +10,9 @@ class ClickablePicture : public QLabel
 public:
     explicit ClickablePicture(QWidget *parent = nullptr);
 
+    // A click, as the mouse's: what a key of the picture does.
+    void click();
+
 signals:
     void clicked();
     void doubleClicked();

@@ -15,11 +15,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cstdio>
 
@@ -83,6 +85,23 @@ int main(int argc, char *argv[])
     pointAt(control(window, QStringLiteral("Btn_WriteCode")));
     written &=
         WindowShots::save(window.grab(explanationArea(window)), folder, QStringLiteral("hover-write-code"));
+    QCursor::setPos(window.mapToGlobal(QPoint(5, 5)));
+    WindowShots::settle();
+
+    // The save-scheme picture's tip naming its key, shown at once rather than after the tip's delay.
+    QWidget *saveScheme = control(window, QStringLiteral("Img_SaveScheme"));
+    pointAt(saveScheme);
+    QHelpEvent ask(QEvent::ToolTip, saveScheme->rect().center(), QCursor::pos());
+    QApplication::sendEvent(saveScheme, &ask);
+    WindowShots::settle();
+    QRect tipArea(window.mapToGlobal(explanationArea(window).topLeft()), explanationArea(window).size());
+    for (const QWidget *shown : QApplication::topLevelWidgets()) {
+        if (shown->inherits("QTipLabel") && shown->isVisible())
+            tipArea = tipArea.united(shown->geometry().adjusted(-8, -8, 8, 8));
+    }
+    written &= WindowShots::save(QGuiApplication::primaryScreen()->grabWindow(0).copy(tipArea), folder,
+                                 QStringLiteral("keys-tooltip"));
+    QToolTip::hideText();
     QCursor::setPos(window.mapToGlobal(QPoint(5, 5)));
     WindowShots::settle();
 

@@ -8,6 +8,7 @@
 #include "tests/support/FindControl.h"
 #include "tests/support/FrameLayoutButton.h"
 #include "tests/support/ScriptedDesktopServices.h"
+#include "tests/support/ShownTip.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/WindowInFolderFixture.h"
 #include "widgets/ClickablePicture.h"
@@ -16,11 +17,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QHelpEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -159,25 +158,20 @@ TEST_F(GenerationRunTest, OneClickOnTheWriteCodePictureWrites)
 TEST_F(GenerationRunTest, WriteCodeTooltipNamesTheFolder)
 {
     const QString designed = "Create HTML files and javascript code for the buttons.";
-    const auto shownTip = [](QWidget *picture) {
-        QHelpEvent ask(QEvent::ToolTip, picture->rect().center(),
-                       picture->mapToGlobal(picture->rect().center()));
-        QApplication::sendEvent(picture, &ask);
-        return QToolTip::text();
-    };
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTemporaryDir other;
     auto *picture = control<ClickablePicture>("Btn_WriteCode");
     auto *twin = control<ClickablePicture>("Btn_WriteCode2");
-    EXPECT_EQ(shownTip(picture), designed + "\nThe pages go into " + dir.path());
+    const QString key = "\nShortcut: Ctrl+Enter";
+    EXPECT_EQ(shownToolTip(picture), designed + "\nThe pages go into " + dir.path() + key);
 
     services.answerFile(other.filePath("menu.zlk"));
     click("Img_SaveScheme");
-    EXPECT_EQ(shownTip(twin), designed + "\nThe pages go into " + other.path());
+    EXPECT_EQ(shownToolTip(twin), designed + "\nThe pages go into " + other.path() + key);
 
     ASSERT_TRUE(other.remove());
-    EXPECT_EQ(shownTip(picture), designed + "\nThe folder the pages go into no longer exists.");
+    EXPECT_EQ(shownToolTip(picture), designed + "\nThe folder the pages go into no longer exists." + key);
     EXPECT_EQ(picture->toolTip(), designed);
     EXPECT_EQ(twin->toolTip(), designed);
 }

@@ -151,8 +151,25 @@ export async function startLiveTest(folder, scheme, frames, { modern = false } =
   });
   return {
     opened,
+    // One burst of changes through the window: [field, text] pairs, or ['row', n] to select a row.
+    change: (...changes) => driver.stdin.write(`${changes.map(([name, text]) => `${name}=${text}`).join('\t')}\n`),
     stop: () => new Promise((resolve) => { driver.once('exit', resolve); driver.stdin.end(); }),
   };
+}
+
+// `zelkor preview --no-open` on the scheme file in folder: the address it printed, and a way to
+// stop it with a signal, which it answers by ending of that signal.
+export async function startPreview(folder, scheme, frames, { modern = false } = {}) {
+  const schemePath = join(folder, 'menu.zlk');
+  writeScheme(schemePath, scheme);
+  const preview = spawn(join(binDir, 'zelkor'), ['preview', '--no-open', '--frames', frames,
+    ...(modern ? ['--modern'] : []), schemePath], { cwd: folder, stdio: ['ignore', 'pipe', 'inherit'] });
+  const exited = new Promise((resolve) => preview.once('exit', (code, signal) => resolve(signal ?? code)));
+  const address = await new Promise((resolve, reject) => {
+    createInterface({ input: preview.stdout }).once('line', resolve);
+    exited.then((end) => reject(new Error(`zelkor preview ended early (${end})`)));
+  });
+  return { schemePath, address, stop: (signal = 'SIGTERM') => { preview.kill(signal); return exited; } };
 }
 
 // The highlight and button images by the names the markup gives them.

@@ -1,14 +1,18 @@
 // Test-only: the editor's live test, run for a browser test. Loads a scheme into the main
 // window, picks the frame layout, runs the live test in the current folder, prints the address
 // it opens and serves it until standard input closes; "modern" presses the window's Modern_Pages
-// toggle, so that the run writes modern pages.
+// toggle, so that the run writes modern pages. Each line on standard input is a burst of changes,
+// made one after the other at once: tab-separated FIELD=TEXT, FIELD being an edit field's name,
+// or "row=N", which picks the list's row N.
 // Usage: zelkor_live_test_driver SCHEME.zlk X|2|3|4 [modern]
 #include "desktop/DesktopServices.h"
 #include "editor/JSRoll.h"
 #include "generator/GenerationController.h"
 #include "tests/support/PrivateSettings.h"
+#include "widgets/FieldEdit.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSocketNotifier>
 
@@ -32,6 +36,12 @@ public:
     {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
         return MessageAnswer::No;
+    }
+    // The pages are what the driver keeps; its window's description is thrown away.
+    SaveChangesAnswer saveChangesBox(QWidget *, const QString &text) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return SaveChangesAnswer::DontSave;
     }
     QString inputBox(QWidget *, const QString &, const QString &, const QString &) override
     {
@@ -63,6 +73,20 @@ private:
     }
 };
 
+void makeChanges(JSRoll &window, const QString &burst)
+{
+    for (const QString &change : burst.split(QLatin1Char('\t'), Qt::SkipEmptyParts)) {
+        const QString name = change.section(QLatin1Char('='), 0, 0);
+        const QString text = change.section(QLatin1Char('='), 1);
+        if (name == QLatin1String("row"))
+            window.findChild<QListWidget *>(QStringLiteral("List_buttons"))->setCurrentRow(text.toInt());
+        else if (auto *field = window.findChild<FieldEdit *>(name))
+            field->setText(text);
+        else
+            std::fprintf(stderr, "no field %s\n", qPrintable(name));
+    }
+}
+
 // The Frm_Frames member of a layout's name.
 QString frameButtonNamed(const QByteArray &name)
 {
@@ -90,13 +114,19 @@ int main(int argc, char *argv[])
     window.findChild<GenerationController *>()->Img_Clipboard_Click();
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray received;
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char buffer[256];
-        if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
+        char buffer[4096];
+        const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count <= 0) {
             input.setEnabled(false);
             window.close();
             app.quit();
+            return;
         }
+        received.append(buffer, count);
+        for (qsizetype end; (end = received.indexOf('\n')) >= 0; received.remove(0, end + 1))
+            makeChanges(window, QString::fromUtf8(received.left(end)));
     });
     return app.exec();
 }

@@ -168,6 +168,50 @@ TEST(QtInputBox, OkGivesTheTextCancelGivesNothing)
     }
 }
 
+// The question before changes are lost shows its text under "Zelkor" with Save, Don't Save and
+// Cancel, Save the default, and answers with the button pressed; Escape is Cancel.
+TEST(QtSaveChangesBox, AnswersWithTheButtonPressed)
+{
+    QtDesktopServices services;
+    const struct {
+        QString pressed; // the button's text; empty: Escape
+        SaveChangesAnswer expected;
+    } rows[] = {
+        {"Save", SaveChangesAnswer::Save},
+        {"Don't Save", SaveChangesAnswer::DontSave},
+        {"Cancel", SaveChangesAnswer::Cancel},
+        {"", SaveChangesAnswer::Cancel},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.pressed.toStdString());
+        QString text;
+        QString title;
+        QStringList buttonTexts;
+        QString defaultText;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            text = box->text();
+            title = box->windowTitle();
+            QAbstractButton *pressed = nullptr;
+            for (QAbstractButton *button : box->findChild<QDialogButtonBox *>()->buttons()) {
+                buttonTexts << button->text().remove(u'&');
+                if (buttonTexts.last() == row.pressed)
+                    pressed = button;
+            }
+            defaultText = box->defaultButton() ? box->defaultButton()->text().remove(u'&') : QString();
+            if (pressed)
+                pressed->click();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(services.saveChangesBox(nullptr, "Save the changes to menu.zlk?"), row.expected);
+        EXPECT_EQ(text, "Save the changes to menu.zlk?");
+        EXPECT_EQ(title, "Zelkor");
+        buttonTexts.sort();
+        EXPECT_EQ(buttonTexts, (QStringList{"Cancel", "Don't Save", "Save"}));
+        EXPECT_EQ(defaultText, "Save");
+    }
+}
+
 // The findings dialog lists each group under its heading, a finding's severity before its text,
 // with "Write anyway" and "Cancel"; a finding chosen by a double click or Enter is the answer
 // (Enter does not fall through to a button), a heading is none, Escape is Cancel.

@@ -104,3 +104,34 @@ TEST(LiveTestFilesTest, ForwardingPage)
         << page.toStdString();
     EXPECT_TRUE(page.contains(R"(<a href=")" + address.toString() + R"(">)"));
 }
+
+// The reload script stands where every page runs it: in the head, before a body or frameset
+// that has none (never in a frameset's <noframes> body), else at the end; the page is otherwise
+// sent as it is.
+TEST(LiveTestFilesTest, ReloadScriptGoesWhereThePageRunsIt)
+{
+    const QString p = "0123456789abcdef0123456789abcdef";
+    const QByteArray script = withReloadScript("", p);
+    EXPECT_TRUE(script.startsWith("<script>") && script.endsWith("</script>")) << script.toStdString();
+    EXPECT_TRUE(script.contains("new EventSource(\"/" + p.toLatin1() + "/~events\")"))
+        << script.toStdString();
+    EXPECT_TRUE(script.contains("window.top!==window")) << "only the top page follows the stream";
+
+    const struct {
+        QByteArray page;
+        QByteArray before; // the script goes before this; empty: at the end
+    } cases[] = {
+        {"<html><head><title>t</title></head><body>x</body></html>", "</head>"},
+        {"<HTML><HEAD></HEAD><BODY></BODY></HTML>", "</HEAD>"},
+        {"<html><body bgcolor=red>x</body></html>", "<body"},
+        {"<html><frameset cols=\"25,*\"><frame src=a.htm><noframes><body>no</body></noframes></frameset>",
+         "<frameset"},
+        {"plain text", ""},
+        {"", ""},
+    };
+    for (const auto &row : cases) {
+        QByteArray expected = row.page;
+        expected.insert(row.before.isEmpty() ? row.page.size() : row.page.indexOf(row.before), script);
+        EXPECT_EQ(withReloadScript(row.page, p), expected) << row.page.toStdString();
+    }
+}

@@ -1,6 +1,7 @@
 #include "generator/LiveTestServer.h"
 #include "editor/JSRoll.h"
 #include "generator/LiveTestFiles.h"
+#include "tests/support/EventStreamClient.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/FrameLayoutButton.h"
 #include "tests/support/ScriptedDesktopServices.h"
@@ -108,6 +109,27 @@ struct KeptConnection {
     }
 };
 
+// Connections that send nothing, as many as any local program may open.
+struct IdleFlood {
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+
+    bool open(quint16 port, int count)
+    {
+        for (int k = 0; k < count; ++k) {
+            sockets.push_back(std::make_unique<QTcpSocket>());
+            if (!connectTo(*sockets.back(), port))
+                return false;
+        }
+        return true;
+    }
+    qsizetype stillOpen() const
+    {
+        return std::count_if(sockets.begin(), sockets.end(), [](const std::unique_ptr<QTcpSocket> &socket) {
+            return socket->state() == QAbstractSocket::ConnectedState;
+        });
+    }
+};
+
 bool accepts(const QString &host, quint16 port)
 {
     QTcpSocket socket;
@@ -163,8 +185,8 @@ protected:
 };
 } // namespace
 
-// GET sends the file with its type and no caching, a page in UTF-8 with that charset; HEAD the
-// same head without a body.
+// GET sends the file with its type and no caching, a page in UTF-8 with that charset and the
+// reload script; HEAD the same head without a body.
 TEST_F(LiveTestServerTest, ServesPagesAndPictures)
 {
     EXPECT_EQ(server.addressOf("~index.htm").toString(),
@@ -190,14 +212,16 @@ TEST_F(LiveTestServerTest, ServesPagesAndPictures)
         EXPECT_EQ(reply.status, 200) << row.file;
         EXPECT_EQ(reply.headers.value("content-type"), row.type) << row.file;
         EXPECT_EQ(reply.headers.value("cache-control"), "no-store") << row.file;
-        EXPECT_EQ(reply.body, row.body) << row.file;
+        const bool page = QByteArray(row.type).startsWith("text/html");
+        EXPECT_EQ(reply.body, page ? withReloadScript(row.body, prefix) : row.body) << row.file;
         EXPECT_TRUE(reply.extra.isEmpty()) << row.file;
     }
 
     const Reply head = send(port, get(under("~index.htm"), "HEAD"));
     EXPECT_EQ(head.status, 200);
     EXPECT_EQ(head.headers.value("content-type"), "text/html; charset=utf-8");
-    EXPECT_EQ(head.headers.value("content-length"), "17");
+    EXPECT_EQ(head.headers.value("content-length").toLongLong(),
+              withReloadScript("<html>menu</html>", prefix).size());
     EXPECT_TRUE(head.extra.isEmpty()) << head.extra.toStdString();
 }
 
@@ -296,21 +320,101 @@ TEST_F(LiveTestServerTest, ConnectionLimitKeepsTheBrowsersOwn)
     ASSERT_TRUE(connectTo(browser.socket, port));
     ASSERT_EQ(browser.ask(under("~index.htm")).status, 200);
 
-    std::vector<std::unique_ptr<QTcpSocket>> idle;
-    for (int k = 0; k < 3 * LiveTestServer::MaxConnections; ++k) {
-        idle.push_back(std::make_unique<QTcpSocket>());
-        ASSERT_TRUE(connectTo(*idle.back(), port)) << k;
-    }
-    const auto stillOpen = [&] {
-        return std::count_if(idle.begin(), idle.end(), [](const std::unique_ptr<QTcpSocket> &socket) {
-            return socket->state() == QAbstractSocket::ConnectedState;
-        });
-    };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stillOpen() <= LiveTestServer::MaxConnections - 1; }, Patience))
-        << stillOpen();
+    IdleFlood idle;
+    ASSERT_TRUE(idle.open(port, 3 * LiveTestServer::MaxConnections));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return idle.stillOpen() <= LiveTestServer::MaxConnections - 1; }, Patience))
+        << idle.stillOpen();
 
     EXPECT_EQ(browser.ask(under("home.gif")).body, "GIF89a-home");
     EXPECT_EQ(send(port, get(under("~index.htm"))).status, 200);
+}
+
+// A page under the prefix opens the event stream, which stays open and carries one "reload" per
+// push; the stream elsewhere, or asked otherwise, is not found.
+TEST_F(LiveTestServerTest, EventStreamTellsPagesToReload)
+{
+    const QByteArray notFound[] = {
+        get("/" + QString(EventStreamName)),
+        get("/" + QString(prefix).replace(0, 1, prefix[0] == 'a' ? "b" : "a") + "/" + EventStreamName),
+        get(under(EventStreamName), "HEAD"),
+        get(under(EventStreamName), "POST"),
+        get(under(QString(EventStreamName) + "/more")),
+        get(under(QString(EventStreamName) + ".htm")),
+    };
+    for (const QByteArray &request : notFound)
+        EXPECT_EQ(send(port, request).status, 404) << request.toStdString();
+    EXPECT_EQ(server.eventStreamCount(), 0);
+
+    QSignalSpy counts(&server, &LiveTestServer::eventStreamsChanged);
+    auto stream = std::make_unique<EventStreamClient>();
+    ASSERT_TRUE(stream->open(port, under(EventStreamName)));
+    const Reply head = parse(stream->received, true);
+    EXPECT_EQ(head.status, 200);
+    EXPECT_EQ(head.headers.value("content-type"), "text/event-stream");
+    EXPECT_EQ(head.headers.value("cache-control"), "no-store");
+    EXPECT_FALSE(head.headers.contains("content-length"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.eventStreamCount() == 1; }, Patience));
+
+    server.pushReload();
+    server.pushReload();
+    ASSERT_TRUE(stream->waitForEvents("reload", 2));
+    EXPECT_TRUE(stream->received.endsWith("event: reload\ndata: reload\n\n"));
+    EXPECT_TRUE(stream->isOpen());
+
+    stream.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.eventStreamCount() == 0; }, Patience));
+    ASSERT_GE(counts.count(), 2);
+    EXPECT_EQ(counts.first().first().toInt(), 1);
+    EXPECT_EQ(counts.last().first().toInt(), 0);
+}
+
+// An event stream that takes its events is never idle, and it is no room to make when every
+// connection is taken: the idle ones that came after it go, it stays and still carries pushes.
+TEST_F(LiveTestServerTest, EventStreamOutlastsIdleConnectionsAndTheLimit)
+{
+    ASSERT_EQ(send(port, get(under("~index.htm"))).status, 200);
+    EventStreamClient stream;
+    ASSERT_TRUE(stream.open(port, under(EventStreamName)));
+
+    QTcpSocket silent;
+    ASSERT_TRUE(connectTo(silent, port));
+    EXPECT_TRUE(closedByServer(silent));
+    EXPECT_TRUE(stream.isOpen());
+
+    IdleFlood idle;
+    ASSERT_TRUE(idle.open(port, 3 * LiveTestServer::MaxConnections));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return idle.stillOpen() <= LiveTestServer::MaxConnections - 1; }, Patience))
+        << idle.stillOpen();
+    EXPECT_TRUE(stream.isOpen());
+    server.pushReload();
+    EXPECT_TRUE(stream.waitForEvents("reload", 1));
+    EXPECT_EQ(server.eventStreamCount(), 1);
+}
+
+// One page too many: the oldest stream is told to stop, so that it does not come back, and
+// closed; the others go on.
+TEST_F(LiveTestServerTest, TooManyEventStreamsStopTheOldest)
+{
+    std::vector<std::unique_ptr<EventStreamClient>> streams;
+    for (int k = 0; k <= LiveTestServer::MaxEventStreams; ++k) {
+        streams.push_back(std::make_unique<EventStreamClient>());
+        ASSERT_TRUE(streams.back()->open(port, under(EventStreamName))) << k;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return server.eventStreamCount() == std::min(k + 1, LiveTestServer::MaxEventStreams); },
+            Patience))
+            << k;
+    }
+    EXPECT_TRUE(streams.front()->waitForEvents("stop", 1));
+    EXPECT_TRUE(closedByServer(streams.front()->socket));
+
+    server.pushReload();
+    for (std::size_t k = 1; k < streams.size(); ++k) {
+        EXPECT_TRUE(streams[k]->waitForEvents("reload", 1)) << k;
+        EXPECT_EQ(streams[k]->events("stop"), 0) << k;
+    }
+    EXPECT_EQ(streams.front()->events("reload"), 0);
 }
 
 // Out of file descriptors, the server waits instead of spinning on the connection it cannot
@@ -354,7 +458,7 @@ TEST_F(LiveTestServerTest, RunningOutOfFileDescriptors)
         close(descriptor);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &previous), 0);
     EXPECT_TRUE(closedByServer(client));
-    EXPECT_EQ(parse(received + client.readAll(), false).body, "<html>menu</html>");
+    EXPECT_EQ(parse(received + client.readAll(), false).body, withReloadScript("<html>menu</html>", prefix));
 }
 
 // The server listens on the loopback address 127.0.0.1 alone, and stops for good when told to.
@@ -411,7 +515,7 @@ TEST(LiveTestThroughTheWindow, OpensTheServedPage)
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         const Reply reply = send(quint16(address.port()), get(address.path()));
         EXPECT_EQ(reply.status, 200);
-        EXPECT_EQ(reply.body, written.readAll());
+        EXPECT_EQ(reply.body, withReloadScript(written.readAll(), address.path().section('/', 1, 1)));
         EXPECT_FALSE(QFile::exists(opened));
         if (layout != FrameLayout::NoFrames) {
             const QString contents = address.path().replace("~index.htm", "contents.htm");

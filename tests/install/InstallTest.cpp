@@ -57,6 +57,7 @@ TEST_F(Installed, PutsEveryFileInPlace)
     const char *files[] = {
         "bin/zelkor",
         "bin/zelkor-editor",
+        "bin/zelkor-preview",
         ZELKOR_PLUGIN_INSTALL_DIR "/zelkor-live-test-server.so",
         "share/zelkor/jsicon.jpg",
         "share/zelkor/notfound.jpg",
@@ -69,6 +70,7 @@ TEST_F(Installed, PutsEveryFileInPlace)
         "share/doc/zelkor/copyright",
         "share/man/man1/zelkor.1.gz",
         "share/man/man1/zelkor-editor.1.gz",
+        "share/man/man1/zelkor-preview.1.gz",
     };
     for (const char *file : files)
         EXPECT_TRUE(QFile::exists(installed(file))) << file;

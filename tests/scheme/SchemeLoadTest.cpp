@@ -69,8 +69,10 @@ TEST_F(SchemeLoad, DialogAndCancel)
     const MenuDescription before = window.description();
     const QStringList fieldsBefore = fieldTexts();
 
+    services.answerSaveChanges(SaveChangesAnswer::DontSave);
     services.answerFile(std::nullopt);
     click("Img_OpenScheme");
+    services.answerSaveChanges(SaveChangesAnswer::DontSave);
     services.answerFile(QString());
     click("Img_OpenScheme");
 
@@ -98,7 +100,7 @@ TEST_F(SchemeLoad, SelectsTheFirstButtonAndKeepsTheRest)
     control<FieldEdit>("Link_To")->setFocus();
     writeFile("two.zlk", fixture("two-buttons.zlk"));
 
-    load(path("two.zlk"));
+    loadDiscarding(path("two.zlk"));
 
     EXPECT_EQ(names(), (QStringList{"Home", R"(Say "hi")"}));
     EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 0);
@@ -131,7 +133,7 @@ TEST_F(SchemeLoad, PreviewShowsTheLoadedFirstButton)
     control<FieldEdit>("Link_To")->setFocus();
     writeFile("two.zlk", fixture("two-buttons.zlk"));
 
-    load(path("two.zlk"));
+    loadDiscarding(path("two.zlk"));
 
     EXPECT_EQ(control<PreviewBox>("Image_Preview")->pixmap().size(), QSize(88, 31))
         << "home.gif, not over.gif";
@@ -143,7 +145,7 @@ TEST_F(SchemeLoad, PageLinesOnly)
     setUpEarlierWork();
     writeFile("page.zlk", crlfLines({R"("bg.gif","#000080")", "0", "0", "0", "1"}));
 
-    load(path("page.zlk"));
+    loadDiscarding(path("page.zlk"));
 
     EXPECT_EQ(control<QListWidget>("List_buttons")->count(), 0);
     EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), -1);
@@ -180,7 +182,7 @@ TEST_F(SchemeLoad, NewColourHidesTheColourWindow)
 
     findControl<QPushButton>(&window, "Colours_Dialog")->click();
     ASSERT_TRUE(findPart<ColourController>(&window).colourWindow());
-    load(path("two.zlk"));
+    loadDiscarding(path("two.zlk"));
     EXPECT_TRUE(findPart<ColourController>(&window).colourWindow()->isVisible())
         << "same colour as the caption";
     load(path("navy.zlk"));
@@ -199,7 +201,7 @@ TEST_F(SchemeLoad, TruncatedFile)
           << R"("b2)";
     writeFile("cut.zlk", crlfLines(lines).chopped(2));
 
-    load(path("cut.zlk"));
+    loadDiscarding(path("cut.zlk"));
 
     EXPECT_EQ(names(), (QStringList{"A", "B"}));
     EXPECT_EQ(slotValues(window, 0), (QStringList{"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"}));
@@ -218,6 +220,7 @@ TEST_F(SchemeLoad, SwitchValues)
     };
     const QList<Case> cases{
         {"2", false, true}, {"1", false, true}, {"0", true, false}, {"7", true, true}, {"7", false, false}};
+    std::optional<bool> loaded; // what the last load left every switch at
     for (const Case &row : cases) {
         for (QAbstractButton *toggle : {static_cast<QAbstractButton *>(control<QPushButton>("No_On_Click")),
                                         static_cast<QAbstractButton *>(control<QPushButton>("No_Highlight")),
@@ -227,7 +230,11 @@ TEST_F(SchemeLoad, SwitchValues)
         writeFile("switches.zlk",
                   crlfLines({R"("","")", row.value, row.value, row.value, row.value, R"("B")"}));
 
+        // Switches set otherwise than the last load left them are a change.
+        if (loaded != row.before)
+            services.answerSaveChanges(SaveChangesAnswer::DontSave);
         load(path("switches.zlk"));
+        loaded = row.after;
 
         const std::string shown = row.value.toStdString() + (row.before ? " from on" : " from off");
         EXPECT_EQ(control<QPushButton>("No_On_Click")->isChecked(), row.after) << shown;
@@ -288,7 +295,7 @@ TEST_F(SchemeLoad, RefusedFilesChangeNothing)
     };
     for (const auto &[file, message] : cases) {
         services.clear();
-        load(file);
+        loadDiscarding(file);
         ASSERT_EQ(services.messageTexts().size(), 1) << file.toStdString();
         EXPECT_TRUE(services.messageTexts()[0].startsWith(message))
             << services.messageTexts()[0].toStdString();

@@ -30,6 +30,13 @@ protected:
         click("Img_OpenScheme");
     }
 
+    // A load over changes no scheme holds: the question before it is answered Don't Save.
+    void loadDiscarding(const QString &fullPath)
+    {
+        services.answerSaveChanges(SaveChangesAnswer::DontSave);
+        load(fullPath);
+    }
+
     QStringList names() const
     {
         QStringList found;

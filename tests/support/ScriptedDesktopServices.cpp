@@ -22,6 +22,11 @@ void ScriptedDesktopServices::answerMessage(MessageAnswer answer)
     m_answers.push_back(answer);
 }
 
+void ScriptedDesktopServices::answerSaveChanges(SaveChangesAnswer answer)
+{
+    m_answers.push_back(answer);
+}
+
 void ScriptedDesktopServices::answerInput(const QString &text)
 {
     m_answers.push_back(InputAnswer{text});
@@ -119,6 +124,15 @@ MessageAnswer ScriptedDesktopServices::messageBox(QWidget *, const QString &text
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
     return take<MessageAnswer>(QStringLiteral("\"%1\"").arg(text)).value_or(MessageAnswer::No);
+}
+
+// Unscripted, the question is cancelled: nothing is lost and nothing happens.
+SaveChangesAnswer ScriptedDesktopServices::saveChangesBox(QWidget *, const QString &text)
+{
+    DesktopCall call{DesktopCall::Kind::SaveChanges};
+    call.text = text;
+    m_calls << call;
+    return take<SaveChangesAnswer>(QStringLiteral("\"%1\"").arg(text)).value_or(SaveChangesAnswer::Cancel);
 }
 
 QString ScriptedDesktopServices::inputBox(QWidget *, const QString &prompt, const QString &title,

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QSocketNotifier>
+
+#include <memory>
+
+// Turns SIGINT and SIGTERM into a Qt signal: the handler only writes the signal's number into a
+// pipe, the one thing it may safely do, and the event loop reads it. One at a time; the previous
+// handlers come back when it goes.
+class StopSignals : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StopSignals(QObject *parent = nullptr);
+    ~StopSignals() override;
+
+    // Ends the process by that signal, as its sender expects, once the work is tidied.
+    [[noreturn]] static void dieOf(int signal);
+
+signals:
+    void received(int signal);
+
+private:
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};
