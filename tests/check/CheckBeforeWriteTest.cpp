@@ -73,6 +73,33 @@ TEST_F(CheckBeforeWriteTest, CleanMenuIsWrittenWithoutAQuestion)
     EXPECT_EQ(services.openedItems().size(), 1);
 }
 
+// Each run checks the folder as it is then: a picture removed after a clean write is missing at
+// the next, and there again once it is back.
+TEST_F(CheckBeforeWriteTest, EveryRunSeesTheFolderAsItIsNow)
+{
+    open(cleanFixture());
+    click("Btn_WriteCode");
+    ASSERT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(CompletionMessage)});
+
+    services.clear();
+    const QByteArray picture = readFile("home-over.gif");
+    ASSERT_TRUE(QFile::remove(path("home-over.gif")));
+    services.answerFindings({Choice::Cancel});
+    click("Btn_WriteCode");
+    ASSERT_EQ(services.calls().size(), 1);
+    const QList<FindingGroup> groups = services.calls().first().findings;
+    ASSERT_EQ(groups.size(), 1);
+    ASSERT_EQ(groups[0].findings.size(), 1);
+    EXPECT_EQ(groups[0].findings[0].text, R"(the mouse-over picture "home-over.gif" does not exist)");
+
+    services.clear();
+    writeFile("home-over.gif", picture);
+    services.answerMessage(MessageAnswer::Yes);
+    click("Btn_WriteCode");
+    EXPECT_EQ(services.messageTexts(),
+              (QStringList{QString::fromUtf8(OverwriteQuestion), QString::fromUtf8(CompletionMessage)}));
+}
+
 // The dialog gets the findings a group per button, the groups with an error first, and in each
 // group the errors first.
 TEST_F(CheckBeforeWriteTest, FindingsAreGroupedByButtonErrorsFirst)
