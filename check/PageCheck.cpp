@@ -246,11 +246,11 @@ private:
         if (found.presence != Presence::Exact || found.folder || !normal.info.size.isValid())
             return std::nullopt;
         const PictureInfo info = m_folder.picture(found).info;
+        if (info.size.isValid() && info.size == normal.info.size * 2)
+            return std::nullopt;
         const QString named = QStringLiteral("the 2x picture ") + quoted(found.path);
         if (!info.size.isValid())
             return Issue{CheckSeverity::Warning, named + " has no size a browser can read"};
-        if (info.size == normal.info.size * 2)
-            return std::nullopt;
         return Issue{CheckSeverity::Warning, named + " is " + sizeText(info.size) +
                                                  ", not twice the normal picture's " +
                                                  sizeText(normal.info.size)};

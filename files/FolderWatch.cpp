@@ -2,14 +2,29 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <linux/magic.h>
 #include <sys/inotify.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
 constexpr uint32_t Events = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY | IN_CLOSE_WRITE |
                             IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 constexpr uint32_t NameEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
+
+// File systems whose folders other computers (or a program behind FUSE) change too: the kernel
+// tells of no change it did not make itself.
+bool changedElsewhereToo(int folderDescriptor)
+{
+    static constexpr decltype(statfs::f_type) shared[] = {
+        NFS_SUPER_MAGIC, SMB_SUPER_MAGIC,  CIFS_SUPER_MAGIC, SMB2_SUPER_MAGIC, FUSE_SUPER_MAGIC,
+        V9FS_MAGIC,      CEPH_SUPER_MAGIC, AFS_SUPER_MAGIC,  AFS_FS_MAGIC,     CODA_SUPER_MAGIC};
+    struct statfs system = {};
+    return ::fstatfs(folderDescriptor, &system) != 0 ||
+           std::find(std::begin(shared), std::end(shared), system.f_type) != std::end(shared);
+}
 } // namespace
 
 KernelFolderWatch::KernelFolderWatch() : m_descriptor(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
@@ -22,7 +37,7 @@ KernelFolderWatch::~KernelFolderWatch()
 
 std::optional<int> KernelFolderWatch::watch(int folderDescriptor)
 {
-    if (m_descriptor < 0 || folderDescriptor < 0)
+    if (m_descriptor < 0 || folderDescriptor < 0 || changedElsewhereToo(folderDescriptor))
         return std::nullopt;
     // Through the descriptor, not a path: the watch is on the folder that was opened, even if
     // its path names another by now.

@@ -24,7 +24,8 @@ public:
     virtual ~FolderWatch() = default;
 
     // Starts watching the folder open as folderDescriptor (the folder itself, whatever path led to
-    // it); the same folder gives the same watch. None when the system can't watch another.
+    // it); the same folder gives the same watch. None when the system can't watch another, or
+    // can't tell of every change (a network file system).
     virtual std::optional<int> watch(int folderDescriptor) = 0;
     virtual void unwatch(int watch) = 0;
     // Every notice since the last call, without waiting.

@@ -5,13 +5,37 @@
 #include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 using Choice = FindingsAnswer::Choice;
+
+// Whether an inotify descriptor of this process watches the folder at path.
+bool watchedHere(const QString &path)
+{
+    struct stat folder = {};
+    if (::stat(QFile::encodeName(path).constData(), &folder) != 0)
+        return false;
+    const QByteArray inode = " ino:" + QByteArray::number(quint64(folder.st_ino), 16) + " ";
+    for (const QString &descriptor : QDir("/proc/self/fd").entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        const QByteArray link = QFile::encodeName("/proc/self/fd/" + descriptor);
+        if (::readlink(link.constData(), target, sizeof target - 1) < 0 ||
+            qstrcmp(target, "anon_inode:inotify") != 0)
+            continue;
+        QFile info("/proc/self/fdinfo/" + descriptor);
+        if (info.open(QIODevice::ReadOnly) && info.readAll().contains(inode))
+            return true;
+    }
+    return false;
+}
 
 struct Listed {
     bool error;
@@ -98,6 +122,15 @@ TEST_F(CheckBeforeWriteTest, EveryRunSeesTheFolderAsItIsNow)
     click("Btn_WriteCode");
     EXPECT_EQ(services.messageTexts(),
               (QStringList{QString::fromUtf8(OverwriteQuestion), QString::fromUtf8(CompletionMessage)}));
+}
+
+// Once the event loop is idle after a change of the description, the window has looked in the
+// folder its pages go to, so the check before the first write finds its pictures known.
+TEST_F(CheckBeforeWriteTest, LooksInThePagesFolderOnceIdle)
+{
+    open(cleanFixture());
+    EXPECT_FALSE(watchedHere(dir.path()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watchedHere(dir.path()); }));
 }
 
 // The dialog gets the findings a group per button, the groups with an error first, and in each

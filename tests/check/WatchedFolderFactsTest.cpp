@@ -1,6 +1,7 @@
 #include "check/WatchedFolderFacts.h"
 #include "check/LookAhead.h"
 #include "check/PageCheck.h"
+#include "check/ReadFolderFacts.h"
 #include "tests/check/CheckFixture.h"
 #include "tests/check/FolderWatchDoubles.h"
 #include "tests/support/PrintQString.h"
@@ -168,7 +169,11 @@ class RecordingFacts final : public FolderFacts
 {
 public:
     explicit RecordingFacts(FolderFacts &facts) : m_facts(facts) {}
-    void beginCheck() override { m_facts.beginCheck(); }
+    void beginCheck() override
+    {
+        ++checks;
+        m_facts.beginCheck();
+    }
     void endCheck() override { m_facts.endCheck(); }
     const FolderListing &listing(const QString &folder) override { return m_facts.listing(folder); }
     const PictureFile &picture(const QString &folder, const QString &name) override
@@ -178,18 +183,17 @@ public:
     }
 
     QSet<QString> pictures;
+    int checks = 0;
 
 private:
     FolderFacts &m_facts;
 };
 } // namespace
 
-// Once the event loop is idle, the pictures of what changed are looked up, so the check before
-// writing knows them; a change of one button looks at that button's pictures alone.
-TEST(LookAhead, LooksUpWhatChangedOnceIdle)
+namespace {
+// "Home" and "News", each with its own four pictures, in the current directory.
+CheckFixture twoButtonsIn(const QString &folder)
 {
-    QTemporaryDir dir;
-    CurrentDirectoryGuard guard(dir.path());
     CheckFixture fixture = cleanFixture();
     fixture.menu.names << "News";
     fixture.menu.table.setEntry(1, fixture.menu.table.entry(0));
@@ -199,32 +203,49 @@ TEST(LookAhead, LooksUpWhatChangedOnceIdle)
         fixture.files.insert(news[field], gifPicture({88, 31}));
     }
     fixture.files.insert("news-wide.gif", gifPicture({100, 31}));
-    fixture.writeInto(dir.path());
+    fixture.writeInto(folder);
+    return fixture;
+}
+} // namespace
 
-    SilentFolderWatch silent;
-    WatchedFolderFacts kept(silent);
-    RecordingFacts facts(kept);
-    MenuDescription menu = fixture.menu;
+// Once the event loop is idle, many changes make one look, at the pictures of the buttons that
+// changed since the last.
+TEST(LookAhead, LooksAtWhatChangedOnceIdle)
+{
+    QTemporaryDir dir;
+    CurrentDirectoryGuard guard(dir.path());
+    MenuDescription menu = twoButtonsIn(dir.path()).menu;
+    ReadFolderFacts read;
+    RecordingFacts facts(read);
     LookAhead ahead(facts, [&] { return menu; });
     ahead.descriptionChanged();
     ahead.descriptionChanged();
-    QTRY_VERIFY(!facts.pictures.isEmpty());
+    EXPECT_TRUE(facts.pictures.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !facts.pictures.isEmpty(); }));
+    EXPECT_EQ(facts.checks, 1);
     EXPECT_TRUE(facts.pictures.contains("home.gif"));
     EXPECT_TRUE(facts.pictures.contains("news-light.gif"));
 
     facts.pictures.clear();
     menu.table.setValue(1, ButtonField::Mouse_Over, "news-wide.gif");
     ahead.descriptionChanged();
-    QTRY_VERIFY(!facts.pictures.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !facts.pictures.isEmpty(); }));
     EXPECT_TRUE(facts.pictures.contains("news-wide.gif"));
     EXPECT_FALSE(facts.pictures.contains("home.gif"));
+}
 
-    // Gone from the disk unseen, they are still known: the look came before.
-    QFile::remove(dir.filePath("news-wide.gif"));
+// What the look found, the next check knows: gone from the disk unseen, it is still there.
+TEST(LookAhead, NextCheckKnowsWhatTheLookFound)
+{
+    QTemporaryDir dir;
+    CurrentDirectoryGuard guard(dir.path());
+    const MenuDescription menu = twoButtonsIn(dir.path()).menu;
+    SilentFolderWatch silent;
+    WatchedFolderFacts facts(silent);
+    LookAhead ahead(facts, [&] { return menu; });
+    ahead.descriptionChanged();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.watches > 0; }));
+
     QFile::remove(dir.filePath("home-over.gif"));
-    const CheckReport report = checkMenu(menu, CheckOptions{}, kept);
-    ASSERT_EQ(report.findings.size(), 1);
-    EXPECT_EQ(report.findings[0].message,
-              R"(the mouse-over picture "news-wide.gif" is 100x31, the normal picture 88x31: the menu jumps )"
-              "under the mouse");
+    EXPECT_EQ(checkMenu(menu, CheckOptions{}, facts).findings, QList<CheckFinding>{});
 }
