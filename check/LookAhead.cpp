@@ -33,7 +33,7 @@ void LookAhead::look()
         changed.backgroundImage = now.backgroundImage;
     const int buttons = std::min(now.buttonCount(), ButtonTable::SlotCount);
     for (int k = 0; k < buttons; ++k) {
-        const ButtonEntry entry = now.table.entry(k);
+        const ButtonEntry &entry = now.table.entry(k);
         if (!everything && k < m_lookedAt.buttonCount() && m_lookedAt.table.entry(k) == entry)
             continue;
         changed.table.setEntry(changed.buttonCount(), entry);
