@@ -25,16 +25,22 @@ std::optional<QImage::Format> formatNamed(QByteArrayView word)
     return std::nullopt;
 }
 
+QString drawnAheadPath(const QString &name, const QSize &size, qreal devicePixelRatio, const char *kind)
+{
+    return QStringLiteral(":/rendered/%1-%2x%3@%4x.%5")
+        .arg(name)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(devicePixelRatio)
+        .arg(QLatin1String(kind));
+}
+
 // The picture as the build drew it. Its pixels stay where the program's data keeps them,
 // read-only, and Qt shares them with every pixmap made from them; packed ones are unpacked once.
 std::optional<QImage> drawnAhead(const QString &name, const QSize &size, qreal devicePixelRatio)
 {
     const QSize pixels = size * devicePixelRatio;
-    const QResource drawn(QStringLiteral(":/rendered/%1-%2x%3@%4x.argb")
-                              .arg(name)
-                              .arg(size.width())
-                              .arg(size.height())
-                              .arg(devicePixelRatio));
+    const QResource drawn(drawnAheadPath(name, size, devicePixelRatio, "argb"));
     if (!drawn.isValid() ||
         drawn.uncompressedSize() != FormatWordSize + qint64(pixels.width()) * pixels.height() * 4)
         return std::nullopt;
@@ -83,6 +89,34 @@ QPixmap picture(const QString &name, const QSize &size, qreal devicePixelRatio)
 {
     std::optional<QImage> image = drawnAhead(name, size, devicePixelRatio);
     return QPixmap::fromImage(image ? std::move(*image) : drawnNow(name, size, devicePixelRatio));
+}
+
+PictureRuns runs(const QString &name, const QSize &size, qreal devicePixelRatio)
+{
+    const QResource drawn(drawnAheadPath(name, size, devicePixelRatio, "runs"));
+    if (drawn.isValid() && drawn.compressionAlgorithm() == QResource::NoCompression) {
+        const QByteArray bytes =
+            QByteArray::fromRawData(reinterpret_cast<const char *>(drawn.data()), drawn.size());
+        if (std::optional<PictureRuns> ahead = PictureRuns::read(bytes, size * devicePixelRatio))
+            return *ahead;
+    }
+    const QImage now = drawnNow(name, size, devicePixelRatio);
+    return *PictureRuns::read(PictureRuns::pack(now), now.size());
+}
+
+QPixmap shippedPicture(QIODevice &file)
+{
+    for (const char *name : {"jsicon", "notfound"}) {
+        const QResource shipped(QStringLiteral(":/shipped/%1.jpg").arg(QLatin1String(name)));
+        if (!shipped.isValid() || file.size() != shipped.size())
+            continue;
+        const QByteArrayView bytes(reinterpret_cast<const char *>(shipped.data()), shipped.size());
+        if (file.peek(shipped.size()) != bytes)
+            continue;
+        if (std::optional<QImage> decoded = drawnAhead(QLatin1String(name), QSize(120, 90), 1.0))
+            return QPixmap::fromImage(std::move(*decoded));
+    }
+    return {};
 }
 
 QIcon programIcon()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/PictureRuns.h"
+
+#include <QIODevice>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -10,6 +13,13 @@
 // never copied; any other size or ratio is drawn on the spot.
 namespace Artwork {
 QPixmap picture(const QString &name, const QSize &size, qreal devicePixelRatio = 1.0);
+// The same as runs of pixels, for a picture of a few colours as large as a window: drawn ahead as
+// runs, or drawn on the spot and packed.
+PictureRuns runs(const QString &name, const QSize &size, qreal devicePixelRatio = 1.0);
+// The picture a file holds when it is one that the program ships as a file (jsicon.jpg,
+// notfound.jpg), byte for byte: decoded ahead by the build, so that showing one loads no JPEG
+// decoder. Null for any other file, which is then left where it was.
+QPixmap shippedPicture(QIODevice &file);
 // The program's icon, for its windows (QApplication::setWindowIcon): 16 to 128 pixels square,
 // drawn ahead.
 QIcon programIcon();

@@ -155,10 +155,11 @@ JSRoll::~JSRoll() = default;
 
 void JSRoll::createBackground()
 {
-    auto *background = new BackgroundPicture(this);
+    const qreal ratio = devicePixelRatioF();
+    auto *background =
+        new BackgroundPicture(this, Artwork::runs(QStringLiteral("main-background"), size(), ratio), ratio);
     background->setObjectName(QStringLiteral("Background"));
     background->setGeometry(rect());
-    background->setPixmap(Artwork::picture(QStringLiteral("main-background"), size(), devicePixelRatioF()));
 }
 
 void JSRoll::setTabOrderDown()

@@ -97,6 +97,10 @@ bool FileExists(const QString &folder, const QString &name)
     const int descriptor = ::dirfd(listing);
     if (isPageOrLink(descriptor, encodedName.constData()))
         return true;
+    QByteArray lowerCase = encodedName;
+    std::transform(lowerCase.begin(), lowerCase.end(), lowerCase.begin(), lower);
+    if (lowerCase != encodedName && isPageOrLink(descriptor, lowerCase.constData()))
+        return true;
     struct stat status = {};
     if (::fstat(descriptor, &status) == 0 && status.st_size > FileExistsListingLimit) {
         if (const std::optional<QList<qsizetype>> letters = spellableLetters(encodedName))

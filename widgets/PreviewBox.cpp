@@ -1,5 +1,6 @@
 #include "widgets/PreviewBox.h"
 
+#include "data/Artwork.h"
 #include "widgets/Twips.h"
 
 #include <QFile>
@@ -26,11 +27,14 @@ bool PreviewBox::showPicture(const QString &path)
     QFile file(path);
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
-    QImageReader reader(&file);
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        return false;
-    setPixmap(QPixmap::fromImage(picture));
+    QPixmap picture = Artwork::shippedPicture(file);
+    if (picture.isNull()) {
+        QImageReader reader(&file);
+        picture = QPixmap::fromImage(reader.read());
+        if (picture.isNull())
+            return false;
+    }
+    setPixmap(picture);
     resize(picture.width() + 2 * Border, picture.height() + 2 * Border);
     return true;
 }

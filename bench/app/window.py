@@ -3,7 +3,7 @@
 
   bench/app/window.py BUILD_DIR [RUNS]
 
-`zelkor` (which starts zelkor-editor) runs from its start to the main window's first paint
+`zelkor` (which loads the editor module) runs from its start to the main window's first paint
 (ZELKOR_EXIT_AT_FIRST_PAINT), against bench_bare_widgets, one empty 566 x 409 QWidget that quits
 at its first paint. Under an Xvfb of its own, on a free display, with no window manager:
 goals for zelkor: wall time at most 1.15 x (the median of the pairs' ratios), CPU time at most

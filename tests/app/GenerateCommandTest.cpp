@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -238,4 +239,39 @@ TEST_F(GenerateCommandTest, EditorWithoutDisplayExitsCleanly)
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.startsWith("zelkor: cannot open a display")) << outcome.err.toStdString();
     EXPECT_EQ(outcome.err.count('\n'), 1);
+}
+
+namespace {
+ZelkorOutcome runOffscreenUntilFirstPaint(const QString &program, const QString &workingDir)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("ZELKOR_EXIT_AT_FIRST_PAINT", "1");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingDir);
+    process.start(program, {});
+    if (!process.waitForFinished(30000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+} // namespace
+
+// With a display, zelkor loads the editor module from its plugin folder and paints the window;
+// a zelkor without the module beside it says so in one line and exits 1.
+TEST_F(GenerateCommandTest, EditorComesFromTheModuleBeside)
+{
+    const ZelkorOutcome editor =
+        runOffscreenUntilFirstPaint(TestFolders::binaryDir() + "/zelkor", dir.path());
+    EXPECT_EQ(editor.exitCode, 0) << editor.err.toStdString();
+
+    const QString alone = dir.filePath("zelkor");
+    ASSERT_TRUE(QFile::copy(TestFolders::binaryDir() + "/zelkor", alone));
+    const ZelkorOutcome missing = runOffscreenUntilFirstPaint(alone, dir.path());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.startsWith("zelkor: cannot start the editor: ")) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains("zelkor-editor.so")) << missing.err.toStdString();
+    EXPECT_EQ(missing.err.count('\n'), 1);
 }

@@ -7,10 +7,12 @@
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/TimerTick.h"
+#include "widgets/BackgroundPicture.h"
 #include "widgets/PreviewBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
@@ -77,25 +79,82 @@ TEST(Artwork, EveryWindowPictureIsOursAtItsSize)
     }
 }
 
-// The pictures drawn ahead are shown from the program's data where it lies, never copied: the
-// background alone is a MiB at 1x.
+// The pictures drawn ahead are shown from the program's data where it lies, never copied.
 TEST(Artwork, PicturesDrawnAheadAreNotCopied)
+{
+    const QImage banner = Artwork::picture("banner-0", {468, 60}).toImage();
+    EXPECT_EQ(banner.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(banner.constBits(), QResource(":/rendered/banner-0-468x60@1x.argb").data() + 4);
+}
+
+// The window's background, kept as runs of pixels drawn ahead at 1x and 2x, gives the SVG's
+// pixels, opaque, so that it is shown as it is, not blended.
+TEST(Artwork, BackgroundRunsGiveTheSvgsPixels)
 {
     for (const qreal ratio : {1.0, 2.0}) {
         SCOPED_TRACE(ratio);
         const QSize size(566, 409);
-        const QResource drawn(QStringLiteral(":/rendered/main-background-566x409@%1x.argb").arg(ratio));
-        ASSERT_TRUE(drawn.isValid());
-        const QPixmap background = Artwork::picture("main-background", size, ratio);
-        EXPECT_EQ(background.devicePixelRatio(), ratio);
-        EXPECT_FALSE(background.hasAlphaChannel()); // shown as it is, not blended
-        const QImage shown = background.toImage();
-        EXPECT_EQ(shown.constBits(), drawn.data() + 4);
-        EXPECT_EQ(shown.size(), size * ratio);
+        ASSERT_TRUE(
+            QResource(QStringLiteral(":/rendered/main-background-566x409@%1x.runs").arg(ratio)).isValid());
+        const PictureRuns runs = Artwork::runs("main-background", size, ratio);
+        ASSERT_EQ(runs.size(), size * ratio);
+        EXPECT_TRUE(runs.opaque());
+        QImage expected(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        QSvgRenderer(source("main-background")).render(&painter);
+        painter.end();
+        EXPECT_EQ(runs.pixels(QRect(QPoint(0, 0), size * ratio)).convertToFormat(expected.format()),
+                  expected);
     }
-    const QImage banner = Artwork::picture("banner-0", {468, 60}).toImage();
-    EXPECT_EQ(banner.format(), QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(banner.constBits(), QResource(":/rendered/banner-0-468x60@1x.argb").data() + 4);
+}
+
+// The previews the program ships as files are shown from the pixels the build decoded, which are
+// the decoder's own; any other file, of the same size too, is left for the decoder, unread.
+TEST(Artwork, ShippedPreviewsAreKnownByTheirBytes)
+{
+    for (const char *name : {"jsicon.jpg", "notfound.jpg"}) {
+        SCOPED_TRACE(name);
+        QFile shipped(TestFolders::binaryDir() + "/" + name);
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        const QPixmap known = Artwork::shippedPicture(shipped);
+        ASSERT_FALSE(known.isNull());
+        EXPECT_EQ(known.toImage(), QImageReader(shipped.fileName()).read());
+
+        QByteArray bytes = shipped.readAll();
+        ASSERT_FALSE(bytes.isEmpty());
+        bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 1);
+        QBuffer changed(&bytes);
+        ASSERT_TRUE(changed.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(Artwork::shippedPicture(changed).isNull());
+        EXPECT_EQ(changed.pos(), 0);
+    }
+    QByteArray other("GIF89a");
+    QBuffer small(&other);
+    ASSERT_TRUE(small.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(Artwork::shippedPicture(small).isNull());
+}
+
+// The background paints every piece the controls above leave open with its own pixels.
+TEST(Artwork, BackgroundPaintsWhatTheControlsLeaveOpen)
+{
+    QWidget window;
+    window.setFixedSize(566, 409);
+    auto *background = new BackgroundPicture(&window, Artwork::runs("main-background", window.size()), 1.0);
+    background->setGeometry(window.rect());
+    for (const QRect &control : {QRect(10, 10, 100, 20), QRect(300, 200, 1, 150), QRect(0, 400, 566, 9)}) {
+        auto *cover = new QWidget(&window);
+        cover->setAutoFillBackground(true);
+        cover->setGeometry(control);
+    }
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected = Artwork::runs("main-background", window.size()).pixels(window.rect());
+    QPainter painter(&expected);
+    for (QWidget *cover : window.findChildren<QWidget *>())
+        if (cover != background)
+            painter.fillRect(cover->geometry(), cover->palette().window());
+    painter.end();
+    EXPECT_EQ(shown, expected);
 }
 
 // The pictures that no window shows as it opens are packed, and come out as the SVG draws them.
@@ -188,6 +247,14 @@ TEST(PicturesAtScreenScale, WindowPicturesHaveTheScreensPixelRatio)
             SCOPED_TRACE(label->objectName().toStdString());
             EXPECT_EQ(label->pixmap().devicePixelRatio(), 2.0);
             EXPECT_EQ(label->pixmap().deviceIndependentSize().toSize(), label->size());
+            ++pictures;
+        }
+        for (BackgroundPicture *background : window->findChildren<BackgroundPicture *>()) {
+            const QPixmap shown = background->grab();
+            EXPECT_EQ(shown.devicePixelRatio(), 2.0);
+            EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32),
+                      Artwork::runs("main-background", background->size(), 2.0)
+                          .pixels(QRect(QPoint(0, 0), shown.size())));
             ++pictures;
         }
         for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {

@@ -56,8 +56,8 @@ TEST_F(Installed, PutsEveryFileInPlace)
 {
     const char *files[] = {
         "bin/zelkor",
-        "bin/zelkor-editor",
         "bin/zelkor-preview",
+        ZELKOR_PLUGIN_INSTALL_DIR "/zelkor-editor.so",
         ZELKOR_PLUGIN_INSTALL_DIR "/zelkor-live-test-server.so",
         "share/zelkor/jsicon.jpg",
         "share/zelkor/notfound.jpg",
@@ -69,7 +69,6 @@ TEST_F(Installed, PutsEveryFileInPlace)
         "share/doc/zelkor/examples/menu/home.gif",
         "share/doc/zelkor/copyright",
         "share/man/man1/zelkor.1.gz",
-        "share/man/man1/zelkor-editor.1.gz",
         "share/man/man1/zelkor-preview.1.gz",
     };
     for (const char *file : files)

@@ -1,6 +1,9 @@
-// zelkor-editor: the main window, started by `zelkor` once it knows a display is there.
+// The editor: the main window, loaded into `zelkor` once it knows a display is there, so that the
+// command line never loads the window libraries and the window never loads QtCore twice.
 #include "app/DisplayCheck.h"
+#include "app/EditorModule.h"
 #include "app/FirstPaintExit.h"
+#include "app/FontListReading.h"
 #include "data/Artwork.h"
 #include "desktop/QtDesktopServices.h"
 #include "editor/JSRoll.h"
@@ -12,12 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-int main(int argc, char *argv[])
+extern "C" Q_DECL_EXPORT int zelkorEditorMain(int argc, char *argv[])
 {
-    if (!DisplayCheck::available()) {
-        DisplayCheck::reportMissing();
-        return 1;
-    }
     DisplayCheck::exitCleanlyWhenUnavailable();
 
     QApplication app(argc, argv);
@@ -25,6 +24,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromUtf8(BuildSettings::Version));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Zelkor"));
     QApplication::setWindowIcon(Artwork::programIcon());
+    const FontListReading fonts;
 
     QtDesktopServices services;
     JSRoll window(services, AppFolder::current());
