@@ -19,9 +19,9 @@ QString headingOf(int button, const MenuDescription &menu)
 } // namespace
 
 WriteCheck checkBeforeWrite(DesktopServices &services, QWidget *owner, const MenuDescription &menu,
-                            const CheckOptions &options)
+                            const CheckOptions &options, FolderFacts &facts)
 {
-    const CheckReport report = checkMenu(menu, options);
+    const CheckReport report = checkMenu(menu, options, facts);
     if (report.findings.isEmpty())
         return {true, std::nullopt};
 

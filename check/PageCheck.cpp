@@ -1,12 +1,16 @@
 #include "check/PageCheck.h"
 
+#include "check/FolderFacts.h"
 #include "check/PageFolder.h"
 #include "check/PageReference.h"
+#include "check/ReadFolderFacts.h"
 
-#include <QSet>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <vector>
 
 namespace {
 struct Issue {
@@ -63,15 +67,26 @@ QString otherCase(const QString &onDisk)
 
 std::optional<int> positiveWholeNumber(const QString &text)
 {
-    const QString digits = text.trimmed();
-    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isDigit))
+    const QStringView digits = QStringView(text).trimmed();
+    if (digits.isEmpty())
         return std::nullopt;
-    bool converts = false;
-    const int value = digits.toInt(&converts);
-    if (!converts || value <= 0)
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > std::numeric_limits<int>::max())
+            return std::nullopt;
+    }
+    if (value == 0)
         return std::nullopt;
-    return value;
+    return int(value);
+}
+
+// Only blanks or nothing, as a browser strips them.
+bool isBlank(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
 bool beyondAscii(const QString &text)
@@ -82,10 +97,17 @@ bool beyondAscii(const QString &text)
 // "img/home.gif" gives "img/home@2x.gif".
 QString doubleSizeName(const QString &path)
 {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const qsizetype dot = path.lastIndexOf(u'.');
-    const qsizetype at = dot > slash + 1 ? dot : path.size();
-    return path.left(at) + QStringLiteral("@2x") + path.mid(at);
+    // The last dot of the last part, unless the part starts with it.
+    qsizetype at = path.size();
+    for (qsizetype i = path.size() - 1; i > 0 && path[i] != u'/'; --i) {
+        if (path[i] == u'.' && path[i - 1] != u'/') {
+            at = i;
+            break;
+        }
+    }
+    QString name;
+    name.reserve(path.size() + 3);
+    return name.append(QStringView(path).left(at)).append(u"@2x").append(QStringView(path).mid(at));
 }
 
 QStringList pagesWritten(FrameLayout layout)
@@ -107,19 +129,23 @@ QStringList pagesWritten(FrameLayout layout)
 class MenuCheck
 {
 public:
-    MenuCheck(const MenuDescription &menu, const CheckOptions &options)
-        : m_menu(menu), m_options(options), m_folder(options.folder), m_written(pagesWritten(menu.layout))
+    MenuCheck(const MenuDescription &menu, const CheckOptions &options, FolderFacts &facts)
+        : m_menu(menu), m_options(options), m_facts(facts), m_folder(options.folder, facts),
+          m_written(pagesWritten(menu.layout))
     {}
 
     CheckReport run()
     {
-        if (!m_menu.backgroundImage.trimmed().isEmpty()) {
+        m_facts.beginCheck();
+        const auto ended = qScopeGuard([this] { m_facts.endCheck(); });
+        if (!isBlank(m_menu.backgroundImage)) {
             std::optional<Located> unused;
             if (const auto issue =
                     picture(m_menu.backgroundImage, QStringLiteral("the background picture"), unused, false))
                 m_report.findings << CheckFinding{issue->severity, -1, std::nullopt, issue->message};
         }
         const int buttons = std::min(m_menu.buttonCount(), ButtonTable::SlotCount);
+        m_preloaded.reserve(std::size_t(8 * buttons));
         for (int button = 0; button < buttons; ++button)
             checkButton(button);
         countPreloads();
@@ -127,47 +153,48 @@ public:
     }
 
 private:
-    QString value(int button, ButtonField field) const { return m_menu.table.value(button, field); }
+    const QString &value(int button, ButtonField field) const { return m_menu.table.entry(button)[field]; }
 
     // A preloaded picture that is there counts for the summary, whatever its finding.
     std::optional<Issue> picture(const QString &text, const QString &what, std::optional<Located> &located,
                                  bool preloaded = true)
     {
-        if (text.trimmed().isEmpty())
+        if (isBlank(text))
             return Issue{CheckSeverity::Error, what + " is empty: the page shows a broken picture"};
-        const PageReference reference = pictureReference(text);
-        FoundEntry found;
-        if (reference.kind == ReferenceKind::Local || reference.kind == ReferenceKind::Unsafe)
-            found = m_folder.find(reference.path);
-        if (preloaded && found.presence == Presence::Exact && !found.folder)
-            m_preloaded.insert(found.path);
+        PageReference reference = pictureReference(text);
+        const auto named = [&] { return what + u' ' + quoted(text); };
+        if (reference.kind != ReferenceKind::Local && reference.kind != ReferenceKind::Unsafe)
+            return referenceIssue(reference, named());
+        FoundEntry found = m_folder.find(std::move(reference.path));
+        const bool file = found.presence == Presence::Exact && !found.folder;
+        const PictureFile *picture = nullptr;
+        if (file && (preloaded || reference.kind == ReferenceKind::Local))
+            picture = &m_folder.picture(found);
+        if (file && preloaded)
+            m_preloaded.push_back(picture);
 
-        const QString named = what + u' ' + quoted(text);
-        if (auto issue = referenceIssue(reference, named))
-            return issue;
-        if (reference.kind != ReferenceKind::Local)
-            return std::nullopt;
+        if (reference.kind == ReferenceKind::Unsafe)
+            return referenceIssue(reference, named());
         if (found.presence == Presence::Missing)
-            return Issue{CheckSeverity::Error, named + " does not exist"};
+            return Issue{CheckSeverity::Error, named() + " does not exist"};
         if (found.presence == Presence::OtherCase)
-            return Issue{CheckSeverity::Error, named + otherCase(found.path)};
-        const PictureInfo info = found.folder ? PictureInfo{} : m_folder.picture(found.path).info;
-        if (info.format == PictureFormat::Unknown)
-            return Issue{CheckSeverity::Error, named + " is not a picture a browser shows"};
-        located = Located{found.path, info};
+            return Issue{CheckSeverity::Error, named() + otherCase(found.path)};
+        if (!picture || picture->info.format == PictureFormat::Unknown)
+            return Issue{CheckSeverity::Error, named() + " is not a picture a browser shows"};
+        located = Located{std::move(found.path), picture->info};
         return std::nullopt;
     }
 
     std::optional<Issue> link(const QString &text)
     {
-        if (text.trimmed().isEmpty())
+        if (isBlank(text))
             return Issue{CheckSeverity::Warning,
                          QStringLiteral("the link is empty: the button leads nowhere")};
-        const QString named = QStringLiteral("the link ") + quoted(text);
+        const auto named = [&] { return QStringLiteral("the link ") + quoted(text); };
         const PageReference reference = linkReference(text);
-        if (auto issue = referenceIssue(reference, named))
-            return issue;
-        if (reference.kind != ReferenceKind::Local || m_written.contains(reference.path))
+        if (reference.kind != ReferenceKind::Local)
+            return referenceIssue(reference, named());
+        if (std::find(m_written.begin(), m_written.end(), reference.path) != m_written.end())
             return std::nullopt;
         const FoundEntry found = m_folder.find(reference.path);
         if (found.presence == Presence::Exact)
@@ -178,8 +205,8 @@ private:
                 onDisk = page;
         }
         if (!onDisk.isEmpty())
-            return Issue{CheckSeverity::Warning, named + " names a page that" + otherCase(onDisk)};
-        return Issue{CheckSeverity::Warning, named + " names a page that does not exist"};
+            return Issue{CheckSeverity::Warning, named() + " names a page that" + otherCase(onDisk)};
+        return Issue{CheckSeverity::Warning, named() + " names a page that does not exist"};
     }
 
     std::optional<Issue> statusText(const QString &text)
@@ -193,37 +220,37 @@ private:
                          "the status texts wrongly"};
     }
 
-    static std::optional<Issue> number(const QString &text, const QString &what)
+    static std::optional<Issue> number(std::optional<int> value, const QString &text, const QString &what)
     {
-        if (positiveWholeNumber(text))
+        if (value)
             return std::nullopt;
         return Issue{CheckSeverity::Error, what + u' ' + quoted(text) + " is not a positive whole number"};
     }
 
     // A picture shown in the normal picture's place must have its size, or the menu jumps.
     static std::optional<Issue> sameSize(const std::optional<Located> &normal,
-                                         const std::optional<Located> &other, const QString &named,
-                                         const char *when)
+                                         const std::optional<Located> &other, const char *what,
+                                         const QString &text, const char *when)
     {
         if (!normal || !other || !normal->info.size.isValid() || !other->info.size.isValid() ||
             normal->info.size == other->info.size)
             return std::nullopt;
-        return Issue{CheckSeverity::Warning, named + " is " + sizeText(other->info.size) +
-                                                 ", the normal picture " + sizeText(normal->info.size) +
-                                                 ": the menu jumps " + when};
+        return Issue{CheckSeverity::Warning, QLatin1String(what) + quoted(text) + " is " +
+                                                 sizeText(other->info.size) + ", the normal picture " +
+                                                 sizeText(normal->info.size) + ": the menu jumps " + when};
     }
 
     std::optional<Issue> doubleSize(const Located &normal)
     {
-        const FoundEntry found = m_folder.find(doubleSizeName(normal.path));
+        const FoundEntry found = m_folder.find(doubleSizeName(normal.path), PageFolder::Spelling::Exact);
         if (found.presence != Presence::Exact || found.folder || !normal.info.size.isValid())
             return std::nullopt;
-        const PictureInfo info = m_folder.picture(found.path).info;
+        const PictureInfo info = m_folder.picture(found).info;
+        if (info.size.isValid() && info.size == normal.info.size * 2)
+            return std::nullopt;
         const QString named = QStringLiteral("the 2x picture ") + quoted(found.path);
         if (!info.size.isValid())
             return Issue{CheckSeverity::Warning, named + " has no size a browser can read"};
-        if (info.size == normal.info.size * 2)
-            return std::nullopt;
         return Issue{CheckSeverity::Warning, named + " is " + sizeText(info.size) +
                                                  ", not twice the normal picture's " +
                                                  sizeText(normal.info.size)};
@@ -236,10 +263,12 @@ private:
         const PageReference reference = pictureReference(text);
         if (reference.kind != ReferenceKind::Local && reference.kind != ReferenceKind::Unsafe)
             return;
-        const FoundEntry found = m_folder.find(doubleSizeName(reference.path));
-        if (found.presence == Presence::Exact && !found.folder &&
-            m_folder.picture(found.path).info.format != PictureFormat::Unknown)
-            m_preloaded.insert(found.path);
+        const FoundEntry found = m_folder.find(doubleSizeName(reference.path), PageFolder::Spelling::Exact);
+        if (found.presence != Presence::Exact || found.folder)
+            return;
+        if (const PictureFile &partner = m_folder.picture(found);
+            partner.info.format != PictureFormat::Unknown)
+            m_preloaded.push_back(&partner);
     }
 
     void checkButton(int button)
@@ -262,25 +291,23 @@ private:
                                                       QStringLiteral("the highlight picture"), unused);
         issueOf(ButtonField::Link_To) = link(value(button, ButtonField::Link_To));
         issueOf(ButtonField::Status_Bar_Text) = statusText(value(button, ButtonField::Status_Bar_Text));
-        issueOf(ButtonField::Img_Width) =
-            number(value(button, ButtonField::Img_Width), QStringLiteral("the width"));
-        issueOf(ButtonField::Img_Height) =
-            number(value(button, ButtonField::Img_Height), QStringLiteral("the height"));
+        const QString &widthText = value(button, ButtonField::Img_Width);
+        const QString &heightText = value(button, ButtonField::Img_Height);
+        const std::optional<int> width = positiveWholeNumber(widthText);
+        const std::optional<int> height = positiveWholeNumber(heightText);
+        issueOf(ButtonField::Img_Width) = number(width, widthText, QStringLiteral("the width"));
+        issueOf(ButtonField::Img_Height) = number(height, heightText, QStringLiteral("the height"));
 
         if (over)
-            issueOf(ButtonField::Mouse_Over) = sameSize(normal, over,
-                                                        QStringLiteral("the mouse-over picture ") +
-                                                            quoted(value(button, ButtonField::Mouse_Over)),
-                                                        "under the mouse");
+            issueOf(ButtonField::Mouse_Over) =
+                sameSize(normal, over, "the mouse-over picture ", value(button, ButtonField::Mouse_Over),
+                         "under the mouse");
         if (click)
-            issueOf(ButtonField::On_Click) = sameSize(normal, click,
-                                                      QStringLiteral("the on-click picture ") +
-                                                          quoted(value(button, ButtonField::On_Click)),
-                                                      "when it is clicked");
+            issueOf(ButtonField::On_Click) =
+                sameSize(normal, click, "the on-click picture ", value(button, ButtonField::On_Click),
+                         "when it is clicked");
         if (normal)
             issueOf(ButtonField::Normal_Button) = doubleSize(*normal);
-        const auto width = positiveWholeNumber(value(button, ButtonField::Img_Width));
-        const auto height = positiveWholeNumber(value(button, ButtonField::Img_Height));
         if (normal && normal->info.size.isValid() && width && height &&
             QSize(*width, *height) != normal->info.size)
             issueOf(ButtonField::Img_Width) =
@@ -305,17 +332,21 @@ private:
 
     void countPreloads()
     {
+        std::sort(m_preloaded.begin(), m_preloaded.end());
+        m_preloaded.erase(std::unique(m_preloaded.begin(), m_preloaded.end()), m_preloaded.end());
         m_report.preloadedPictures = int(m_preloaded.size());
-        for (const QString &file : std::as_const(m_preloaded))
-            m_report.preloadedBytes += m_folder.picture(file).bytes;
+        for (const PictureFile *picture : m_preloaded)
+            m_report.preloadedBytes += picture->bytes;
     }
 
     const MenuDescription &m_menu;
     const CheckOptions m_options;
+    FolderFacts &m_facts;
     PageFolder m_folder;
     const QStringList m_written;
     bool m_charsetReported = false;
-    QSet<QString> m_preloaded;
+    // Each path's facts once, however many fields name it; told apart at the end.
+    std::vector<const PictureFile *> m_preloaded;
     CheckReport m_report;
 };
 } // namespace
@@ -328,5 +359,11 @@ int CheckReport::count(CheckSeverity severity) const
 
 CheckReport checkMenu(const MenuDescription &menu, const CheckOptions &options)
 {
-    return MenuCheck(menu, options).run();
+    ReadFolderFacts facts;
+    return checkMenu(menu, options, facts);
+}
+
+CheckReport checkMenu(const MenuDescription &menu, const CheckOptions &options, FolderFacts &facts)
+{
+    return MenuCheck(menu, options, facts).run();
 }

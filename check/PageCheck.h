@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class FolderFacts;
+
 enum class CheckSeverity { Error, Warning };
 
 // One finding, on one field: a button's, or the page's background picture (button -1).
@@ -25,6 +27,7 @@ struct CheckReport {
     qint64 preloadedBytes = 0;
 
     int count(CheckSeverity severity) const;
+    bool operator==(const CheckReport &) const = default;
 };
 
 struct CheckOptions {
@@ -33,5 +36,7 @@ struct CheckOptions {
 };
 
 // The menu's pictures and links as the pages in options.folder would name them, before they are
-// written. Reads folder listings and picture headers only.
+// written. Reads folder listings and picture headers only, each folder and picture once.
 CheckReport checkMenu(const MenuDescription &menu, const CheckOptions &options);
+// The same with the facts given, which may know some from before.
+CheckReport checkMenu(const MenuDescription &menu, const CheckOptions &options, FolderFacts &facts);

@@ -1,67 +1,60 @@
 #include "check/PageFolder.h"
 
-#include <QDirIterator>
-#include <QFile>
-
-PageFolder::PageFolder(const QString &root) : m_root(root.isEmpty() ? QStringLiteral(".") : root) {}
+PageFolder::PageFolder(const QString &root, FolderFacts &facts)
+    : m_root(root.isEmpty() ? QStringLiteral(".") : root), m_facts(facts)
+{}
 
 QString PageFolder::absolute(const QString &path) const
 {
     return path.isEmpty() ? m_root : m_root + u'/' + path;
 }
 
-const PageFolder::Listing &PageFolder::listing(const QString &folder)
+const FolderListing &PageFolder::rootListing()
 {
-    if (const auto found = m_listings.constFind(folder); found != m_listings.constEnd())
-        return *found;
-    Listing listing;
-    // The entry's type comes with the listing itself: no file is looked at one by one.
-    QDirIterator entries(absolute(folder),
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        const QString name = entries.fileName();
-        listing.isFolder.insert(name, entries.fileInfo().isDir());
-        // The first in sort order, so that a report is the same on every run.
-        QString &spelling = listing.byCaseFold[name.toCaseFolded()];
-        if (spelling.isEmpty() || name < spelling)
-            spelling = name;
-    }
-    return *m_listings.insert(folder, listing);
+    if (!m_rootListing)
+        m_rootListing = &m_facts.listing(m_root);
+    return *m_rootListing;
 }
 
-FoundEntry PageFolder::find(const QString &path)
+FoundEntry PageFolder::find(QString path, Spelling spelling)
 {
-    FoundEntry found{Presence::Exact, QString(), true};
+    // Most pictures and pages lie in the folder itself, and no entry's name holds a '/'.
+    const FolderListing &root = rootListing();
+    if (const auto exact = root.entries.constFind(path); exact != root.entries.constEnd())
+        return {Presence::Exact, std::move(path), exact->folder, 0, exact->picture};
+    if (spelling == Spelling::Exact && !path.contains(u'/'))
+        return {};
+
+    FoundEntry found{Presence::Exact, QString(), true, 0};
     const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        const Listing &entries = listing(found.path);
+        const FolderListing &entries = found.path.isEmpty() ? root : m_facts.listing(absolute(found.path));
         QString name = parts[i];
-        if (!entries.isFolder.contains(name)) {
-            name = entries.byCaseFold.value(name.toCaseFolded());
-            if (name.isEmpty())
+        auto entry = entries.entries.constFind(name);
+        if (entry == entries.entries.constEnd()) {
+            if (spelling == Spelling::Exact)
+                return {};
+            name = entries.byCaseFold.value(name.toCaseFolded()).first;
+            entry = entries.entries.constFind(name);
+            if (entry == entries.entries.constEnd())
                 return {};
             found.presence = Presence::OtherCase;
         }
-        found.folder = entries.isFolder.value(name);
+        found.folder = entry->folder;
+        found.picture = entry->picture;
         if (i + 1 < parts.size() && !found.folder)
             return {};
+        found.nameStart = found.path.isEmpty() ? 0 : found.path.size() + 1;
         found.path = found.path.isEmpty() ? name : found.path + u'/' + name;
     }
     return found;
 }
 
-const PictureFile &PageFolder::picture(const QString &path)
+const PictureFile &PageFolder::picture(const FoundEntry &file)
 {
-    if (const auto known = m_pictures.constFind(path); known != m_pictures.constEnd())
-        return *known;
-    PictureFile picture;
-    QFile file(absolute(path));
-    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        // Asked first, the size also answers the read's question whether the file is a pipe:
-        // one status call fewer.
-        picture.bytes = file.size();
-        picture.info = readPictureInfo(file);
-    }
-    return *m_pictures.insert(path, picture);
+    if (file.picture)
+        return *file.picture;
+    if (file.nameStart == 0)
+        return m_facts.picture(m_root, file.path);
+    return m_facts.picture(absolute(file.path.left(file.nameStart - 1)), file.path.mid(file.nameStart));
 }

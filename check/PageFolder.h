@@ -1,8 +1,7 @@
 #pragma once
 
-#include "files/PictureInfo.h"
+#include "check/FolderFacts.h"
 
-#include <QHash>
 #include <QString>
 
 enum class Presence { Exact, OtherCase, Missing };
@@ -11,35 +10,28 @@ struct FoundEntry {
     Presence presence = Presence::Missing;
     QString path; // as it is on disk, inside the folder
     bool folder = false;
-};
-
-struct PictureFile {
-    PictureInfo info;
-    qint64 bytes = 0;
+    qsizetype nameStart = 0;              // where the path's last part begins
+    const PictureFile *picture = nullptr; // the facts' own, where they keep it already
 };
 
 // The folder the pages go to, as a web server sees it: names compared letter for letter, with
-// a second look in any case to tell a wrong case from a missing file. Every folder is listed
-// once and every picture opened once, however many fields name it.
+// a second look in any case to tell a wrong case from a missing file. Lives for one check.
 class PageFolder
 {
 public:
-    explicit PageFolder(const QString &root);
+    PageFolder(const QString &root, FolderFacts &facts);
 
-    // path: inside the folder, '/' between its parts.
-    FoundEntry find(const QString &path);
-    // path: a file that find() found.
-    const PictureFile &picture(const QString &path);
+    enum class Spelling { AnyCase, Exact };
+    // path: inside the folder, '/' between its parts. Exact: a name in another case is missing.
+    FoundEntry find(QString path, Spelling spelling = Spelling::AnyCase);
+    // A file that find() found. The reference holds for the check.
+    const PictureFile &picture(const FoundEntry &file);
 
 private:
-    struct Listing {
-        QHash<QString, bool> isFolder;      // by exact name
-        QHash<QString, QString> byCaseFold; // case-folded name: the first such name in sort order
-    };
-    const Listing &listing(const QString &folder);
     QString absolute(const QString &path) const;
+    const FolderListing &rootListing();
 
     QString m_root;
-    QHash<QString, Listing> m_listings;
-    QHash<QString, PictureFile> m_pictures;
+    FolderFacts &m_facts;
+    const FolderListing *m_rootListing = nullptr;
 };

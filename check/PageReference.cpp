@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 bool isHexDigit(QChar c)
@@ -66,8 +67,51 @@ qsizetype schemeLength(const QString &address)
     return 0;
 }
 
+// The characters of a plain path's parts: ASCII letters, digits and "-_.~@+".
+constexpr std::array<bool, 128> PlainCharacters = [] {
+    std::array<bool, 128> plain{};
+    for (char c = 'a'; c <= 'z'; ++c)
+        plain[std::size_t(c)] = plain[std::size_t(c - 'a' + 'A')] = true;
+    for (char c = '0'; c <= '9'; ++c)
+        plain[std::size_t(c)] = true;
+    for (char c : {'-', '_', '.', '~', '@', '+'})
+        plain[std::size_t(c)] = true;
+    return plain;
+}();
+
+// The length of the path text starts with, up to its end (or a link's "#" or "?"), when that is
+// plain: parts of PlainCharacters, none empty or all dots, so nothing to strip, decode, encode or
+// clean. -1 for any other.
+qsizetype plainPathLength(const QString &text, bool pictureName)
+{
+    const auto *const begin = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *const end = begin + text.size();
+    bool partNotDots = false;
+    const char16_t *at = begin;
+    for (; at != end; ++at) {
+        const char16_t u = *at;
+        if (u == u'/') {
+            if (!partNotDots)
+                return -1;
+            partNotDots = false;
+            continue;
+        }
+        if (u >= PlainCharacters.size() || !PlainCharacters[u]) {
+            if (!pictureName && (u == u'#' || u == u'?'))
+                break;
+            return -1;
+        }
+        partNotDots = partNotDots || u != u'.';
+    }
+    return partNotDots ? at - begin : -1;
+}
+
 PageReference classify(const QString &text, bool pictureName)
 {
+    // Most names take no more than a look at each character.
+    if (const qsizetype plain = plainPathLength(text, pictureName); plain >= 0)
+        return {ReferenceKind::Local, plain == text.size() ? text : text.left(plain), {}};
+
     const QString address = text.trimmed(); // browsers strip the blanks around an address
     if (address.isEmpty())
         return {ReferenceKind::Empty, {}, {}};

@@ -2,6 +2,8 @@
 
 #include "BuildSettings.h"
 #include "check/CheckBeforeWrite.h"
+#include "check/LookAhead.h"
+#include "check/WatchedFolderFacts.h"
 #include "colour/ColourController.h"
 #include "colour/ColourPanel.h"
 #include "data/Artwork.h"
@@ -14,6 +16,7 @@
 #include "editor/KeyTable.h"
 #include "editor/ListOperationsController.h"
 #include "editor/PageOptionControls.h"
+#include "files/FolderWatch.h"
 #include "generator/GenerationController.h"
 #include "generator/GenerationPanel.h"
 #include "model/MenuModel.h"
@@ -48,7 +51,9 @@ struct JSRoll::Parts {
           generation(*new GenerationController(
               generationPanel, model, pageOptions,
               [this](PageStyle style) { return checkBeforeWriting(style); }, services, &window)),
-          scheme(*new SchemeController(schemePanel, model, pageOptions, CommonDialog1, services, &window))
+          scheme(*new SchemeController(schemePanel, model, pageOptions, CommonDialog1, services, &window)),
+          folderFacts(folderWatch),
+          lookAhead(folderFacts, [this] { return describeMenu(model, pageOptions); })
     {
         // Ahead of the field editing: the list shows a selection before the fields do.
         new ButtonListView(model, editorPanel.List_buttons);
@@ -64,15 +69,20 @@ struct JSRoll::Parts {
     // choices (the page style is the generation controller's own).
     void followDescriptionChanges()
     {
-        GenerationController *to = &generation;
-        const auto changed = &GenerationController::descriptionChanged;
-        QObject::connect(&model, &MenuModel::buttonAppended, to, changed);
-        QObject::connect(&model, &MenuModel::buttonRemoved, to, changed);
-        QObject::connect(&model, &MenuModel::buttonsSwapped, to, changed);
-        QObject::connect(&model, &MenuModel::buttonRenamed, to, changed);
-        QObject::connect(&model, &MenuModel::allButtonsRemoved, to, changed);
-        QObject::connect(&model, &MenuModel::slotChanged, to, changed);
-        pageOptions.whenChanged(to, [to] { to->descriptionChanged(); });
+        const auto follow = [this](auto signal) {
+            QObject::connect(&model, signal, &generation, &GenerationController::descriptionChanged);
+            QObject::connect(&model, signal, &lookAhead, &LookAhead::descriptionChanged);
+        };
+        follow(&MenuModel::buttonAppended);
+        follow(&MenuModel::buttonRemoved);
+        follow(&MenuModel::buttonsSwapped);
+        follow(&MenuModel::buttonRenamed);
+        follow(&MenuModel::allButtonsRemoved);
+        follow(&MenuModel::slotChanged);
+        pageOptions.whenChanged(&generation, [this] {
+            generation.descriptionChanged();
+            lookAhead.descriptionChanged();
+        });
     }
 
     // The check's findings, when there are any, and the user's choice: true to write. A chosen
@@ -80,7 +90,7 @@ struct JSRoll::Parts {
     bool checkBeforeWriting(PageStyle style)
     {
         const WriteCheck check = checkBeforeWrite(services, &window, describeMenu(model, pageOptions),
-                                                  {QString(), style == PageStyle::Modern});
+                                                  {QString(), style == PageStyle::Modern}, folderFacts);
         if (check.goTo) {
             if (check.goTo->button >= 0)
                 model.select(check.goTo->button);
@@ -107,6 +117,11 @@ struct JSRoll::Parts {
     ImageDialogsController &images;
     GenerationController &generation;
     SchemeController &scheme;
+    // What the checks before writing learnt of the folders they looked in, kept while the
+    // kernel tells of no change.
+    KernelFolderWatch folderWatch;
+    WatchedFolderFacts folderFacts;
+    LookAhead lookAhead;
 };
 
 JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *parent) : QWidget(parent)

@@ -2,12 +2,17 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QXmlStreamReader>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <limits>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +20,8 @@ namespace {
 // and AVIF's property boxes come later, but in a picture made for the web mostly within the first
 // 512. Those are read at once, and only what lies beyond them costs a seek and a read of its own.
 constexpr qint64 LeadBytes = 512;
+// An SVG's root element may come after a long prologue (comments, a DOCTYPE).
+constexpr qint64 SvgPieceBytes = 16 * 1024;
 
 QSize pixelSize(qint64 width, qint64 height)
 {
@@ -50,14 +57,34 @@ quint32 le24(const QByteArray &b, qsizetype o)
     return le16(b, o) | quint32(uchar(b[o + 2])) << 16;
 }
 
+// count bytes from offset, fewer where the file ends; the descriptor's own position stays.
+QByteArray readAt(int descriptor, qint64 offset, qint64 count)
+{
+    if (offset < 0 || count <= 0)
+        return {};
+    QByteArray bytes(count, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < count) {
+        const ssize_t part =
+            ::pread(descriptor, bytes.data() + got, size_t(count - got), off_t(offset + got));
+        if (part < 0 && errno == EINTR)
+            continue;
+        if (part <= 0)
+            break;
+        got += part;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
 class Header
 {
 public:
-    explicit Header(QFile &file)
-        : m_file(file), m_lead(file.pos() == 0 || file.seek(0) ? file.read(LeadBytes) : QByteArray())
+    Header(int descriptor, QByteArray lead, qint64 size)
+        : m_descriptor(descriptor), m_size(size), m_lead(std::move(lead))
     {}
 
-    QFile &file() { return m_file; }
+    qint64 size() const { return m_size; }
     const QByteArray &lead() const { return m_lead; }
 
     // count bytes from offset, fewer where the file ends.
@@ -66,13 +93,14 @@ public:
         // A lead shorter than asked for is the whole file.
         if (offset + count <= m_lead.size() || m_lead.size() < LeadBytes)
             return m_lead.mid(offset, count);
-        if (!m_file.seek(offset))
-            return {};
-        return m_file.read(count);
+        return read(offset, count);
     }
 
+    QByteArray read(qint64 offset, qint64 count) const { return readAt(m_descriptor, offset, count); }
+
 private:
-    QFile &m_file;
+    const int m_descriptor;
+    const qint64 m_size;
     const QByteArray m_lead;
 };
 
@@ -243,7 +271,7 @@ std::optional<PictureInfo> avif(Header &source)
     const QByteArray &lead = source.lead();
     if (lead.size() < 12 || lead.mid(4, 4) != "ftyp")
         return std::nullopt;
-    const qint64 length = source.file().size();
+    const qint64 length = source.size();
     const std::optional<Box> ftyp = boxAt(source, 0, length);
     if (!ftyp || !hasAvifBrand(source, *ftyp))
         return std::nullopt;
@@ -297,15 +325,26 @@ std::optional<double> svgLength(const QString &text)
 std::optional<PictureInfo> svg(Header &header)
 {
     const QByteArray &lead = header.lead();
-    QFile &file = header.file();
     QByteArray start = lead.startsWith("\xEF\xBB\xBF") ? lead.mid(3) : lead;
     const qsizetype firstMark = start.indexOf('<');
     if (firstMark < 0 || !start.left(firstMark).trimmed().isEmpty())
         return std::nullopt;
-    if (!file.seek(0))
-        return std::nullopt;
-    QXmlStreamReader reader(&file);
-    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+    // Fed piece by piece: only what comes before the first element is read.
+    QXmlStreamReader reader(lead);
+    qint64 fed = lead.size();
+    for (;;) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::EndDocument)
+            break;
+        if (token != QXmlStreamReader::Invalid)
+            continue;
+        const QByteArray more = reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
+                                    ? header.read(fed, SvgPieceBytes)
+                                    : QByteArray();
+        if (more.isEmpty())
+            break;
+        fed += more.size();
+        reader.addData(more);
     }
     // Without the SVG namespace a browser shows nothing in an <img>.
     if (reader.tokenType() != QXmlStreamReader::StartElement || reader.name() != u"svg" ||
@@ -331,20 +370,8 @@ std::optional<PictureInfo> svg(Header &header)
     return PictureInfo{PictureFormat::Svg, size};
 }
 
-} // namespace
-
-PictureInfo readPictureInfo(const QString &path)
+PictureInfo pictureInfo(Header &header)
 {
-    QFile file(path);
-    // Unbuffered: a header is a few small reads, not the 16 KB a buffer would fetch.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return {};
-    return readPictureInfo(file);
-}
-
-PictureInfo readPictureInfo(QFile &file)
-{
-    Header header(file);
     const QByteArray &lead = header.lead();
     if (auto info = gif(lead))
         return *info;
@@ -363,4 +390,34 @@ PictureInfo readPictureInfo(QFile &file)
     if (auto info = svg(header))
         return *info;
     return {};
+}
+
+} // namespace
+
+PictureInfo readPictureInfo(const QString &path)
+{
+    return readPictureFile(AT_FDCWD, path).info;
+}
+
+PictureFile readPictureFile(int folderDescriptor, const QString &name, bool countNames)
+{
+    // Without waiting: a pipe under a picture's name is no picture.
+    const int descriptor = ::openat(folderDescriptor, QFile::encodeName(name).constData(),
+                                    O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0)
+        return {};
+    const auto closed = qScopeGuard([descriptor] { ::close(descriptor); });
+    QByteArray lead = readAt(descriptor, 0, LeadBytes);
+    PictureFile picture;
+    picture.bytes = lead.size(); // a read short of what was asked is the whole file
+    if (lead.size() == LeadBytes || countNames) {
+        struct stat status = {};
+        if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+            return {};
+        picture.bytes = status.st_size;
+        picture.otherNames = status.st_nlink > 1;
+    }
+    Header header(descriptor, std::move(lead), picture.bytes);
+    picture.info = pictureInfo(header);
+    return picture;
 }

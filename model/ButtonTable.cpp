@@ -13,9 +13,10 @@ void ButtonTable::setValue(int slot, ButtonField field, const QString &text)
         m_slots[slot][field] = text;
 }
 
-ButtonEntry ButtonTable::entry(int slot) const
+const ButtonEntry &ButtonTable::entry(int slot) const
 {
-    return hasSlot(slot) ? m_slots[slot] : ButtonEntry{};
+    static const ButtonEntry none;
+    return hasSlot(slot) ? m_slots[slot] : none;
 }
 
 void ButtonTable::setEntry(int slot, const ButtonEntry &entry)

@@ -41,7 +41,7 @@ public:
     QString value(int slot, ButtonField field) const;
     void setValue(int slot, ButtonField field, const QString &text);
 
-    ButtonEntry entry(int slot) const;
+    const ButtonEntry &entry(int slot) const;
     void setEntry(int slot, const ButtonEntry &entry);
     void clear(int slot) { setEntry(slot, ButtonEntry{}); }
     void swap(int first, int second);

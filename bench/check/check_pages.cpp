@@ -1,10 +1,15 @@
 // The check before writing, on 51 buttons with four pictures each (every one a real GIF of its
-// own), against a write of the same menu's pages into the same folder; and the same check on
-// JPEGs as a program saves them for the web, whose frame lies some segments in.
-// Goal: the check costs at most 20 % of the write. Prints the ratio of the medians after the
-// table, and beside it what opening every picture alone costs.
+// own), against a write of the same menu's pages into the same folder: the window's check, which
+// keeps what it read while the kernel tells of no change, and the check that reads everything
+// anew (the command line's every time, the window's at its first look); and that on JPEGs as a
+// program saves them for the web, whose frame lies some segments in.
+// Goal: the window's check, nothing changed since its last, costs at most 20 % of the write.
+// Prints the ratios of the medians after the table, and beside them what opening every picture
+// alone costs.
 #include "bench/support/LargeMenu.h"
 #include "check/PageCheck.h"
+#include "check/WatchedFolderFacts.h"
+#include "files/FolderWatch.h"
 #include "generator/GenerationRun.h"
 #include "tools/gif/GifWriter.h"
 
@@ -63,6 +68,7 @@ MenuFolder &jpegFolder()
     return shared;
 }
 
+// The command line's: every folder listed, every picture read.
 void BM_CheckMenu(benchmark::State &state)
 {
     const CheckOptions options{folder().dir.path(), false};
@@ -70,6 +76,30 @@ void BM_CheckMenu(benchmark::State &state)
         benchmark::DoNotOptimize(checkMenu(folder().menu, options));
 }
 BENCHMARK(BM_CheckMenu)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The window's, nothing changed since its last check.
+void BM_CheckMenuKnown(benchmark::State &state)
+{
+    const CheckOptions options{folder().dir.path(), false};
+    KernelFolderWatch watch;
+    WatchedFolderFacts facts(watch);
+    checkMenu(folder().menu, options, facts);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checkMenu(folder().menu, options, facts));
+}
+BENCHMARK(BM_CheckMenuKnown)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The window's first look: everything read, and every folder watched (then no longer).
+void BM_CheckMenuFirstLook(benchmark::State &state)
+{
+    const CheckOptions options{folder().dir.path(), false};
+    KernelFolderWatch watch;
+    for (auto _ : state) {
+        WatchedFolderFacts facts(watch);
+        benchmark::DoNotOptimize(checkMenu(folder().menu, options, facts));
+    }
+}
+BENCHMARK(BM_CheckMenuFirstLook)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_CheckJpegMenu(benchmark::State &state)
 {
@@ -105,8 +135,26 @@ void BM_OpenEachPicture(benchmark::State &state)
 }
 BENCHMARK(BM_OpenEachPicture)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps each benchmark's median time so that the ratios can be printed at the end. The write's
-// time is mostly the wait for the disk (each page is synced), so its runs vary widely.
+// The window's, the pages written into the folder since its last check: the entries the notices
+// name are looked at again, the pictures not. Last, as its many writes keep the disk busy for
+// a while after.
+void BM_CheckMenuAfterWrite(benchmark::State &state)
+{
+    const CheckOptions options{folder().dir.path(), false};
+    KernelFolderWatch watch;
+    WatchedFolderFacts facts(watch);
+    checkMenu(folder().menu, options, facts);
+    const QList<PageFile> pages = generatedPages(folder().menu, false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        writePages(folder().dir.path(), pages);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(checkMenu(folder().menu, options, facts));
+    }
+}
+BENCHMARK(BM_CheckMenuAfterWrite)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Keeps each benchmark's median time so that the ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -128,17 +176,18 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double check = reporter.times["BM_CheckMenu"];
     const double write = reporter.times["BM_WritePages"];
-    const double open = reporter.times["BM_OpenEachPicture"];
-    const double jpeg = reporter.times["BM_CheckJpegMenu"];
-    if (check > 0 && write > 0 && open > 0) {
-        std::printf("\ncheck / write of the same pages: %.0f %% (goal: at most 20 %%)\n",
-                    100 * check / write);
-        std::printf("opening the 204 pictures alone / write: %.0f %%\n", 100 * open / write);
-        if (jpeg > 0)
-            std::printf("check of the same menu in JPEGs / write: %.0f %%\n", 100 * jpeg / write);
-    }
+    const auto ratio = [&](const char *name, const char *what) {
+        if (const double time = reporter.times[name]; time > 0 && write > 0)
+            std::printf("%s / write: %.0f %%\n", what, 100 * time / write);
+    };
+    std::printf("\nof a write of the same pages (%.0f us):\n", write / 1000);
+    ratio("BM_CheckMenuKnown", "the window's check, nothing changed since its last (goal: at most 20 %)");
+    ratio("BM_CheckMenuAfterWrite", "the window's check, the pages written since its last");
+    ratio("BM_CheckMenu", "the check that reads everything, the command line's");
+    ratio("BM_CheckMenuFirstLook", "the window's first look, which reads everything and watches");
+    ratio("BM_OpenEachPicture", "opening the 204 pictures alone");
+    ratio("BM_CheckJpegMenu", "the command line's check of the same menu in JPEGs");
     benchmark::Shutdown();
     return 0;
 }

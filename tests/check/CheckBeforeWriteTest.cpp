@@ -5,13 +5,37 @@
 #include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 using Choice = FindingsAnswer::Choice;
+
+// Whether an inotify descriptor of this process watches the folder at path.
+bool watchedHere(const QString &path)
+{
+    struct stat folder = {};
+    if (::stat(QFile::encodeName(path).constData(), &folder) != 0)
+        return false;
+    const QByteArray inode = " ino:" + QByteArray::number(quint64(folder.st_ino), 16) + " ";
+    for (const QString &descriptor : QDir("/proc/self/fd").entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        const QByteArray link = QFile::encodeName("/proc/self/fd/" + descriptor);
+        if (::readlink(link.constData(), target, sizeof target - 1) < 0 ||
+            qstrcmp(target, "anon_inode:inotify") != 0)
+            continue;
+        QFile info("/proc/self/fdinfo/" + descriptor);
+        if (info.open(QIODevice::ReadOnly) && info.readAll().contains(inode))
+            return true;
+    }
+    return false;
+}
 
 struct Listed {
     bool error;
@@ -71,6 +95,42 @@ TEST_F(CheckBeforeWriteTest, CleanMenuIsWrittenWithoutAQuestion)
     EXPECT_TRUE(QFile::exists(path("~index.htm")));
     ASSERT_EQ(services.calls().size(), 1);
     EXPECT_EQ(services.openedItems().size(), 1);
+}
+
+// Each run checks the folder as it is then: a picture removed after a clean write is missing at
+// the next, and there again once it is back.
+TEST_F(CheckBeforeWriteTest, EveryRunSeesTheFolderAsItIsNow)
+{
+    open(cleanFixture());
+    click("Btn_WriteCode");
+    ASSERT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(CompletionMessage)});
+
+    services.clear();
+    const QByteArray picture = readFile("home-over.gif");
+    ASSERT_TRUE(QFile::remove(path("home-over.gif")));
+    services.answerFindings({Choice::Cancel});
+    click("Btn_WriteCode");
+    ASSERT_EQ(services.calls().size(), 1);
+    const QList<FindingGroup> groups = services.calls().first().findings;
+    ASSERT_EQ(groups.size(), 1);
+    ASSERT_EQ(groups[0].findings.size(), 1);
+    EXPECT_EQ(groups[0].findings[0].text, R"(the mouse-over picture "home-over.gif" does not exist)");
+
+    services.clear();
+    writeFile("home-over.gif", picture);
+    services.answerMessage(MessageAnswer::Yes);
+    click("Btn_WriteCode");
+    EXPECT_EQ(services.messageTexts(),
+              (QStringList{QString::fromUtf8(OverwriteQuestion), QString::fromUtf8(CompletionMessage)}));
+}
+
+// Once the event loop is idle after a change of the description, the window has looked in the
+// folder its pages go to, so the check before the first write finds its pictures known.
+TEST_F(CheckBeforeWriteTest, LooksInThePagesFolderOnceIdle)
+{
+    open(cleanFixture());
+    EXPECT_FALSE(watchedHere(dir.path()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watchedHere(dir.path()); }));
 }
 
 // The dialog gets the findings a group per button, the groups with an error first, and in each

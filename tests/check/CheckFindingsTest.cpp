@@ -1,8 +1,11 @@
 #include "check/SchemeCheck.h"
+#include "check/WatchedFolderFacts.h"
 #include "tests/check/CheckFixture.h"
+#include "tests/check/FolderWatchDoubles.h"
 #include "tests/support/PrintQString.h"
 #include "tests/support/RunZelkor.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -274,6 +277,28 @@ CheckFixture fixtureOf(const Case &row)
     row.change(fixture);
     return fixture;
 }
+
+// The menu as the check of the fixture's scheme sees it.
+MenuDescription menuIn(const CheckFixture &fixture, const QString &folder)
+{
+    const SchemeReadResult read = readSchemeFile(folder + "/menu.zlk");
+    MenuDescription menu = read.content ? descriptionFromScheme(*read.content) : MenuDescription{};
+    menu.layout = fixture.layout;
+    return menu;
+}
+
+// Empties the folder, the folder itself staying.
+void emptyFolder(const QString &folder)
+{
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+}
 } // namespace
 
 // Each fixture folder gives exactly its finding through the check core, and the exit code.
@@ -289,6 +314,45 @@ TEST(CheckFindings, ThroughTheCore)
             checkScheme("menu.zlk", *read.content, fixture.layout, CheckOptions{dir.path(), fixture.modern});
         EXPECT_EQ(check.lines, row.lines) << row.title;
         EXPECT_EQ(checkExitCode(check, fixture.strict), row.exitCode) << row.title;
+    }
+}
+
+// The window's facts give what a fresh read gives, at their first look and from what they kept;
+// with the kernel's notices, without a watch, and when every notice is lost.
+TEST(CheckFindings, ThroughTheWindowsFacts)
+{
+    EveryFolderWatch watches;
+    for (const auto &[watchName, watch] : watches.named()) {
+        SCOPED_TRACE(watchName);
+        for (const Case &row : cases()) {
+            SCOPED_TRACE(row.title);
+            const CheckFixture fixture = fixtureOf(row);
+            QTemporaryDir dir;
+            fixture.writeInto(dir.path());
+            const MenuDescription menu = menuIn(fixture, dir.path());
+            const CheckOptions options{dir.path(), fixture.modern};
+            const CheckReport fresh = checkMenu(menu, options);
+            WatchedFolderFacts facts(*watch);
+            EXPECT_EQ(checkMenu(menu, options, facts), fresh);
+            EXPECT_EQ(checkMenu(menu, options, facts), fresh);
+        }
+    }
+}
+
+// One window's facts over the whole table in one folder, each row's files put in the last's place.
+TEST(CheckFindings, ThroughTheWindowsFactsInOneFolder)
+{
+    KernelFolderWatch watch;
+    WatchedFolderFacts facts(watch);
+    QTemporaryDir dir;
+    for (const Case &row : cases()) {
+        SCOPED_TRACE(row.title);
+        const CheckFixture fixture = fixtureOf(row);
+        emptyFolder(dir.path());
+        fixture.writeInto(dir.path());
+        const MenuDescription menu = menuIn(fixture, dir.path());
+        const CheckOptions options{dir.path(), fixture.modern};
+        EXPECT_EQ(checkMenu(menu, options, facts), checkMenu(menu, options));
     }
 }
 

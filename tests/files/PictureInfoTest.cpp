@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 void write(const QString &path, const QByteArray &bytes)
 {
@@ -80,6 +82,10 @@ TEST(PictureInfo, SvgSizeFromAttributesOrViewBox)
         {"<svg " + ns + R"( width="100" viewBox="0,0,50,25"/>)", {PictureFormat::Svg, {100, 50}}},
         {"<svg " + ns + R"( width="50%" height="50%" viewBox="0 0 10 20"/>)", {PictureFormat::Svg, {10, 20}}},
         {"<svg " + ns + "/>", {PictureFormat::Svg, {}}},
+        // The root element past the first bytes, and past the pieces they are read in after.
+        {"<!--" + QByteArray(40000, 'c') + "-->\n<svg " + ns + R"( width="12" height="34"/>)",
+         {PictureFormat::Svg, {12, 34}}},
+        {"<!--" + QByteArray(40000, 'c') + "-->\n", {PictureFormat::Unknown, {}}},
         {R"(<svg width="40" height="20"/>)", {PictureFormat::Unknown, {}}},
         {"<html " + ns + R"( width="40" height="20"/>)", {PictureFormat::Unknown, {}}},
     };
@@ -123,6 +129,9 @@ TEST(PictureInfo, ShortAndBrokenHeaders)
     expectInfo(dir.filePath("missing.gif"), {PictureFormat::Unknown, {}}, "missing");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.gif"));
     expectInfo(dir.filePath("folder.gif"), {PictureFormat::Unknown, {}}, "folder");
+    // Nothing writes into the pipe: a read that waited would never end.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.gif")).constData(), 0600), 0);
+    expectInfo(dir.filePath("pipe.gif"), {PictureFormat::Unknown, {}}, "pipe");
 }
 
 // A JPEG's frame is found wherever it lies: behind an APP1 segment (as Exif data puts it) that
