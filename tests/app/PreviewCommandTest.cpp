@@ -54,9 +54,10 @@ public:
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(TestFolders::binaryDir() + "/zelkor", QStringList{"preview"} + arguments);
-        QTest::qWaitFor(
-            [this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
-            Patience);
+        if (!QTest::qWaitFor(
+                [this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
+                Patience))
+            ADD_FAILURE() << "zelkor preview printed no address";
         address = QUrl(QString::fromUtf8(m_process.readLine()).chopped(1));
     }
     ~PreviewProcess()
