@@ -6,6 +6,18 @@
 
 #include <algorithm>
 
+namespace {
+// A button whose pictures and link are empty has nothing to look up, as a new one.
+bool namesAFile(const ButtonEntry &entry)
+{
+    for (const ButtonField field : {ButtonField::Normal_Button, ButtonField::Mouse_Over,
+                                    ButtonField::On_Click, ButtonField::HighLight, ButtonField::Link_To})
+        if (!entry[field].isEmpty())
+            return true;
+    return false;
+}
+} // namespace
+
 LookAhead::LookAhead(FolderFacts &facts, Description description, QObject *parent)
     : QObject(parent), m_facts(facts), m_description(std::move(description))
 {
@@ -34,7 +46,8 @@ void LookAhead::look()
     const int buttons = std::min(now.buttonCount(), ButtonTable::SlotCount);
     for (int k = 0; k < buttons; ++k) {
         const ButtonEntry &entry = now.table.entry(k);
-        if (!everything && k < m_lookedAt.buttonCount() && m_lookedAt.table.entry(k) == entry)
+        if (!namesAFile(entry) ||
+            (!everything && k < m_lookedAt.buttonCount() && m_lookedAt.table.entry(k) == entry))
             continue;
         changed.table.setEntry(changed.buttonCount(), entry);
         changed.names << QString();

@@ -234,6 +234,25 @@ TEST(LookAhead, LooksAtWhatChangedOnceIdle)
     EXPECT_FALSE(facts.pictures.contains("home.gif"));
 }
 
+// A new button names nothing, so a window that opens on one reads nothing of its folder.
+TEST(LookAhead, LooksAtNothingForButtonsThatNameNothing)
+{
+    QTemporaryDir dir;
+    CurrentDirectoryGuard guard(dir.path());
+    MenuDescription menu;
+    menu.names << "New Button";
+    ReadFolderFacts read;
+    RecordingFacts facts(read);
+    LookAhead ahead(facts, [&] { return menu; });
+    ahead.descriptionChanged();
+    QCoreApplication::processEvents(); // its zero timer's turn
+    EXPECT_EQ(facts.checks, 0);
+
+    menu.table.setValue(0, ButtonField::Link_To, "news.htm");
+    ahead.descriptionChanged();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return facts.checks == 1; }));
+}
+
 // What the look found, the next check knows: gone from the disk unseen, it is still there.
 TEST(LookAhead, NextCheckKnowsWhatTheLookFound)
 {
