@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,10 @@ struct ZelkorOutcome {
     QString out;
     QString err;
 };
+
+// A program run to its end in workingDir, with that environment.
+ZelkorOutcome runProgram(const QString &program, const QStringList &arguments, const QString &workingDir,
+                         const QProcessEnvironment &environment);
 
 // The `zelkor` program as a user starts it from a terminal without any window system.
 ZelkorOutcome runZelkor(const QStringList &arguments, const QString &workingDir);
