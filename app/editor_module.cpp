@@ -3,7 +3,7 @@
 #include "app/DisplayCheck.h"
 #include "app/EditorModule.h"
 #include "app/FirstPaintExit.h"
-#include "app/FontListReading.h"
+#include "app/FontConfigReading.h"
 #include "data/Artwork.h"
 #include "desktop/QtDesktopServices.h"
 #include "editor/JSRoll.h"
@@ -18,13 +18,13 @@
 extern "C" Q_DECL_EXPORT int zelkorEditorMain(int argc, char *argv[])
 {
     DisplayCheck::exitCleanlyWhenUnavailable();
+    const FontConfigReading fonts;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelkor"));
     QApplication::setApplicationVersion(QString::fromUtf8(BuildSettings::Version));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Zelkor"));
     QApplication::setWindowIcon(Artwork::programIcon());
-    const FontListReading fonts;
 
     QtDesktopServices services;
     JSRoll window(services, AppFolder::current());
