@@ -1,26 +1,38 @@
 #include "files/BesideAndRename.h"
 
-#include <QDir>
+#include "files/WholeFileCommit.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-// Hidden, and a name no other writer picks. The system generator: the global one seeds itself
-// with hundreds of random words, which costs more than writing a page.
-QByteArray temporaryBeside(const QString &path)
+// Hidden, beside the page: first a name of its own, the same at every write (a new name at every
+// write costs the file system a new entry, more than the page's bytes), then, where that one is
+// taken (another writer at work, or one that stopped half way), a name no other writer picks.
+// The system generator: the global one seeds itself with hundreds of random words.
+QByteArray temporaryBeside(const QByteArray &name, bool fixed)
 {
-    const QFileInfo info(path);
-    const QString name = QStringLiteral(".%1.%2.new")
-                             .arg(info.fileName())
-                             .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
-    return QFile::encodeName(info.dir().filePath(name));
+    QByteArray temporary = '.' + name;
+    if (!fixed)
+        temporary += '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
+    return temporary + ".new";
+}
+
+int createBeside(int folder, const QByteArray &name, QByteArray &temporary)
+{
+    int fd = -1;
+    for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+        temporary = temporaryBeside(name, attempt == 0);
+        fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    return fd;
 }
 
 bool writeAll(int fd, const QByteArray &bytes)
@@ -40,46 +52,67 @@ bool writeAll(int fd, const QByteArray &bytes)
 // Puts the new file in the place of an old page: an exchange, then the old one goes. A plain
 // rename over an old file makes ext4 start writing the new one out at once (its guard against
 // empty files after a crash), which costs more than the page; the pages take that risk (above).
-bool putInPlace(const QByteArray &temporary, const QByteArray &target, bool oldPageThere)
+bool putInPlace(int folder, const QByteArray &temporary, const QByteArray &name, bool oldPageThere)
 {
     if (oldPageThere &&
-        ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
-        ::unlink(temporary.constData());
+        ::renameat2(folder, temporary.constData(), folder, name.constData(), RENAME_EXCHANGE) == 0) {
+        ::unlinkat(folder, temporary.constData(), 0);
         return true;
     }
     // No old page, or a file system that cannot exchange.
-    return std::rename(temporary.constData(), target.constData()) == 0;
+    return ::renameat(folder, temporary.constData(), folder, name.constData()) == 0;
 }
 
-QString failedWith(int error, const QByteArray &temporary)
+QString failedWith(int error, int folder, const QByteArray &temporary)
 {
-    ::unlink(temporary.constData());
+    ::unlinkat(folder, temporary.constData(), 0);
     return qt_error_string(error);
 }
 } // namespace
 
-std::optional<QString> writeBesideAndRename(const QString &path, const QByteArray &bytes)
+OpenFolder::OpenFolder(const QString &path)
+    : m_path(path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/')),
+      m_fd(::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)),
+      m_openError(m_fd < 0 ? errno : 0)
 {
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temporary = temporaryBeside(path);
-    int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) {
-        temporary = temporaryBeside(path);
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    }
+}
+
+OpenFolder::~OpenFolder()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool OpenFolder::holdsFileOrLink(const QString &name) const
+{
+    struct stat status = {};
+    return ::fstatat(m_fd, QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode));
+}
+
+std::optional<QString> OpenFolder::writeBesideAndRename(const QString &name, const QByteArray &bytes) const
+{
+    if (m_fd < 0)
+        return qt_error_string(m_openError);
+    const QByteArray entry = QFile::encodeName(name);
+    struct stat old = {};
+    const bool somethingThere = ::fstatat(m_fd, entry.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (somethingThere && S_ISLNK(old.st_mode))
+        return linkInTheWay(m_path + name);
+    const bool oldPageThere = somethingThere && S_ISREG(old.st_mode);
+    QByteArray temporary;
+    const int fd = createBeside(m_fd, entry, temporary);
     if (fd < 0)
         return qt_error_string(errno);
-    struct stat old = {};
-    const bool oldPageThere = ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
     if (oldPageThere)
         ::fchmod(fd, old.st_mode & 07777);
     const bool written = writeAll(fd, bytes);
     const int writeError = errno;
     if (::close(fd) != 0 && written)
-        return failedWith(errno, temporary);
+        return failedWith(errno, m_fd, temporary);
     if (!written)
-        return failedWith(writeError, temporary);
-    if (!putInPlace(temporary, target, oldPageThere))
-        return failedWith(errno, temporary);
+        return failedWith(writeError, m_fd, temporary);
+    if (!putInPlace(m_fd, temporary, entry, oldPageThere))
+        return failedWith(errno, m_fd, temporary);
     return std::nullopt;
 }

@@ -1,59 +1,54 @@
 #include "generator/ButtonMarkup.h"
 
+#include "generator/Decimal.h"
 #include "generator/TextEscaping.h"
 
 namespace {
-QString attribute(const QString &text)
-{
-    return Q + escapedForAttribute(text) + Q;
-}
-
-QString mouseHandlers(const QString &k)
-{
-    return QStringLiteral(" onmouseover=") + Q + QStringLiteral("msover") + k + QStringLiteral("(") + k +
-           QStringLiteral(") ; return true") + Q + QStringLiteral(" onmouseout=") + Q +
-           QStringLiteral("msout") + k + QStringLiteral("(") + k + QStringLiteral(")") + Q;
-}
-
-QString openingPiece(const MenuDescription &menu, int k)
-{
-    const QString key = QString::number(k);
-    const QString click = QStringLiteral("clickit") + key + QStringLiteral("(") + key + QStringLiteral(");");
-    if (menu.framed()) {
-        const QString load = QStringLiteral("loadHeadfoot") + key + QStringLiteral("();");
-        return QStringLiteral("<A HREF=") + Q + QStringLiteral("javascript://") + Q +
-               QStringLiteral(" onClick=") + Q + load + (menu.noOnClick ? QString() : click) + Q +
-               mouseHandlers(key) + QStringLiteral(">");
-    }
-    const QString href = QStringLiteral(" href=") + attribute(menu.table.value(k - 1, ButtonField::Link_To)) +
-                         QStringLiteral(">");
-    if (menu.noOnClick)
-        return QStringLiteral("<A") + mouseHandlers(key) + href;
-    return QStringLiteral("<A onClick=") + Q + click + Q + mouseHandlers(key) + href;
-}
-
-QString imagePiece(const MenuDescription &menu, int k)
+// Each piece goes into the line as it is made: a line holds three or four of them.
+void appendButtonLine(PageText &page, const MenuDescription &menu, int k)
 {
     const int slot = k - 1;
-    return QStringLiteral("<IMG SRC=") + attribute(menu.table.value(slot, ButtonField::Normal_Button)) +
-           QStringLiteral(" Name=") + Q + QStringLiteral("menuitemIMG") + QString::number(k) + Q +
-           QStringLiteral(" ALT=") + Q + Q + QStringLiteral(" Align=BOTTOM Width=") +
-           attribute(menu.table.value(slot, ButtonField::Img_Width)) + QStringLiteral(" Height=") +
-           attribute(menu.table.value(slot, ButtonField::Img_Height)) + QStringLiteral(" BORDER=") + Q +
-           QStringLiteral("0") + Q + QStringLiteral("></A>");
+    const Decimal key(k);
+    const QString handlers = QStringLiteral(" onmouseover=") + Q + QStringLiteral("msover") + key +
+                             QStringLiteral("(") + key + QStringLiteral(") ; return true") + Q +
+                             QStringLiteral(" onmouseout=") + Q + QStringLiteral("msout") + key +
+                             QStringLiteral("(") + key + QStringLiteral(")") + Q;
+    const QString image =
+        QStringLiteral("<IMG SRC=") + Q + escapedForAttribute(menu.table.value(slot, ButtonField::Normal_Button)) +
+        Q + QStringLiteral(" Name=") + Q + QStringLiteral("menuitemIMG") + key + Q + QStringLiteral(" ALT=") + Q +
+        Q + QStringLiteral(" Align=BOTTOM Width=") + Q +
+        escapedForAttribute(menu.table.value(slot, ButtonField::Img_Width)) + Q + QStringLiteral(" Height=") + Q +
+        escapedForAttribute(menu.table.value(slot, ButtonField::Img_Height)) + Q + QStringLiteral(" BORDER=") + Q +
+        QStringLiteral("0") + Q + QStringLiteral("></A>");
+    const auto click = [&] {
+        return menu.noOnClick ? QString()
+                              : QStringLiteral("clickit") + key + QStringLiteral("(") + key + QStringLiteral(");");
+    };
+    if (menu.framed()) {
+        page << QStringLiteral("<A HREF=") + Q + QStringLiteral("javascript://") + Q + QStringLiteral(" onClick=") +
+                    Q + QStringLiteral("loadHeadfoot") + key + QStringLiteral("();") + click() + Q + handlers +
+                    QStringLiteral(">") + image;
+        return;
+    }
+    const QString href = escapedForAttribute(menu.table.value(slot, ButtonField::Link_To));
+    if (menu.noOnClick)
+        page << QStringLiteral("<A") + handlers + QStringLiteral(" href=") + Q + href + Q + QStringLiteral(">") + image;
+    else
+        page << QStringLiteral("<A onClick=") + Q + click() + Q + handlers + QStringLiteral(" href=") + Q + href + Q +
+                    QStringLiteral(">") + image;
 }
 } // namespace
 
 void appendButtonMarkup(PageText &page, const MenuDescription &menu)
 {
     if (!menu.noHighlight) {
-        page << QStringLiteral("<IMG SRC=") + attribute(menu.table.value(0, ButtonField::HighLight)) +
-                    QStringLiteral(" NAME=") + Q + QStringLiteral("iconpictIMG") + Q +
+        page << QStringLiteral("<IMG SRC=") + Q + escapedForAttribute(menu.table.value(0, ButtonField::HighLight)) +
+                    Q + QStringLiteral(" NAME=") + Q + QStringLiteral("iconpictIMG") + Q +
                     QStringLiteral(" BORDER=") + Q + QStringLiteral("0") + Q + QStringLiteral("><br>");
     }
     for (int k = 1; k <= menu.buttonCount(); ++k) {
         if (ButtonTable::hasSlot(k - 1))
-            page << openingPiece(menu, k) + imagePiece(menu, k);
+            appendButtonLine(page, menu, k);
         if (menu.vertical)
             page << QStringLiteral("<BR>");
     }

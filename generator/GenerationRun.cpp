@@ -1,7 +1,6 @@
 #include "generator/GenerationRun.h"
 
 #include "files/BesideAndRename.h"
-#include "files/WholeFileCommit.h"
 #include "generator/FramesetPages.h"
 #include "generator/MenuPage.h"
 #include "generator/ModernCompanionPages.h"
@@ -56,11 +55,11 @@ QString folderPath(const QString &folder)
     return folder.isEmpty() ? QDir::currentPath() : QFileInfo(folder).absoluteFilePath();
 }
 
-std::optional<QString> writePage(const QString &path, const QByteArray &bytes)
+QString pathIn(const QString &folder, const QString &name)
 {
-    if (std::optional<QString> link = linkInTheWay(path))
-        return link;
-    return writeBesideAndRename(path, bytes);
+    if (folder.isEmpty())
+        return name;
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 } // namespace
 
@@ -68,18 +67,18 @@ QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &page
 {
     QList<PageFailure> failures;
     const QString into = folderPath(folder);
-    const bool folderGone = into.isEmpty() || !QFileInfo(into).isDir();
+    // An empty path opens nothing.
+    const OpenFolder pagesFolder(into);
     for (const PageFile &page : pages) {
-        const QString path = into.isEmpty() ? page.name : QDir(into).filePath(page.name);
-        if (folderGone) {
+        const QString path = pathIn(into, page.name);
+        if (!pagesFolder.isOpen()) {
             failures << PageFailure{page.name, path, FolderGone};
             continue;
         }
-        const QFileInfo existing(path);
         // A page or a link counts as the user's own; a folder in its place is a failure to report.
-        if (page.keepExisting && (existing.isFile() || existing.isSymLink()))
+        if (page.keepExisting && pagesFolder.holdsFileOrLink(page.name))
             continue;
-        if (const std::optional<QString> reason = writePage(path, page.bytes))
+        if (const std::optional<QString> reason = pagesFolder.writeBesideAndRename(page.name, page.bytes))
             failures << PageFailure{page.name, path, *reason};
     }
     return failures;

@@ -32,6 +32,7 @@ void appendEnd(PageText &page)
 PageText menuPage(const MenuDescription &menu)
 {
     PageText page;
+    page.reserve(2048 + 1280 * menu.buttonCount());
     appendHead(page, menu);
     appendRolloverScript(page, menu);
     appendButtonMarkup(page, menu);

@@ -12,19 +12,19 @@ class PageText
 public:
     PageText &operator<<(const QString &line)
     {
-        m_text += line;
-        m_text += QLatin1String("\r\n");
+        m_text += line + CR + LF;
         return *this;
     }
     // A line made of pieces goes straight into the page, without a string of its own first.
     template <typename A, typename B>
     PageText &operator<<(const QStringBuilder<A, B> &line)
     {
-        m_text += line;
-        m_text += QLatin1String("\r\n");
+        m_text += line + CR + LF;
         return *this;
     }
-    void blank() { m_text += QLatin1String("\r\n"); }
+    // Room for a page of about this many characters, made without growing on the way.
+    void reserve(qsizetype characters) { m_text.reserve(characters); }
+    void blank() { m_text.append(QStringView(u"\r\n")); }
     // Each line of a text that holds several, split at its line feeds.
     PageText &lines(QStringView text)
     {
@@ -36,6 +36,9 @@ public:
     QByteArray bytes() const;
 
 private:
+    static constexpr QLatin1Char CR{'\r'};
+    static constexpr QLatin1Char LF{'\n'};
+
     QString m_text;
 };
 

@@ -1,32 +1,23 @@
 #include "generator/RolloverScript.h"
 
+#include "generator/Decimal.h"
 #include "generator/TextEscaping.h"
 
 namespace {
-QString number(int value)
-{
-    return QString::number(value);
-}
-
-QString scriptString(const QString &text)
-{
-    return Q + escapedForScript(text) + Q;
-}
-
 // One element line per button; a button past the last slot has no text to write, so no line.
 void appendElements(PageText &page, const MenuDescription &menu, const QString &prefix, const QString &suffix,
                     ButtonField field)
 {
     for (int k = 1; k <= menu.buttonCount(); ++k) {
         if (ButtonTable::hasSlot(k - 1))
-            page << prefix + number(k) + suffix + scriptString(menu.table.value(k - 1, field));
+            page << prefix + Decimal(k) + suffix + Q + escapedForScript(menu.table.value(k - 1, field)) + Q;
     }
 }
 
 void appendPreloading(PageText &page, const MenuDescription &menu)
 {
-    const QString n = number(menu.buttonCount());
-    const QString afterLast = number(menu.buttonCount() + 1);
+    const Decimal n(menu.buttonCount());
+    const Decimal afterLast(menu.buttonCount() + 1);
     page << QStringLiteral("<script language=") + Q + QStringLiteral("JavaScript") + Q + QStringLiteral(">");
     page.blank();
     page << QStringLiteral("browser = (((navigator.appName == ") + Q + QStringLiteral("Netscape") + Q +
@@ -77,9 +68,8 @@ void appendPreloading(PageText &page, const MenuDescription &menu)
 
 void appendButtonFunctions(PageText &page, const MenuDescription &menu, int k)
 {
-    const QString key = number(k);
-    const QString clearStatus = QStringLiteral("window.status = windowstatus[") +
-                                number(menu.buttonCount() + 1) + QStringLiteral("]");
+    const Decimal key(k);
+    const Decimal afterLast(menu.buttonCount() + 1);
     const auto appendEnd = [&page] {
         page << QStringLiteral("}") << QStringLiteral("}");
         page.blank();
@@ -98,7 +88,7 @@ void appendButtonFunctions(PageText &page, const MenuDescription &menu, int k)
          << QStringLiteral("if ( browser) {")
          << QStringLiteral("document.menuitemIMG") + key + QStringLiteral(".src = imgoff[num].src");
     if (!menu.noStatusBar)
-        page << clearStatus;
+        page << QStringLiteral("window.status = windowstatus[") + afterLast + QStringLiteral("]");
     appendEnd();
 
     if (menu.noOnClick)
@@ -107,16 +97,16 @@ void appendButtonFunctions(PageText &page, const MenuDescription &menu, int k)
          << QStringLiteral("if ( browser) {")
          << QStringLiteral("document.menuitemIMG") + key + QStringLiteral(".src = clickit[num].src");
     if (!menu.noStatusBar)
-        page << clearStatus;
+        page << QStringLiteral("window.status = windowstatus[") + afterLast + QStringLiteral("]");
     appendEnd();
 }
 
 void appendFrameLoader(PageText &page, const MenuDescription &menu, int k)
 {
-    page << QStringLiteral("function loadHeadfoot") + number(k) + QStringLiteral("() {");
+    page << QStringLiteral("function loadHeadfoot") + Decimal(k) + QStringLiteral("() {");
     if (ButtonTable::hasSlot(k - 1))
-        page << QStringLiteral("parent.main.document.location=") +
-                    scriptString(menu.table.value(k - 1, ButtonField::Link_To)) + QStringLiteral(";");
+        page << QStringLiteral("parent.main.document.location=") + Q +
+                    escapedForScript(menu.table.value(k - 1, ButtonField::Link_To)) + Q + QStringLiteral(";");
     if (menu.layout != FrameLayout::TwoFrames) {
         page
             << QStringLiteral(

@@ -29,6 +29,8 @@ QString escapedForScript(const QString &text)
 
 QString escapedForAttribute(const QString &text)
 {
+    if (!text.contains(QLatin1Char('"')))
+        return text;
     QString out = text;
     return out.replace(QLatin1Char('"'), QLatin1String("&quot;"));
 }

@@ -4,7 +4,8 @@
 // where there is an old one, as the run does; plain POSIX calls, no sync). Both write into one
 // folder, so on one file system, which is printed.
 //   bench_write_pages [FOLDER] (default: the current directory)
-// Goal: at most twice the baseline's time. Prints the ratio after the table.
+// Goal: at most twice the baseline's time. Prints the ratio after the table. BM_PagesMade, the
+// pages made and not written, says how the run's time divides.
 #include "bench/support/LargeMenu.h"
 #include "generator/GenerationRun.h"
 
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -39,6 +41,15 @@ void BM_GenerationRun(benchmark::State &state)
     }
 }
 BENCHMARK(BM_GenerationRun);
+
+// The run's first half alone, for where its time goes.
+void BM_PagesMade(benchmark::State &state)
+{
+    const MenuDescription menu = largeFramedMenu();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(generatedPages(menu, false));
+}
+BENCHMARK(BM_PagesMade);
 
 bool writeBeside(const QByteArray &path, const QByteArray &bytes)
 {
@@ -70,15 +81,15 @@ void BM_TemporaryFileAndRename(benchmark::State &state)
 }
 BENCHMARK(BM_TemporaryFileAndRename);
 
-// Keeps each benchmark's time per iteration so that the ratio can be printed at the end.
+// Keeps each benchmark's median time per iteration so that the ratio can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                times[run.run_name.str()] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -88,7 +99,19 @@ public:
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // A disk's speed drifts within seconds: short turns of each, interleaved at random, and the
+    // medians compared. Flags given after these win.
+    std::vector<char *> args{argv[0]};
+    char repetitions[] = "--benchmark_repetitions=21";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    char turn[] = "--benchmark_min_time=0.05";
+    char aggregates[] = "--benchmark_report_aggregates_only=true";
+    args.insert(args.end(), {repetitions, interleaving, turn, aggregates});
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    argc = count;
+    argv = args.data();
     folderOfRun = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath()).absolutePath();
     const QStorageInfo storage(folderOfRun);
     std::printf("pages written in %s, on %s (%s on %s)\n", qPrintable(folderOfRun),

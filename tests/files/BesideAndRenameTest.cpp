@@ -41,8 +41,9 @@ TEST(BesideAndRename, ReplacesWholeAndLeavesNothingElse)
     writeBytes(old, "old page");
     ASSERT_EQ(::chmod(QFile::encodeName(old).constData(), 0640), 0);
 
-    EXPECT_FALSE(writeBesideAndRename(old, "new page"));
-    EXPECT_FALSE(writeBesideAndRename(dir.filePath("main.htm"), QByteArray(100000, 'm')));
+    const OpenFolder folder(dir.path());
+    EXPECT_FALSE(folder.writeBesideAndRename("index.htm", "new page"));
+    EXPECT_FALSE(folder.writeBesideAndRename("main.htm", QByteArray(100000, 'm')));
 
     EXPECT_EQ(readAll(old), "new page");
     EXPECT_EQ(permissionsOf(old), mode_t(0640));
@@ -57,14 +58,15 @@ TEST(BesideAndRename, FailureLeavesTheFolderAsItWas)
 {
     const struct {
         const char *name;
+        const char *folder;
         const char *page;
         std::function<void(const QDir &)> spoil;
         rlim_t diskSize; // 0: as large as it is
     } rows[] = {
-        {"a full disk", "index.htm", [](const QDir &) {}, 1024},
-        {"a folder in the page's place", "page.htm",
+        {"a full disk", "", "index.htm", [](const QDir &) {}, 1024},
+        {"a folder in the page's place", "", "page.htm",
          [](const QDir &dir) { ASSERT_TRUE(dir.mkpath("page.htm/inside")); }, 0},
-        {"a folder that has gone", "sub/index.htm", [](const QDir &dir) { ASSERT_TRUE(dir.rmdir("sub")); },
+        {"a folder that has gone", "sub", "index.htm", [](const QDir &dir) { ASSERT_TRUE(dir.rmdir("sub")); },
          0},
     };
     for (const auto &row : rows) {
@@ -75,12 +77,13 @@ TEST(BesideAndRename, FailureLeavesTheFolderAsItWas)
         row.spoil(QDir(dir.path()));
         const QStringList before = entries(dir);
 
+        const OpenFolder folder(dir.filePath(row.folder));
         std::optional<QString> reason;
         if (row.diskSize > 0) {
             const FileSizeLimit diskFull(row.diskSize);
-            reason = writeBesideAndRename(dir.filePath(row.page), QByteArray(4096, 'x'));
+            reason = folder.writeBesideAndRename(row.page, QByteArray(4096, 'x'));
         } else {
-            reason = writeBesideAndRename(dir.filePath(row.page), "page");
+            reason = folder.writeBesideAndRename(row.page, "page");
         }
 
         ASSERT_TRUE(reason);
