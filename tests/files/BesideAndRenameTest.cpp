@@ -92,3 +92,18 @@ TEST(BesideAndRename, FailureLeavesTheFolderAsItWas)
         EXPECT_EQ(readAll(dir.filePath("index.htm")), "old page");
     }
 }
+
+// A file left under the page's own temporary name (a writer that stopped half way, or one at work
+// now) is neither used nor removed: the page is written under another name.
+TEST(BesideAndRename, TakenTemporaryNameIsLeftAlone)
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("index.htm"), "old page");
+    writeBytes(dir.filePath(".index.htm.new"), "another writer's");
+
+    EXPECT_FALSE(OpenFolder(dir.path()).writeBesideAndRename("index.htm", "new page"));
+
+    EXPECT_EQ(readAll(dir.filePath("index.htm")), "new page");
+    EXPECT_EQ(readAll(dir.filePath(".index.htm.new")), "another writer's");
+    EXPECT_EQ(entries(dir), (QStringList{".index.htm.new", "index.htm"}));
+}
