@@ -23,12 +23,12 @@ QByteArray temporaryBeside(const QByteArray &name, bool fixed)
     return temporary + ".new";
 }
 
-int createBeside(int folder, const QByteArray &name, QByteArray &temporary)
+int createBeside(int folder, const QByteArray &name, mode_t mode, QByteArray &temporary)
 {
     int fd = -1;
     for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
         temporary = temporaryBeside(name, attempt == 0);
-        fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -101,11 +101,15 @@ std::optional<QString> OpenFolder::writeBesideAndRename(const QString &name, con
         return linkInTheWay(m_path + name);
     const bool oldPageThere = somethingThere && S_ISREG(old.st_mode);
     QByteArray temporary;
-    const int fd = createBeside(m_fd, entry, temporary);
+    // Born with the old page's permissions where the umask allows, so that it is never readable
+    // by more than the old one; changing them is a write to the disk, so only where it did not.
+    const mode_t wanted = oldPageThere ? old.st_mode & 07777 : 0666;
+    const int fd = createBeside(m_fd, entry, wanted, temporary);
     if (fd < 0)
         return qt_error_string(errno);
-    if (oldPageThere)
-        ::fchmod(fd, old.st_mode & 07777);
+    struct stat born = {};
+    if (oldPageThere && (::fstat(fd, &born) != 0 || (born.st_mode & 07777) != wanted))
+        ::fchmod(fd, wanted);
     const bool written = writeAll(fd, bytes);
     const int writeError = errno;
     if (::close(fd) != 0 && written)

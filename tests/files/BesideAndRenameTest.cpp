@@ -52,6 +52,24 @@ TEST(BesideAndRename, ReplacesWholeAndLeavesNothingElse)
     EXPECT_EQ(entries(dir), (QStringList{"index.htm", "main.htm"}));
 }
 
+// Whatever the umask would take from them, an old page's permissions are the new one's.
+TEST(BesideAndRename, KeepsPermissionsTheUmaskWouldNarrow)
+{
+    const mode_t oldMask = ::umask(022);
+    for (const mode_t mode : {mode_t(0600), mode_t(0644), mode_t(0666), mode_t(0777)}) {
+        SCOPED_TRACE(mode);
+        QTemporaryDir dir;
+        const QString page = dir.filePath("index.htm");
+        writeBytes(page, "old page");
+        ASSERT_EQ(::chmod(QFile::encodeName(page).constData(), mode), 0);
+
+        EXPECT_FALSE(OpenFolder(dir.path()).writeBesideAndRename("index.htm", "new page"));
+
+        EXPECT_EQ(permissionsOf(page), mode);
+    }
+    ::umask(oldMask);
+}
+
 // A write that fails names its reason and leaves the folder as it was: the old file whole, no
 // half-written file beside it.
 TEST(BesideAndRename, FailureLeavesTheFolderAsItWas)
