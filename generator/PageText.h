@@ -12,19 +12,19 @@ class PageText
 public:
     PageText &operator<<(const QString &line)
     {
-        m_text += line + CR + LF;
+        append(line % CR % LF);
         return *this;
     }
     // A line made of pieces goes straight into the page, without a string of its own first.
     template <typename A, typename B>
     PageText &operator<<(const QStringBuilder<A, B> &line)
     {
-        m_text += line + CR + LF;
+        append(line % CR % LF);
         return *this;
     }
     // Room for a page of about this many characters, made without growing on the way.
     void reserve(qsizetype characters) { m_text.reserve(characters); }
-    void blank() { m_text.append(QStringView(u"\r\n")); }
+    void blank() { append(CR % LF); }
     // Each line of a text that holds several, split at its line feeds.
     PageText &lines(QStringView text)
     {
@@ -38,6 +38,20 @@ public:
 private:
     static constexpr QLatin1Char CR{'\r'};
     static constexpr QLatin1Char LF{'\n'};
+
+    // Not through QString's += of pieces, which doubles the room once the text passes half of it.
+    template <typename A, typename B>
+    void append(const QStringBuilder<A, B> &pieces)
+    {
+        using Concatenable = QConcatenable<QStringBuilder<A, B>>;
+        const qsizetype at = m_text.size();
+        m_text.resize(at + Concatenable::size(pieces));
+        QChar *end = m_text.data() + at;
+        Concatenable::appendTo(pieces, end);
+        // Pieces in UTF-8 take fewer characters than their size says.
+        if constexpr (!Concatenable::ExactSize)
+            m_text.resize(end - m_text.constData());
+    }
 
     QString m_text;
 };

@@ -253,6 +253,24 @@ TEST(GoldenPagesTest, LargeMenus)
 
 // A live test writes the same pages, with the frameset as "~index.htm"; the frameset still loads
 // the real "contents.htm".
+// Texts beyond ASCII reach the page as their UTF-8 bytes, in every place a text goes: the page is
+// the one of a placeholder with the bytes put in its place.
+TEST(GoldenPagesTest, TextsBeyondAsciiAreWrittenInUtf8)
+{
+    const QString text = QStringLiteral("Grüße € 𝄞");
+    const QString placeholder = QStringLiteral("PLACEHOLDER");
+    const auto pageWith = [](const QString &texts) {
+        ButtonEntry button = Home;
+        for (ButtonField field : AllButtonFields)
+            button[field] = texts + QString::number(int(field));
+        return generatedPages(menuOf({button}, FrameLayout::TwoFrames), false).first().bytes;
+    };
+
+    const QByteArray expected = pageWith(placeholder).replace(placeholder.toUtf8(), text.toUtf8());
+    EXPECT_EQ(pageWith(text), expected);
+    EXPECT_TRUE(pageWith(text).contains(text.toUtf8()));
+}
+
 TEST(GoldenPagesTest, LiveTestRenamesOnlyTheEntryPage)
 {
     const QList<PageFile> live = generatedPages(menuOf({Home, News, Mail}, FrameLayout::FourFrames), true);
