@@ -1,5 +1,6 @@
 #include "check/CheckBeforeWrite.h"
 
+#include "check/RememberedCheck.h"
 #include "desktop/DesktopServices.h"
 
 #include <algorithm>
@@ -19,9 +20,9 @@ QString headingOf(int button, const MenuDescription &menu)
 } // namespace
 
 WriteCheck checkBeforeWrite(DesktopServices &services, QWidget *owner, const MenuDescription &menu,
-                            const CheckOptions &options, FolderFacts &facts)
+                            const CheckOptions &options, RememberedCheck &check)
 {
-    const CheckReport report = checkMenu(menu, options, facts);
+    const CheckReport report = check.check(menu, options);
     if (report.findings.isEmpty())
         return {true, std::nullopt};
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 class DesktopServices;
-class FolderFacts;
+class RememberedCheck;
 class QWidget;
 
 // A finding's field: a button's, or the page's background picture (button -1, no field).
@@ -25,4 +25,4 @@ struct WriteCheck {
 // findings the user sees them, a group per button, the buttons with an error first and in each
 // group the errors first, and chooses.
 WriteCheck checkBeforeWrite(DesktopServices &services, QWidget *owner, const MenuDescription &menu,
-                            const CheckOptions &options, FolderFacts &facts);
+                            const CheckOptions &options, RememberedCheck &check);

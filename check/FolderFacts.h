@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // What the check knows of the folders it looks in: their listings and their pictures' headers.
 // Folders are paths ("." the current directory, "./img" one inside); a check runs between
 // beginCheck and endCheck, and within it a folder is listed and a picture read once at most.
@@ -15,6 +17,11 @@ public:
 
     virtual void beginCheck() {}
     virtual void endCheck() {}
+    // Takes what has changed on disk since, as a check's start does, outside a check.
+    virtual void refresh() {}
+    // A count that moves whenever a fact read before may no longer hold; none where the last check
+    // took facts that are read anew at every check, or where no fact is kept.
+    virtual std::optional<quint64> changeCount() const { return std::nullopt; }
     // An empty listing for a folder that can't be read. The references hold until endCheck.
     virtual const FolderListing &listing(const QString &folder) = 0;
     // name: an entry of folder's listing.

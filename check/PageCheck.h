@@ -33,6 +33,8 @@ struct CheckReport {
 struct CheckOptions {
     QString folder; // where the pages go; empty: the current directory
     bool modern = false;
+
+    bool operator==(const CheckOptions &) const = default;
 };
 
 // The menu's pictures and links as the pages in options.folder would name them, before they are

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 constexpr qsizetype MostEntriesToUpdate = 32;
@@ -21,6 +22,7 @@ void WatchedFolderFacts::beginCheck()
 {
     ++m_check;
     m_last = nullptr;
+    m_readAnew = false;
     takeNotices();
 }
 
@@ -30,6 +32,32 @@ void WatchedFolderFacts::endCheck()
     m_open.closeAll();
     m_thisCheckOnly.clear();
     std::erase_if(m_folders, [](const auto &folder) { return !folder.second.watch; });
+}
+
+void WatchedFolderFacts::refresh()
+{
+    takeNotices();
+    std::vector<QString> moved;
+    for (const auto &[path, folder] : m_folders) {
+        if (!sameFolder(path, folder))
+            moved.push_back(path);
+    }
+    for (const QString &path : moved)
+        forget(path);
+}
+
+std::optional<quint64> WatchedFolderFacts::changeCount() const
+{
+    if (m_readAnew)
+        return std::nullopt;
+    return m_changes;
+}
+
+bool WatchedFolderFacts::sameFolder(const QString &path, const Folder &folder)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_dev == folder.device &&
+           status.st_ino == folder.inode;
 }
 
 void WatchedFolderFacts::takeNotices()
@@ -49,8 +77,10 @@ void WatchedFolderFacts::takeNotices()
                 continue;
             }
             forgetPicture(folder->second, notice.name);
-            if (notice.namesChanged && folder->second.listing)
+            if (notice.namesChanged && folder->second.listing) {
                 folder->second.changedNames.insert(notice.name);
+                ++m_changes;
+            }
         }
     }
 }
@@ -65,9 +95,7 @@ WatchedFolderFacts::Folder &WatchedFolderFacts::folder(const QString &path)
         Folder &folder = known->second;
         if (folder.comparedIn == m_check)
             return last(path, folder);
-        struct stat status = {};
-        if (::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_dev == folder.device &&
-            status.st_ino == folder.inode) {
+        if (sameFolder(path, folder)) {
             folder.comparedIn = m_check;
             return last(path, folder);
         }
@@ -85,6 +113,7 @@ WatchedFolderFacts::Folder &WatchedFolderFacts::folder(const QString &path)
         if (fresh.watch)
             m_watched.insert(*fresh.watch, path);
     }
+    m_readAnew = m_readAnew || !fresh.watch;
     return last(path, m_folders.insert_or_assign(path, std::move(fresh)).first->second);
 }
 
@@ -134,14 +163,19 @@ const PictureFile &WatchedFolderFacts::picture(const QString &path, const QStrin
         return picture->second;
     // A write through another name of the file reaches no notice of this folder.
     PictureFile picture = readPictureFile(m_open.descriptor(path), name, true);
-    if (picture.otherNames || entries.links.contains(name))
+    if (picture.otherNames || entries.links.contains(name)) {
+        m_readAnew = true;
         return m_thisCheckOnly.insert_or_assign(linked, std::move(picture)).first->second;
+    }
     return kept(**known.pictures.insert(name, std::make_shared<const PictureFile>(std::move(picture))));
 }
 
 void WatchedFolderFacts::forgetPicture(Folder &folder, const QString &name)
 {
-    if (!folder.pictures.remove(name) || !folder.listing)
+    if (!folder.pictures.remove(name))
+        return;
+    ++m_changes;
+    if (!folder.listing)
         return;
     if (const auto entry = folder.listing->entries.find(name); entry != folder.listing->entries.end())
         entry->picture = nullptr;
@@ -152,6 +186,7 @@ void WatchedFolderFacts::forget(const QString &path)
     const auto folder = m_folders.find(path);
     if (folder == m_folders.end())
         return;
+    ++m_changes;
     m_last = nullptr;
     if (const std::optional<int> watch = folder->second.watch) {
         m_watched.remove(*watch, path);
@@ -163,6 +198,7 @@ void WatchedFolderFacts::forget(const QString &path)
 
 void WatchedFolderFacts::forgetAll()
 {
+    ++m_changes;
     m_last = nullptr;
     for (const int watch : m_watched.uniqueKeys())
         m_watch.unwatch(watch);

@@ -27,6 +27,8 @@ public:
 
     void beginCheck() override;
     void endCheck() override;
+    void refresh() override;
+    std::optional<quint64> changeCount() const override;
     const FolderListing &listing(const QString &folder) override;
     const PictureFile &picture(const QString &folder, const QString &name) override;
 
@@ -41,6 +43,7 @@ private:
         QHash<QString, std::shared_ptr<const PictureFile>> pictures;
         quint64 comparedIn = 0; // the check that last compared it with its path
     };
+    static bool sameFolder(const QString &path, const Folder &folder);
     Folder &folder(const QString &path);
     Folder &last(const QString &path, Folder &folder);
     FolderListing &listing(const QString &path, Folder &known);
@@ -55,6 +58,8 @@ private:
     std::unordered_map<QString, PictureFile> m_thisCheckOnly; // pictures behind a link, by folder and name
     OpenFolders m_open;
     quint64 m_check = 0;
+    quint64 m_changes = 0; // facts dropped or marked to be taken again
+    bool m_readAnew = false; // the last check took facts that are read anew at every check
     QString m_lastPath;
     Folder *m_last = nullptr; // the folder of m_lastPath in this check
 };

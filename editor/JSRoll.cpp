@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "check/CheckBeforeWrite.h"
 #include "check/LookAhead.h"
+#include "check/RememberedCheck.h"
 #include "check/WatchedFolderFacts.h"
 #include "colour/ColourController.h"
 #include "colour/ColourPanel.h"
@@ -90,7 +91,7 @@ struct JSRoll::Parts {
     bool checkBeforeWriting(PageStyle style)
     {
         const WriteCheck check = checkBeforeWrite(services, &window, describeMenu(model, pageOptions),
-                                                  {QString(), style == PageStyle::Modern}, folderFacts);
+                                                  {QString(), style == PageStyle::Modern}, rememberedCheck);
         if (check.goTo) {
             if (check.goTo->button >= 0)
                 model.select(check.goTo->button);
@@ -121,6 +122,7 @@ struct JSRoll::Parts {
     // kernel tells of no change.
     KernelFolderWatch folderWatch;
     WatchedFolderFacts folderFacts;
+    RememberedCheck rememberedCheck{folderFacts};
     LookAhead lookAhead;
 };
 

@@ -21,4 +21,6 @@ struct MenuDescription {
 
     int buttonCount() const { return int(names.size()); }
     bool framed() const { return layout != FrameLayout::NoFrames; }
+
+    bool operator==(const MenuDescription &) const = default;
 };

@@ -8,6 +8,7 @@
 // alone costs.
 #include "bench/support/LargeMenu.h"
 #include "check/PageCheck.h"
+#include "check/RememberedCheck.h"
 #include "check/WatchedFolderFacts.h"
 #include "files/FolderWatch.h"
 #include "generator/GenerationRun.h"
@@ -77,8 +78,22 @@ void BM_CheckMenu(benchmark::State &state)
 }
 BENCHMARK(BM_CheckMenu)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The window's, nothing changed since its last check.
+// The window's, nothing changed since its last check: its last report, once the facts have
+// taken the kernel's notices and compared each folder with its path.
 void BM_CheckMenuKnown(benchmark::State &state)
+{
+    const CheckOptions options{folder().dir.path(), false};
+    KernelFolderWatch watch;
+    WatchedFolderFacts facts(watch);
+    RememberedCheck check(facts);
+    check.check(folder().menu, options);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(check.check(folder().menu, options));
+}
+BENCHMARK(BM_CheckMenuKnown)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same check run through, as after a change elsewhere in the description: every fact kept.
+void BM_CheckMenuKnownRunThrough(benchmark::State &state)
 {
     const CheckOptions options{folder().dir.path(), false};
     KernelFolderWatch watch;
@@ -87,7 +102,7 @@ void BM_CheckMenuKnown(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(checkMenu(folder().menu, options, facts));
 }
-BENCHMARK(BM_CheckMenuKnown)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckMenuKnownRunThrough)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The window's first look: everything read, and every folder watched (then no longer).
 void BM_CheckMenuFirstLook(benchmark::State &state)
@@ -183,6 +198,7 @@ int main(int argc, char **argv)
     };
     std::printf("\nof a write of the same pages (%.0f us):\n", write / 1000);
     ratio("BM_CheckMenuKnown", "the window's check, nothing changed since its last (goal: at most 20 %)");
+    ratio("BM_CheckMenuKnownRunThrough", "the same run through, every fact known (a change elsewhere)");
     ratio("BM_CheckMenuAfterWrite", "the window's check, the pages written since its last");
     ratio("BM_CheckMenu", "the check that reads everything, the command line's");
     ratio("BM_CheckMenuFirstLook", "the window's first look, which reads everything and watches");

@@ -2,6 +2,7 @@
 #include "check/LookAhead.h"
 #include "check/PageCheck.h"
 #include "check/ReadFolderFacts.h"
+#include "check/RememberedCheck.h"
 #include "tests/check/CheckFixture.h"
 #include "tests/check/FolderWatchDoubles.h"
 #include "tests/support/PrintQString.h"
@@ -117,11 +118,11 @@ QList<Change> changes()
          [](const QDir &d) { write(d.filePath("kept/home-over.gif"), otherPicture()); }},
     };
 }
-} // namespace
 
-// After each kind of change the next check sees it at once, with no wait and no turn of an
-// event loop between: with the kernel's notices, without a watch, and when every notice is lost.
-TEST(WatchedFolderFacts, NextCheckSeesEveryKindOfChange)
+// Each kind of change under each watch: the menu and options of its first check, and the change.
+void forEveryChange(
+    const std::function<void(FolderWatch &, const MenuDescription &, const CheckOptions &, const std::function<void()> &)>
+        &test)
 {
     EveryFolderWatch watches;
     for (const auto &[watchName, watch] : watches.named()) {
@@ -133,17 +134,45 @@ TEST(WatchedFolderFacts, NextCheckSeesEveryKindOfChange)
             QTemporaryDir dir;
             fixture.writeInto(dir.path());
             row.prepare(QDir(dir.path()));
-            const CheckOptions options{dir.path(), false};
-            WatchedFolderFacts facts(*watch);
-            const CheckReport before = checkMenu(fixture.menu, options, facts);
-            ASSERT_EQ(before, checkMenu(fixture.menu, options));
-
-            row.change(QDir(dir.path()));
-            const CheckReport after = checkMenu(fixture.menu, options);
-            ASSERT_NE(after, before) << "the change shows in no finding";
-            EXPECT_EQ(checkMenu(fixture.menu, options, facts), after);
+            test(*watch, fixture.menu, CheckOptions{dir.path(), false}, [&] { row.change(QDir(dir.path())); });
         }
     }
+}
+} // namespace
+
+// After each kind of change the next check sees it at once, with no wait and no turn of an
+// event loop between: with the kernel's notices, without a watch, and when every notice is lost.
+TEST(WatchedFolderFacts, NextCheckSeesEveryKindOfChange)
+{
+    forEveryChange([](FolderWatch &watch, const MenuDescription &menu, const CheckOptions &options,
+                      const std::function<void()> &change) {
+        WatchedFolderFacts facts(watch);
+        const CheckReport before = checkMenu(menu, options, facts);
+        ASSERT_EQ(before, checkMenu(menu, options));
+
+        change();
+        const CheckReport after = checkMenu(menu, options);
+        ASSERT_NE(after, before) << "the change shows in no finding";
+        EXPECT_EQ(checkMenu(menu, options, facts), after);
+    });
+}
+
+// The window's check, which gives its last report again while nothing has changed, gives after
+// each kind of change what a check that reads everything gives.
+TEST(RememberedCheck, SeesEveryKindOfChange)
+{
+    forEveryChange([](FolderWatch &watch, const MenuDescription &menu, const CheckOptions &options,
+                      const std::function<void()> &change) {
+        WatchedFolderFacts facts(watch);
+        RememberedCheck remembered(facts);
+        const CheckReport before = remembered.check(menu, options);
+        ASSERT_EQ(remembered.check(menu, options), before);
+
+        change();
+        const CheckReport after = checkMenu(menu, options);
+        ASSERT_NE(after, before) << "the change shows in no finding";
+        EXPECT_EQ(remembered.check(menu, options), after);
+    });
 }
 
 // What the facts know they give again without reading: with no notice, a change stays unseen.
@@ -175,6 +204,8 @@ public:
         m_facts.beginCheck();
     }
     void endCheck() override { m_facts.endCheck(); }
+    void refresh() override { m_facts.refresh(); }
+    std::optional<quint64> changeCount() const override { return m_facts.changeCount(); }
     const FolderListing &listing(const QString &folder) override { return m_facts.listing(folder); }
     const PictureFile &picture(const QString &folder, const QString &name) override
     {
@@ -189,6 +220,36 @@ private:
     FolderFacts &m_facts;
 };
 } // namespace
+
+// Nothing changed, no check runs; another description or other options, and one does.
+TEST(RememberedCheck, ChecksAgainOnlyWhatDiffers)
+{
+    QTemporaryDir dir;
+    CheckFixture fixture = cleanFixture();
+    fixture.writeInto(dir.path());
+    KernelFolderWatch watch;
+    WatchedFolderFacts watched(watch);
+    RecordingFacts facts(watched);
+    RememberedCheck remembered(facts);
+    const CheckOptions options{dir.path(), false};
+
+    const CheckReport first = remembered.check(fixture.menu, options);
+    EXPECT_EQ(remembered.check(fixture.menu, options), first);
+    EXPECT_EQ(facts.checks, 1);
+
+    fixture.set(ButtonField::Mouse_Over, "missing.gif");
+    EXPECT_NE(remembered.check(fixture.menu, options), first);
+    EXPECT_EQ(facts.checks, 2);
+    remembered.check(fixture.menu, CheckOptions{dir.path(), true});
+    EXPECT_EQ(facts.checks, 3);
+
+    // Read anew at every check, behind a link a picture keeps the check running.
+    ASSERT_TRUE(QFile::rename(dir.filePath("home.gif"), dir.filePath("kept.gif")));
+    ASSERT_TRUE(QFile::link("kept.gif", dir.filePath("home.gif")));
+    remembered.check(fixture.menu, options);
+    remembered.check(fixture.menu, options);
+    EXPECT_EQ(facts.checks, 5);
+}
 
 namespace {
 // "Home" and "News", each with its own four pictures, in the current directory.
