@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringBuilder>
 
+#include <algorithm>
+#include <memory>
+
 // The lines of one page. Every line, the last included, ends with CR LF on disk, in the
 // locale's encoding.
 class PageText
@@ -23,7 +26,11 @@ public:
         return *this;
     }
     // Room for a page of about this many characters, made without growing on the way.
-    void reserve(qsizetype characters) { m_text.reserve(characters); }
+    void reserve(qsizetype characters)
+    {
+        if (characters > m_capacity)
+            grow(characters);
+    }
     void blank() { append(CR % LF); }
     // Each line of a text that holds several, split at its line feeds.
     PageText &lines(QStringView text)
@@ -39,21 +46,26 @@ private:
     static constexpr QLatin1Char CR{'\r'};
     static constexpr QLatin1Char LF{'\n'};
 
-    // Not through QString's += of pieces, which doubles the room once the text passes half of it.
+    // A buffer of its own rather than a QString: a page is thousands of short lines, and QString's
+    // checks at each (and Qt 6.4's += of pieces, which doubles the room once the text passes half
+    // of it) cost more than the characters.
     template <typename A, typename B>
     void append(const QStringBuilder<A, B> &pieces)
     {
         using Concatenable = QConcatenable<QStringBuilder<A, B>>;
-        const qsizetype at = m_text.size();
-        m_text.resize(at + Concatenable::size(pieces));
-        QChar *end = m_text.data() + at;
+        // Pieces in UTF-8 take fewer characters than their size says, never more.
+        const qsizetype most = Concatenable::size(pieces);
+        if (m_size + most > m_capacity)
+            grow(std::max(m_size + most, 2 * m_capacity));
+        QChar *end = reinterpret_cast<QChar *>(m_text.get() + m_size);
         Concatenable::appendTo(pieces, end);
-        // Pieces in UTF-8 take fewer characters than their size says.
-        if constexpr (!Concatenable::ExactSize)
-            m_text.resize(end - m_text.constData());
+        m_size = reinterpret_cast<char16_t *>(end) - m_text.get();
     }
+    void grow(qsizetype capacity);
 
-    QString m_text;
+    std::unique_ptr<char16_t[]> m_text;
+    qsizetype m_size = 0;
+    qsizetype m_capacity = 0;
 };
 
 // The encoding of bytes(), as a page's charset names it.
