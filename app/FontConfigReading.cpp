@@ -2,6 +2,4 @@
 
 #include <fontconfig/fontconfig.h>
 
-FontConfigReading::FontConfigReading() : m_thread([] { FcInit(); })
-{
-}
+FontConfigReading::FontConfigReading() : m_thread([] { FcInit(); }) {}

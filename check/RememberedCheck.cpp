@@ -8,7 +8,8 @@ CheckReport RememberedCheck::check(const MenuDescription &menu, const CheckOptio
 {
     m_facts.refresh();
     if (const std::optional<quint64> changes = m_facts.changeCount();
-        m_last && changes && *changes == m_last->changes && m_last->options == options && m_last->menu == menu)
+        m_last && changes && *changes == m_last->changes && m_last->options == options &&
+        m_last->menu == menu)
         return m_last->report;
 
     CheckReport report = checkMenu(menu, options, m_facts);

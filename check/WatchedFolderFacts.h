@@ -58,7 +58,7 @@ private:
     std::unordered_map<QString, PictureFile> m_thisCheckOnly; // pictures behind a link, by folder and name
     OpenFolders m_open;
     quint64 m_check = 0;
-    quint64 m_changes = 0; // facts dropped or marked to be taken again
+    quint64 m_changes = 0;   // facts dropped or marked to be taken again
     bool m_readAnew = false; // the last check took facts that are read anew at every check
     QString m_lastPath;
     Folder *m_last = nullptr; // the folder of m_lastPath in this check

@@ -19,7 +19,8 @@ QByteArray temporaryBeside(const QByteArray &name, bool fixed)
 {
     QByteArray temporary = '.' + name;
     if (!fixed)
-        temporary += '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
+        temporary +=
+            '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
     return temporary + ".new";
 }
 
@@ -71,11 +72,10 @@ QString failedWith(int error, int folder, const QByteArray &temporary)
 } // namespace
 
 OpenFolder::OpenFolder(const QString &path)
-    : m_path(path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/')),
+    : m_path(path.isEmpty() || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/')),
       m_fd(::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)),
       m_openError(m_fd < 0 ? errno : 0)
-{
-}
+{}
 
 OpenFolder::~OpenFolder()
 {
@@ -98,7 +98,7 @@ std::optional<QString> OpenFolder::writeBesideAndRename(const QString &name, con
     struct stat old = {};
     const bool somethingThere = ::fstatat(m_fd, entry.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (somethingThere && S_ISLNK(old.st_mode))
-        return linkInTheWay(m_path + name);
+        return linkInTheWay(pathOf(name));
     const bool oldPageThere = somethingThere && S_ISREG(old.st_mode);
     QByteArray temporary;
     // Born with the old page's permissions where the umask allows, so that it is never readable

@@ -18,6 +18,8 @@ public:
     // False where the folder is not there (or is not a folder).
     bool isOpen() const { return m_fd >= 0; }
 
+    // The entry's path in full: the name alone where the folder's path is empty.
+    QString pathOf(const QString &name) const { return m_path + name; }
     // Whether a file, or a symbolic link to anything, has the name.
     bool holdsFileOrLink(const QString &name) const;
 
@@ -31,7 +33,7 @@ public:
     std::optional<QString> writeBesideAndRename(const QString &name, const QByteArray &bytes) const;
 
 private:
-    QString m_path; // ends with a slash
+    QString m_path; // empty, or ending with a slash
     int m_fd;
     int m_openError;
 };

@@ -13,37 +13,41 @@ void appendButtonLine(PageText &page, const MenuDescription &menu, int k)
                              QStringLiteral("(") + key + QStringLiteral(") ; return true") + Q +
                              QStringLiteral(" onmouseout=") + Q + QStringLiteral("msout") + key +
                              QStringLiteral("(") + key + QStringLiteral(")") + Q;
-    const QString image =
-        QStringLiteral("<IMG SRC=") + Q + escapedForAttribute(menu.table.value(slot, ButtonField::Normal_Button)) +
-        Q + QStringLiteral(" Name=") + Q + QStringLiteral("menuitemIMG") + key + Q + QStringLiteral(" ALT=") + Q +
-        Q + QStringLiteral(" Align=BOTTOM Width=") + Q +
-        escapedForAttribute(menu.table.value(slot, ButtonField::Img_Width)) + Q + QStringLiteral(" Height=") + Q +
-        escapedForAttribute(menu.table.value(slot, ButtonField::Img_Height)) + Q + QStringLiteral(" BORDER=") + Q +
-        QStringLiteral("0") + Q + QStringLiteral("></A>");
+    const QString image = QStringLiteral("<IMG SRC=") + Q +
+                          escapedForAttribute(menu.table.value(slot, ButtonField::Normal_Button)) + Q +
+                          QStringLiteral(" Name=") + Q + QStringLiteral("menuitemIMG") + key + Q +
+                          QStringLiteral(" ALT=") + Q + Q + QStringLiteral(" Align=BOTTOM Width=") + Q +
+                          escapedForAttribute(menu.table.value(slot, ButtonField::Img_Width)) + Q +
+                          QStringLiteral(" Height=") + Q +
+                          escapedForAttribute(menu.table.value(slot, ButtonField::Img_Height)) + Q +
+                          QStringLiteral(" BORDER=") + Q + QStringLiteral("0") + Q + QStringLiteral("></A>");
     const auto click = [&] {
-        return menu.noOnClick ? QString()
-                              : QStringLiteral("clickit") + key + QStringLiteral("(") + key + QStringLiteral(");");
+        return menu.noOnClick
+                   ? QString()
+                   : QStringLiteral("clickit") + key + QStringLiteral("(") + key + QStringLiteral(");");
     };
     if (menu.framed()) {
-        page << QStringLiteral("<A HREF=") + Q + QStringLiteral("javascript://") + Q + QStringLiteral(" onClick=") +
-                    Q + QStringLiteral("loadHeadfoot") + key + QStringLiteral("();") + click() + Q + handlers +
-                    QStringLiteral(">") + image;
+        page << QStringLiteral("<A HREF=") + Q + QStringLiteral("javascript://") + Q +
+                    QStringLiteral(" onClick=") + Q + QStringLiteral("loadHeadfoot") + key +
+                    QStringLiteral("();") + click() + Q + handlers + QStringLiteral(">") + image;
         return;
     }
     const QString href = escapedForAttribute(menu.table.value(slot, ButtonField::Link_To));
     if (menu.noOnClick)
-        page << QStringLiteral("<A") + handlers + QStringLiteral(" href=") + Q + href + Q + QStringLiteral(">") + image;
-    else
-        page << QStringLiteral("<A onClick=") + Q + click() + Q + handlers + QStringLiteral(" href=") + Q + href + Q +
+        page << QStringLiteral("<A") + handlers + QStringLiteral(" href=") + Q + href + Q +
                     QStringLiteral(">") + image;
+    else
+        page << QStringLiteral("<A onClick=") + Q + click() + Q + handlers + QStringLiteral(" href=") + Q +
+                    href + Q + QStringLiteral(">") + image;
 }
 } // namespace
 
 void appendButtonMarkup(PageText &page, const MenuDescription &menu)
 {
     if (!menu.noHighlight) {
-        page << QStringLiteral("<IMG SRC=") + Q + escapedForAttribute(menu.table.value(0, ButtonField::HighLight)) +
-                    Q + QStringLiteral(" NAME=") + Q + QStringLiteral("iconpictIMG") + Q +
+        page << QStringLiteral("<IMG SRC=") + Q +
+                    escapedForAttribute(menu.table.value(0, ButtonField::HighLight)) + Q +
+                    QStringLiteral(" NAME=") + Q + QStringLiteral("iconpictIMG") + Q +
                     QStringLiteral(" BORDER=") + Q + QStringLiteral("0") + Q + QStringLiteral("><br>");
     }
     for (int k = 1; k <= menu.buttonCount(); ++k) {

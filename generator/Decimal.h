@@ -29,9 +29,7 @@ private:
     qsizetype m_first = Capacity;
 };
 
-template <>
-struct QConcatenable<Decimal>
-{
+template <> struct QConcatenable<Decimal> {
     using type = Decimal;
     using ConvertTo = QString;
     enum { ExactSize = true };

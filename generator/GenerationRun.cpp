@@ -54,13 +54,6 @@ QString folderPath(const QString &folder)
 {
     return folder.isEmpty() ? QDir::currentPath() : QFileInfo(folder).absoluteFilePath();
 }
-
-QString pathIn(const QString &folder, const QString &name)
-{
-    if (folder.isEmpty())
-        return name;
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
 } // namespace
 
 QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &pages)
@@ -70,7 +63,7 @@ QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &page
     // An empty path opens nothing.
     const OpenFolder pagesFolder(into);
     for (const PageFile &page : pages) {
-        const QString path = pathIn(into, page.name);
+        const QString path = pagesFolder.pathOf(page.name);
         if (!pagesFolder.isOpen()) {
             failures << PageFailure{page.name, path, FolderGone};
             continue;

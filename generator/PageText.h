@@ -19,8 +19,7 @@ public:
         return *this;
     }
     // A line made of pieces goes straight into the page, without a string of its own first.
-    template <typename A, typename B>
-    PageText &operator<<(const QStringBuilder<A, B> &line)
+    template <typename A, typename B> PageText &operator<<(const QStringBuilder<A, B> &line)
     {
         append(line % CR % LF);
         return *this;
@@ -49,8 +48,7 @@ private:
     // A buffer of its own rather than a QString: a page is thousands of short lines, and QString's
     // checks at each (and Qt 6.4's += of pieces, which doubles the room once the text passes half
     // of it) cost more than the characters.
-    template <typename A, typename B>
-    void append(const QStringBuilder<A, B> &pieces)
+    template <typename A, typename B> void append(const QStringBuilder<A, B> &pieces)
     {
         using Concatenable = QConcatenable<QStringBuilder<A, B>>;
         // Pieces in UTF-8 take fewer characters than their size says, never more.

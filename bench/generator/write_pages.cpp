@@ -18,8 +18,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 QString folderOfRun;

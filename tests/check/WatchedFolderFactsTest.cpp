@@ -120,9 +120,8 @@ QList<Change> changes()
 }
 
 // Each kind of change under each watch: the menu and options of its first check, and the change.
-void forEveryChange(
-    const std::function<void(FolderWatch &, const MenuDescription &, const CheckOptions &, const std::function<void()> &)>
-        &test)
+void forEveryChange(const std::function<void(FolderWatch &, const MenuDescription &, const CheckOptions &,
+                                             const std::function<void()> &)> &test)
 {
     EveryFolderWatch watches;
     for (const auto &[watchName, watch] : watches.named()) {
@@ -134,7 +133,8 @@ void forEveryChange(
             QTemporaryDir dir;
             fixture.writeInto(dir.path());
             row.prepare(QDir(dir.path()));
-            test(*watch, fixture.menu, CheckOptions{dir.path(), false}, [&] { row.change(QDir(dir.path())); });
+            test(*watch, fixture.menu, CheckOptions{dir.path(), false},
+                 [&] { row.change(QDir(dir.path())); });
         }
     }
 }
