@@ -21,15 +21,14 @@ void appendButtonLine(PageText &page, const MenuDescription &menu, int k)
                           QStringLiteral(" Height=") + Q +
                           escapedForAttribute(menu.table.value(slot, ButtonField::Img_Height)) + Q +
                           QStringLiteral(" BORDER=") + Q + QStringLiteral("0") + Q + QStringLiteral("></A>");
-    const auto click = [&] {
-        return menu.noOnClick
-                   ? QString()
-                   : QStringLiteral("clickit") + key + QStringLiteral("(") + key + QStringLiteral(");");
-    };
+    const QString click =
+        menu.noOnClick
+            ? QString()
+            : QString(QStringLiteral("clickit") + key + QStringLiteral("(") + key + QStringLiteral(");"));
     if (menu.framed()) {
         page << QStringLiteral("<A HREF=") + Q + QStringLiteral("javascript://") + Q +
                     QStringLiteral(" onClick=") + Q + QStringLiteral("loadHeadfoot") + key +
-                    QStringLiteral("();") + click() + Q + handlers + QStringLiteral(">") + image;
+                    QStringLiteral("();") + click + Q + handlers + QStringLiteral(">") + image;
         return;
     }
     const QString href = escapedForAttribute(menu.table.value(slot, ButtonField::Link_To));
@@ -37,7 +36,7 @@ void appendButtonLine(PageText &page, const MenuDescription &menu, int k)
         page << QStringLiteral("<A") + handlers + QStringLiteral(" href=") + Q + href + Q +
                     QStringLiteral(">") + image;
     else
-        page << QStringLiteral("<A onClick=") + Q + click() + Q + handlers + QStringLiteral(" href=") + Q +
+        page << QStringLiteral("<A onClick=") + Q + click + Q + handlers + QStringLiteral(" href=") + Q +
                     href + Q + QStringLiteral(">") + image;
 }
 } // namespace
