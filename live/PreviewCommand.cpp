@@ -1,11 +1,11 @@
 #include "live/PreviewCommand.h"
 
+#include "cli/SchemeCommandLine.h"
 #include "desktop/DesktopOpen.h"
 #include "files/FileWatch.h"
 #include "live/LivePreview.h"
 #include "live/LiveTestServer.h"
 #include "live/PreviewScratch.h"
-#include "cli/SchemeCommandLine.h"
 #include "live/StopSignals.h"
 #include "scheme/SchemeFile.h"
 
