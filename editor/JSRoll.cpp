@@ -129,7 +129,8 @@ struct JSRoll::Parts {
 JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("JSRoll"));
-    setWindowTitle(QStringLiteral("Zelkor v.2.0 by ") + QString::fromUtf8(BuildSettings::MakerEmail) +
+    setWindowTitle(QStringLiteral("Zelkor v.") + QString::fromUtf8(BuildSettings::ShortVersion) +
+                   QStringLiteral(" by ") + QString::fromUtf8(BuildSettings::MakerEmail) +
                    QStringLiteral(" - ") + QString::fromUtf8(BuildSettings::MakerSite));
     giveFixedSingleBorder(this, QSize(twipsToPixels(8490), twipsToPixels(6135)));
     QFont small = font();
