@@ -11,7 +11,7 @@
 #include "desktop/QtDesktopServices.h"
 #include "editor/JSRoll.h"
 #include "model/AppFolder.h"
-#include "pong/Pong_Game.h"
+#include "pong/PongWindow.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/Twips.h"
 
@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
 
     emit window.findChild<ClickablePicture *>(QStringLiteral("Label9"))->doubleClicked();
     WindowShots::settle(1500);
-    if (auto *pong = openWindow<Pong_Game>())
+    if (auto *pong = openWindow<PongWindow>())
         written &= WindowShots::save(pong->grab(), folder, QStringLiteral("pong"));
     return written ? 0 : 1;
 }
