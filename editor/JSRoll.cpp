@@ -186,7 +186,7 @@ void JSRoll::setTabOrderDown()
                                  e.Frm_Frames[0],
                                  e.Frm_Frames[1],
                                  e.Frm_Frames[2],
-                                 m_parts->generationPanel.Modern_Pages,
+                                 m_parts->generationPanel.modernPagesToggle,
                                  e.Btn_Bg_Image,
                                  m_parts->colourPanel.Colours_Dialog,
                                  e.No_On_Click,

@@ -30,13 +30,11 @@ SchemeController::SchemeController(const SchemePanel &panel, MenuModel &model, P
       m_services(services), m_mainWindow(mainWindow),
       m_changes(services, mainWindow, [this] { return writeScheme(describeMenu(m_model, m_options)); })
 {
-    connect(m_panel.Img_SaveScheme, &ClickablePicture::clicked, this,
-            &SchemeController::Img_SaveScheme_Click);
-    connect(m_panel.Img_OpenScheme, &ClickablePicture::clicked, this,
-            &SchemeController::Img_OpenScheme_Click);
+    connect(m_panel.saveSchemePicture, &ClickablePicture::clicked, this, &SchemeController::saveSchemeAs);
+    connect(m_panel.openSchemePicture, &ClickablePicture::clicked, this, &SchemeController::openScheme);
 }
 
-void SchemeController::Img_SaveScheme_Click()
+void SchemeController::saveSchemeAs()
 {
     prepareSchemeDialog(m_dialog, QStringLiteral("Save ZELKOR Scheme"));
     m_dialog.DefaultExt = QStringLiteral("zlk");
@@ -48,10 +46,10 @@ void SchemeController::Img_SaveScheme_Click()
 
 bool SchemeController::settleChanges()
 {
-    return m_changes.mayGoOn([this] { Img_SaveScheme_Click(); });
+    return m_changes.mayGoOn([this] { saveSchemeAs(); });
 }
 
-void SchemeController::Img_OpenScheme_Click()
+void SchemeController::openScheme()
 {
     if (!settleChanges())
         return;

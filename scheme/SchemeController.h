@@ -34,8 +34,8 @@ signals:
     void schemeShown();
 
 public slots:
-    void Img_SaveScheme_Click();
-    void Img_OpenScheme_Click();
+    void saveSchemeAs();
+    void openScheme();
 
 private:
     bool saveScheme(const QString &path);
