@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-class CommonDialog;
+class SharedDialog;
 class DesktopServices;
 class MenuModel;
 class PageOptions;
@@ -17,7 +17,7 @@ class SchemeController : public QObject
 {
     Q_OBJECT
 public:
-    SchemeController(const SchemePanel &panel, MenuModel &model, PageOptions &options, CommonDialog &dialog,
+    SchemeController(const SchemePanel &panel, MenuModel &model, PageOptions &options, SharedDialog &dialog,
                      DesktopServices &services, QWidget *mainWindow);
 
     // The load's steps after its dialog: what `zelkor FILE.zlk` opens with.
@@ -45,7 +45,7 @@ private:
     SchemePanel m_panel;
     MenuModel &m_model;
     PageOptions &m_options;
-    CommonDialog &m_dialog;
+    SharedDialog &m_dialog;
     DesktopServices &m_services;
     QWidget *m_mainWindow;
     SchemeChanges m_changes;

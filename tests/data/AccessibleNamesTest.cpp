@@ -1,5 +1,5 @@
-#include "colour/Form_coverholescreen.h"
-#include "colour/Frmmain.h"
+#include "colour/ColourWindow.h"
+#include "colour/ScreenPickCover.h"
 #include "editor/JSRoll.h"
 #include "pong/PongWindow.h"
 #include "tests/support/KeptColour.h"
@@ -62,10 +62,10 @@ TEST(AccessibleNames, EveryWindowNamesEveryControl)
     ScriptedDesktopServices services;
     JSRoll mainWindow(services, TestFolders::binaryDir() + "/");
     KeptColour destination;
-    Frmmain colourWindow(destination, services);
+    ColourWindow colourWindow(destination, services);
     QImage screen(64, 48, QImage::Format_RGB32);
     screen.fill(Qt::darkBlue);
-    Form_coverholescreen cover(screen, colourWindow);
+    ScreenPickCover cover(screen, colourWindow);
     PongWindow pong;
     for (QWidget *window : std::initializer_list<QWidget *>{&mainWindow, &colourWindow, &cover, &pong}) {
         SCOPED_TRACE(window->objectName().toStdString());
