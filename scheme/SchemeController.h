@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-class CommonDialog;
+class SharedDialog;
 class DesktopServices;
 class MenuModel;
 class PageOptions;
@@ -17,7 +17,7 @@ class SchemeController : public QObject
 {
     Q_OBJECT
 public:
-    SchemeController(const SchemePanel &panel, MenuModel &model, PageOptions &options, CommonDialog &dialog,
+    SchemeController(const SchemePanel &panel, MenuModel &model, PageOptions &options, SharedDialog &dialog,
                      DesktopServices &services, QWidget *mainWindow);
 
     // The load's steps after its dialog: what `zelkor FILE.zlk` opens with.
@@ -34,8 +34,8 @@ signals:
     void schemeShown();
 
 public slots:
-    void Img_SaveScheme_Click();
-    void Img_OpenScheme_Click();
+    void saveSchemeAs();
+    void openScheme();
 
 private:
     bool saveScheme(const QString &path);
@@ -45,7 +45,7 @@ private:
     SchemePanel m_panel;
     MenuModel &m_model;
     PageOptions &m_options;
-    CommonDialog &m_dialog;
+    SharedDialog &m_dialog;
     DesktopServices &m_services;
     QWidget *m_mainWindow;
     SchemeChanges m_changes;
