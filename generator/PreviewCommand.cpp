@@ -111,7 +111,7 @@ int runPreviewCommand(const QStringList &arguments, QTextStream &out, QTextStrea
             latest = pagesOf(options, folder, err);
             return latest;
         },
-        LivePreview::When::Always);
+        LivePreview::When::Always, LivePreview::TypingQuiet);
     QObject::connect(&preview, &LivePreview::updated,
                      [&](const QString &, const QList<PageFailure> &failures) {
                          scratch.written(latest->pages);
