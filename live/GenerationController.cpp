@@ -112,7 +112,8 @@ QString GenerationController::liveTestAddress()
             return std::optional<LivePages>(
                 {QDir::currentPath(), generatedPages(describeMenu(m_model, m_options), true, m_pagesStyle)});
         };
-        m_livePreview = new LivePreview(*m_liveTestServer, pages, LivePreview::When::WhileAPageFollows, this);
+        m_livePreview = new LivePreview(*m_liveTestServer, pages, LivePreview::When::WhileAPageFollows,
+                                        LivePreview::TypingQuiet, systemClock(), this);
         connect(m_livePreview, &LivePreview::updated, this,
                 [this](const QString &folder, const QList<PageFailure> &failures) {
                     if (entryPageWritten(failures, true))
