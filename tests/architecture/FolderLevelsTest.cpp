@@ -16,6 +16,7 @@ const QList<FolderLevel> Levels = {
     {"data", BelowSubsystems},
     {"tools/gif", BelowSubsystems},
     {"scheme", Subsystem},
+    {"document", Subsystem},
     {"generator", Subsystem},
     {"check", Subsystem},
     {"colour", Subsystem},
