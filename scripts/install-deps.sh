@@ -8,7 +8,7 @@ set -euo pipefail
 build_packages=(
   cmake g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
-  libxcb1-dev libfontconfig-dev
+  libxcb1-dev libfontconfig-dev libtomlplusplus-dev
 )
 # dpkg-shlibdeps (dpkg-dev) computes the package's dependencies; CPack finds the binaries with file.
 package_packages=(dpkg-dev file)

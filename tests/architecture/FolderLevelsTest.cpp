@@ -16,6 +16,7 @@ const QList<FolderLevel> Levels = {
     {"data", BelowSubsystems},
     {"tools/gif", BelowSubsystems},
     {"scheme", Subsystem},
+    {"document", Subsystem},
     {"pages", Subsystem},
     {"live", Subsystem},
     {"cli", Subsystem},
