@@ -14,6 +14,7 @@ const QList<FolderLevel> Levels = {
     {"desktop", BelowSubsystems},
     {"widgets", BelowSubsystems},
     {"data", BelowSubsystems},
+    {"look", BelowSubsystems},
     {"tools/gif", BelowSubsystems},
     {"scheme", Subsystem},
     {"document", Subsystem},
