@@ -2,15 +2,36 @@
 
 #include "colour/Frmmain.h"
 #include "widgets/Look.h"
+#include "widgets/TipLines.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+const QString NotAColour = QStringLiteral("Not a colour code (#RRGGBB): the page would use #FFFFFF.");
+} // namespace
+
 ColourController::ColourController(const ColourPanel &panel, DesktopServices &services, QWidget *mainWindow)
     : QObject(mainWindow), m_panel(panel), m_services(services), m_mainWindow(mainWindow)
 {
     connect(m_panel.Colours_Dialog, &QPushButton::clicked, this, &ColourController::Colours_Dialog_Click);
+    addTipLine(m_panel.Colour, [this] { return captionIsColour() ? QString() : NotAColour; });
+}
+
+bool ColourController::captionIsColour() const
+{
+    return isPageColour(m_panel.Colour->text());
+}
+
+// Struck through, so that a code cut short is seen where it shows, and said in the tip and to a
+// screen reader.
+void ColourController::showWhetherCaptionIsColour()
+{
+    QFont font = m_panel.Colour->font();
+    font.setStrikeOut(!captionIsColour());
+    m_panel.Colour->setFont(font);
+    m_panel.Colour->setAccessibleDescription(captionIsColour() ? QString() : NotAColour);
 }
 
 // The colour window has no parent to delete it when nobody closes it.
@@ -29,6 +50,7 @@ void ColourController::setColourCaption(const QString &text)
     if (m_panel.Colour->text() == text)
         return;
     m_panel.Colour->setText(text);
+    showWhetherCaptionIsColour();
     Colour_Change();
     emit captionChanged();
 }
