@@ -5,6 +5,7 @@
 #include "check/PageReference.h"
 #include "check/ReadFolderFacts.h"
 #include "pages/GenerationRun.h"
+#include "model/ColorValue.h"
 
 #include <QScopeGuard>
 
@@ -124,6 +125,10 @@ public:
     {
         m_facts.beginCheck();
         const auto ended = qScopeGuard([this] { m_facts.endCheck(); });
+        if (!m_menu.colour.isEmpty() && !isPageColour(m_menu.colour))
+            m_report.findings << CheckFinding{CheckSeverity::Error, -1, std::nullopt,
+                                              QStringLiteral("the background colour ") + quoted(m_menu.colour) +
+                                                  " is not a colour code (#RRGGBB): the page would use #FFFFFF"};
         if (!isBlank(m_menu.backgroundImage)) {
             std::optional<Located> unused;
             if (const auto issue =
