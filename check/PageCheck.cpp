@@ -5,6 +5,7 @@
 #include "check/PageReference.h"
 #include "check/ReadFolderFacts.h"
 #include "pages/GenerationRun.h"
+#include "model/ColorValue.h"
 
 #include <QScopeGuard>
 
@@ -17,6 +18,7 @@ namespace {
 struct Issue {
     CheckSeverity severity;
     QString message;
+    bool missing = false;
 };
 
 struct Located {
@@ -123,11 +125,16 @@ public:
     {
         m_facts.beginCheck();
         const auto ended = qScopeGuard([this] { m_facts.endCheck(); });
+        if (!m_menu.colour.isEmpty() && !isPageColour(m_menu.colour))
+            m_report.findings << CheckFinding{CheckSeverity::Error, -1, std::nullopt,
+                                              QStringLiteral("the background colour ") + quoted(m_menu.colour) +
+                                                  " is not a colour code (#RRGGBB): the page would use #FFFFFF"};
         if (!isBlank(m_menu.backgroundImage)) {
             std::optional<Located> unused;
             if (const auto issue =
                     picture(m_menu.backgroundImage, QStringLiteral("the background picture"), unused, false))
-                m_report.findings << CheckFinding{issue->severity, -1, std::nullopt, issue->message};
+                m_report.findings << CheckFinding{issue->severity, -1, std::nullopt, issue->message,
+                                                  issue->missing};
         }
         const int buttons = std::min(m_menu.buttonCount(), ButtonTable::SlotCount);
         m_preloaded.reserve(std::size_t(8 * buttons));
@@ -161,7 +168,7 @@ private:
         if (reference.kind == ReferenceKind::Unsafe)
             return referenceIssue(reference, named());
         if (found.presence == Presence::Missing)
-            return Issue{CheckSeverity::Error, named() + " does not exist"};
+            return Issue{CheckSeverity::Error, named() + " does not exist", true};
         if (found.presence == Presence::OtherCase)
             return Issue{CheckSeverity::Error, named() + otherCase(found.path)};
         if (!picture || picture->info.format == PictureFormat::Unknown)
@@ -191,7 +198,7 @@ private:
         }
         if (!onDisk.isEmpty())
             return Issue{CheckSeverity::Warning, named() + " names a page that" + otherCase(onDisk)};
-        return Issue{CheckSeverity::Warning, named() + " names a page that does not exist"};
+        return Issue{CheckSeverity::Warning, named() + " names a page that does not exist", true};
     }
 
     std::optional<Issue> statusText(const QString &text)
@@ -311,7 +318,7 @@ private:
 
         for (ButtonField field : AllButtonFields) {
             if (const std::optional<Issue> &issue = issueOf(field))
-                m_report.findings << CheckFinding{issue->severity, button, field, issue->message};
+                m_report.findings << CheckFinding{issue->severity, button, field, issue->message, issue->missing};
         }
     }
 

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <algorithm>
 
 namespace {
 bool holdsAlready(const QString &folder, const PageFile &page)
@@ -18,12 +17,11 @@ bool holdsAlready(const QString &folder, const PageFile &page)
 }
 } // namespace
 
-LivePreview::LivePreview(LiveTestServing &server, PagesSource pages, When when, QObject *parent)
-    : QObject(parent), m_server(server), m_pages(std::move(pages)), m_when(when)
+LivePreview::LivePreview(LiveTestServing &server, PagesSource pages, When when, std::chrono::milliseconds quiet,
+                         Clock &clock, QObject *parent)
+    : QObject(parent), m_server(server), m_pages(std::move(pages)), m_when(when), m_quietPeriod(quiet),
+      m_quiet(clock.timer([this] { rewrite(); }))
 {
-    m_quiet.setSingleShot(true);
-    m_quiet.setInterval(QuietMs);
-    connect(&m_quiet, &QTimer::timeout, this, &LivePreview::rewrite);
     m_server.whenEventStreamsChange(this, [this](int count) {
         if (count > 0 && std::exchange(m_waitingForAPage, false))
             rewrite();
@@ -32,7 +30,7 @@ LivePreview::LivePreview(LiveTestServing &server, PagesSource pages, When when, 
 
 void LivePreview::descriptionChanged()
 {
-    m_quiet.start();
+    m_quiet->start(m_quietPeriod);
 }
 
 void LivePreview::rewrite()
@@ -46,14 +44,21 @@ void LivePreview::rewrite()
         return;
     const QString folder = QDir(live->folder).absolutePath();
     const bool moved = folder != m_server.servedFolder();
-    const bool same = std::all_of(live->pages.begin(), live->pages.end(),
-                                  [&](const PageFile &page) { return holdsAlready(folder, page); });
-    if (same && !moved)
+    QStringList changed;
+    for (const PageFile &page : std::as_const(live->pages)) {
+        if (!holdsAlready(folder, page))
+            changed << page.name;
+    }
+    if (changed.isEmpty() && !moved)
         return;
-    const QList<PageFailure> failures = same ? QList<PageFailure>() : writePages(folder, live->pages);
+    const QList<PageFailure> failures = changed.isEmpty() ? QList<PageFailure>() : writePages(folder, live->pages);
     if (entryPageWritten(failures, true)) {
         m_server.serveFolder(folder);
-        m_server.pushReload();
+        // Pages from another folder are other pages.
+        if (moved)
+            m_server.pushReload();
+        else
+            m_server.pushChanges(changed);
     }
     emit updated(folder, failures);
 }
