@@ -8,6 +8,11 @@
 #include "scheme/SchemeFile.h"
 #include "widgets/ClickablePicture.h"
 
+#include <QFileInfo>
+#include <QTimer>
+
+#include <utility>
+
 namespace {
 const QString SchemeFilter = QStringLiteral("ZELKOR Scheme (*.zlk)|*.zlk;");
 
@@ -41,12 +46,43 @@ void SchemeController::saveSchemeAs()
     m_dialog.fileName = QStringLiteral("default.zlk");
     // The desktop's save dialog asks before it lets an existing file be chosen.
     if (m_dialog.askSave() && saveScheme(m_dialog.fileName))
-        m_changes.keep(m_dialog.fileName);
+        kept(m_dialog.fileName);
+}
+
+void SchemeController::saveInPlace()
+{
+    const QString path = m_changes.path();
+    if (path.isEmpty())
+        saveSchemeAs();
+    else if (saveScheme(path))
+        kept(path);
+}
+
+void SchemeController::kept(const QString &path)
+{
+    m_changes.keep(path);
+    emit schemeStateChanged();
+}
+
+QString SchemeController::schemeName() const
+{
+    return m_changes.path().isEmpty() ? QString() : QFileInfo(m_changes.path()).fileName();
+}
+
+void SchemeController::descriptionChanged()
+{
+    // A load or a save changes every field in turn: one look at the bytes once they are done.
+    if (std::exchange(m_stateTold, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_stateTold = false;
+        emit schemeStateChanged();
+    });
 }
 
 bool SchemeController::settleChanges()
 {
-    return m_changes.mayGoOn([this] { saveSchemeAs(); });
+    return m_changes.mayGoOn([this] { saveInPlace(); });
 }
 
 void SchemeController::openScheme()
@@ -96,7 +132,7 @@ void SchemeController::loadSchemeFile(const QString &path)
         return;
     }
     showScheme(*read.content);
-    m_changes.keep(path);
+    kept(path);
     if (read.content->buttonsLeftOut > 0)
         tell(buttonsLeftOutMessage(path, read.content->buttonsLeftOut));
 }

@@ -29,16 +29,29 @@ public:
     // caller may go on.
     bool settleChanges();
 
+    // The name of the window's scheme file, empty while it has none, and whether the window
+    // holds changes that file does not.
+    QString schemeName() const;
+    bool unsaved() const { return m_changes.changed(); }
+
 signals:
     // A load has shown its scheme, its first button selected; the focus goes to the first field.
     void schemeShown();
+    // The scheme file, or whether it holds what the window shows, may have changed.
+    void schemeStateChanged();
 
 public slots:
     void saveSchemeAs();
     void openScheme();
+    // Into the window's scheme file without a dialog; the save dialog while there is none.
+    void saveInPlace();
+    // After any change of the description: tells, once the burst is over, what it did to the
+    // scheme's state.
+    void descriptionChanged();
 
 private:
     bool saveScheme(const QString &path);
+    void kept(const QString &path);
     void showScheme(const SchemeContent &scheme);
     void tell(const QString &text);
 
@@ -49,4 +62,5 @@ private:
     DesktopServices &m_services;
     QWidget *m_mainWindow;
     SchemeChanges m_changes;
+    bool m_stateTold = false;
 };
