@@ -6,6 +6,7 @@
 #include "colour/ScreenPickCover.h"
 #include "desktop/FindingsDialog.h"
 #include "editor/JSRoll.h"
+#include "pong/PongWindow.h"
 #include "shell/OutsideLinks.h"
 #include "tests/support/ScreenReaderBus.h"
 #include "tests/support/TimerTick.h"
@@ -565,6 +566,17 @@ TEST_F(ScreenReaderTree, ColourWindowNamesEveryControl)
     dialogButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // A push button's press is an animated click, which ends a moment later.
     EXPECT_TRUE(QTest::qWaitFor([this] { return services.callsOf(DesktopCall::Kind::Colour).size() == 1; }));
+}
+
+// The game's two scores are told apart by their names, the score as their value.
+TEST_F(ScreenReaderTree, GameScoresAreNamed)
+{
+    PongWindow game;
+    showToScreenReader(game);
+    EXPECT_EQ(repeatedRoleAndName(&game), QStringList());
+    QAccessibleInterface *yours = faceOf(findControl<QWidget>(&game, "Lbl_Your_Score"));
+    EXPECT_EQ(yours->text(QAccessible::Name), "Your score");
+    EXPECT_EQ(yours->text(QAccessible::Value), "0");
 }
 
 // The colour under the pointer is told as the pick moves, at most once per interval, and the last
