@@ -70,6 +70,7 @@ private:
     // Fonts at which every text of the channel labels and the explanation line shows whole.
     void fitTexts();
     void connectControls();
+    void nameForScreenReaders();
     void openWithDestinationColour();
     void standMainWindowAside();
     std::optional<ColorValue> askColourDialog();
