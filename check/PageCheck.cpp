@@ -4,6 +4,8 @@
 #include "check/PageFolder.h"
 #include "check/PageReference.h"
 #include "check/ReadFolderFacts.h"
+#include "pages/GenerationRun.h"
+#include "model/ColorValue.h"
 
 #include <QScopeGuard>
 
@@ -16,6 +18,7 @@ namespace {
 struct Issue {
     CheckSeverity severity;
     QString message;
+    bool missing = false;
 };
 
 struct Located {
@@ -110,39 +113,28 @@ QString doubleSizeName(const QString &path)
     return name.append(QStringView(path).left(at)).append(u"@2x").append(QStringView(path).mid(at));
 }
 
-QStringList pagesWritten(FrameLayout layout)
-{
-    switch (layout) {
-    case FrameLayout::NoFrames: return {QStringLiteral("index.htm")};
-    case FrameLayout::TwoFrames:
-        return {QStringLiteral("contents.htm"), QStringLiteral("index.htm"), QStringLiteral("main.htm")};
-    case FrameLayout::ThreeFrames:
-        return {QStringLiteral("contents.htm"), QStringLiteral("index.htm"), QStringLiteral("main.htm"),
-                QStringLiteral("banner.htm")};
-    case FrameLayout::FourFrames:
-        return {QStringLiteral("contents.htm"), QStringLiteral("index.htm"), QStringLiteral("main.htm"),
-                QStringLiteral("banner.htm"), QStringLiteral("bottom.htm")};
-    }
-    return {};
-}
-
 class MenuCheck
 {
 public:
     MenuCheck(const MenuDescription &menu, const CheckOptions &options, FolderFacts &facts)
         : m_menu(menu), m_options(options), m_facts(facts), m_folder(options.folder, facts),
-          m_written(pagesWritten(menu.layout))
+          m_written(pageNames(menu.layout, false, options.modern ? PageStyle::Modern : PageStyle::Classic))
     {}
 
     CheckReport run()
     {
         m_facts.beginCheck();
         const auto ended = qScopeGuard([this] { m_facts.endCheck(); });
+        if (!m_menu.colour.isEmpty() && !isPageColour(m_menu.colour))
+            m_report.findings << CheckFinding{CheckSeverity::Error, -1, std::nullopt,
+                                              QStringLiteral("the background colour ") + quoted(m_menu.colour) +
+                                                  " is not a colour code (#RRGGBB): the page would use #FFFFFF"};
         if (!isBlank(m_menu.backgroundImage)) {
             std::optional<Located> unused;
             if (const auto issue =
                     picture(m_menu.backgroundImage, QStringLiteral("the background picture"), unused, false))
-                m_report.findings << CheckFinding{issue->severity, -1, std::nullopt, issue->message};
+                m_report.findings << CheckFinding{issue->severity, -1, std::nullopt, issue->message,
+                                                  issue->missing};
         }
         const int buttons = std::min(m_menu.buttonCount(), ButtonTable::SlotCount);
         m_preloaded.reserve(std::size_t(8 * buttons));
@@ -176,7 +168,7 @@ private:
         if (reference.kind == ReferenceKind::Unsafe)
             return referenceIssue(reference, named());
         if (found.presence == Presence::Missing)
-            return Issue{CheckSeverity::Error, named() + " does not exist"};
+            return Issue{CheckSeverity::Error, named() + " does not exist", true};
         if (found.presence == Presence::OtherCase)
             return Issue{CheckSeverity::Error, named() + otherCase(found.path)};
         if (!picture || picture->info.format == PictureFormat::Unknown)
@@ -206,7 +198,7 @@ private:
         }
         if (!onDisk.isEmpty())
             return Issue{CheckSeverity::Warning, named() + " names a page that" + otherCase(onDisk)};
-        return Issue{CheckSeverity::Warning, named() + " names a page that does not exist"};
+        return Issue{CheckSeverity::Warning, named() + " names a page that does not exist", true};
     }
 
     std::optional<Issue> statusText(const QString &text)
@@ -326,7 +318,7 @@ private:
 
         for (ButtonField field : AllButtonFields) {
             if (const std::optional<Issue> &issue = issueOf(field))
-                m_report.findings << CheckFinding{issue->severity, button, field, issue->message};
+                m_report.findings << CheckFinding{issue->severity, button, field, issue->message, issue->missing};
         }
     }
 
