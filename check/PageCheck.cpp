@@ -4,6 +4,7 @@
 #include "check/PageFolder.h"
 #include "check/PageReference.h"
 #include "check/ReadFolderFacts.h"
+#include "pages/GenerationRun.h"
 #include "model/ColorValue.h"
 
 #include <QScopeGuard>
@@ -110,28 +111,12 @@ QString doubleSizeName(const QString &path)
     return name.append(QStringView(path).left(at)).append(u"@2x").append(QStringView(path).mid(at));
 }
 
-QStringList pagesWritten(FrameLayout layout)
-{
-    switch (layout) {
-    case FrameLayout::NoFrames: return {QStringLiteral("index.htm")};
-    case FrameLayout::TwoFrames:
-        return {QStringLiteral("contents.htm"), QStringLiteral("index.htm"), QStringLiteral("main.htm")};
-    case FrameLayout::ThreeFrames:
-        return {QStringLiteral("contents.htm"), QStringLiteral("index.htm"), QStringLiteral("main.htm"),
-                QStringLiteral("banner.htm")};
-    case FrameLayout::FourFrames:
-        return {QStringLiteral("contents.htm"), QStringLiteral("index.htm"), QStringLiteral("main.htm"),
-                QStringLiteral("banner.htm"), QStringLiteral("bottom.htm")};
-    }
-    return {};
-}
-
 class MenuCheck
 {
 public:
     MenuCheck(const MenuDescription &menu, const CheckOptions &options, FolderFacts &facts)
         : m_menu(menu), m_options(options), m_facts(facts), m_folder(options.folder, facts),
-          m_written(pagesWritten(menu.layout))
+          m_written(pageNames(menu.layout, false, options.modern ? PageStyle::Modern : PageStyle::Classic))
     {}
 
     CheckReport run()

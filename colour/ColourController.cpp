@@ -1,6 +1,7 @@
 #include "colour/ColourController.h"
 
-#include "colour/Frmmain.h"
+#include "colour/ColourWindow.h"
+#include "desktop/QColorValue.h"
 #include "widgets/Look.h"
 #include "widgets/TipLines.h"
 
@@ -15,23 +16,23 @@ const QString NotAColour = QStringLiteral("Not a colour code (#RRGGBB): the page
 ColourController::ColourController(const ColourPanel &panel, DesktopServices &services, QWidget *mainWindow)
     : QObject(mainWindow), m_panel(panel), m_services(services), m_mainWindow(mainWindow)
 {
-    connect(m_panel.Colours_Dialog, &QPushButton::clicked, this, &ColourController::Colours_Dialog_Click);
-    addTipLine(m_panel.Colour, [this] { return captionIsColour() ? QString() : NotAColour; });
+    connect(m_panel.colourWindowButton, &QPushButton::clicked, this, &ColourController::openColourWindow);
+    addTipLine(m_panel.caption, [this] { return captionIsColour() ? QString() : NotAColour; });
 }
 
 bool ColourController::captionIsColour() const
 {
-    return isPageColour(m_panel.Colour->text());
+    return isPageColour(m_panel.caption->text());
 }
 
 // Struck through, so that a code cut short is seen where it shows, and said in the tip and to a
 // screen reader.
 void ColourController::showWhetherCaptionIsColour()
 {
-    QFont font = m_panel.Colour->font();
+    QFont font = m_panel.caption->font();
     font.setStrikeOut(!captionIsColour());
-    m_panel.Colour->setFont(font);
-    m_panel.Colour->setAccessibleDescription(captionIsColour() ? QString() : NotAColour);
+    m_panel.caption->setFont(font);
+    m_panel.caption->setAccessibleDescription(captionIsColour() ? QString() : NotAColour);
 }
 
 // The colour window has no parent to delete it when nobody closes it.
@@ -42,40 +43,39 @@ ColourController::~ColourController()
 
 QString ColourController::colourText() const
 {
-    return m_panel.Colour->text();
+    return m_panel.caption->text();
 }
 
 void ColourController::setColourCaption(const QString &text)
 {
-    if (m_panel.Colour->text() == text)
+    if (m_panel.caption->text() == text)
         return;
-    m_panel.Colour->setText(text);
+    m_panel.caption->setText(text);
     showWhetherCaptionIsColour();
-    Colour_Change();
+    hideColourWindow();
     emit captionChanged();
 }
 
 void ColourController::setColourPreview(ColorValue colour)
 {
-    Look::colour(m_panel.Colourpreview, QPalette::Window,
-                 QColor(redOf(colour), greenOf(colour), blueOf(colour)));
+    Look::colour(m_panel.swatch, QPalette::Window, qColorOf(colour));
 }
 
-Frmmain *ColourController::colourWindow() const
+ColourWindow *ColourController::colourWindow() const
 {
     return m_colourWindow;
 }
 
-void ColourController::Colours_Dialog_Click()
+void ColourController::openColourWindow()
 {
     if (!m_colourWindow)
-        m_colourWindow = new Frmmain(*this, m_services);
+        m_colourWindow = new ColourWindow(*this, m_services);
     m_colourWindow->show();
     m_colourWindow->raise();
     m_colourWindow->activateWindow();
 }
 
-void ColourController::Colour_Change()
+void ColourController::hideColourWindow()
 {
     // Hidden, not closed: the window keeps its text and toggle for the next opening.
     if (m_colourWindow && m_colourWindow->isVisible())

@@ -8,7 +8,7 @@
 #include "colour/ColourController.h"
 #include "colour/ColourPanel.h"
 #include "data/Artwork.h"
-#include "desktop/CommonDialog.h"
+#include "desktop/SharedDialog.h"
 #include "editor/ButtonListView.h"
 #include "editor/EditorPanel.h"
 #include "editor/FieldEditingController.h"
@@ -18,8 +18,8 @@
 #include "editor/ListOperationsController.h"
 #include "editor/PageOptionControls.h"
 #include "files/FolderWatch.h"
-#include "generator/GenerationController.h"
-#include "generator/GenerationPanel.h"
+#include "live/GenerationController.h"
+#include "live/GenerationPanel.h"
 #include "model/MenuModel.h"
 #include "pong/PongController.h"
 #include "scheme/SchemeController.h"
@@ -107,7 +107,7 @@ struct JSRoll::Parts {
     JSRoll &window;
     DesktopServices &services;
     // The window's one dialog object, shared by the picture and scheme dialogs.
-    CommonDialog CommonDialog1;
+    SharedDialog CommonDialog1;
     MenuModel &model;
     // The shell's grounds and frames lie beneath the other panels' pictures.
     ShellPanel shellPanel;
@@ -205,9 +205,9 @@ void JSRoll::setTabOrderDown()
                                  e.Frm_Frames[0],
                                  e.Frm_Frames[1],
                                  e.Frm_Frames[2],
-                                 m_parts->generationPanel.Modern_Pages,
+                                 m_parts->generationPanel.modernPagesToggle,
                                  e.Btn_Bg_Image,
-                                 m_parts->colourPanel.Colours_Dialog,
+                                 m_parts->colourPanel.colourWindowButton,
                                  e.No_On_Click,
                                  e.No_Highlight,
                                  e.No_Status_Bar,

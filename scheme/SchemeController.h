@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-class CommonDialog;
+class SharedDialog;
 class DesktopServices;
 class MenuModel;
 class PageOptions;
@@ -17,7 +17,7 @@ class SchemeController : public QObject
 {
     Q_OBJECT
 public:
-    SchemeController(const SchemePanel &panel, MenuModel &model, PageOptions &options, CommonDialog &dialog,
+    SchemeController(const SchemePanel &panel, MenuModel &model, PageOptions &options, SharedDialog &dialog,
                      DesktopServices &services, QWidget *mainWindow);
 
     // The load's steps after its dialog: what `zelkor FILE.zlk` opens with.
@@ -41,8 +41,8 @@ signals:
     void schemeStateChanged();
 
 public slots:
-    void Img_SaveScheme_Click();
-    void Img_OpenScheme_Click();
+    void saveSchemeAs();
+    void openScheme();
     // Into the window's scheme file without a dialog; the save dialog while there is none.
     void saveInPlace();
     // After any change of the description: tells, once the burst is over, what it did to the
@@ -58,7 +58,7 @@ private:
     SchemePanel m_panel;
     MenuModel &m_model;
     PageOptions &m_options;
-    CommonDialog &m_dialog;
+    SharedDialog &m_dialog;
     DesktopServices &m_services;
     QWidget *m_mainWindow;
     SchemeChanges m_changes;

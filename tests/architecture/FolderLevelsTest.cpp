@@ -14,9 +14,13 @@ const QList<FolderLevel> Levels = {
     {"desktop", BelowSubsystems},
     {"widgets", BelowSubsystems},
     {"data", BelowSubsystems},
+    {"look", BelowSubsystems},
     {"tools/gif", BelowSubsystems},
     {"scheme", Subsystem},
-    {"generator", Subsystem},
+    {"document", Subsystem},
+    {"pages", Subsystem},
+    {"live", Subsystem},
+    {"cli", Subsystem},
     {"check", Subsystem},
     {"colour", Subsystem},
     {"pong", Subsystem},
@@ -68,7 +72,7 @@ TEST(FolderLevels, RuleFindsEachKindOfFault)
 TEST(FolderLevels, TreeKeepsTheGraph)
 {
     const QList<Include> includes = includesBelow(TestFolders::sourceDir());
-    ASSERT_TRUE(includes.contains(Include{"generator/GenerationRun.h", "model/MenuDescription.h"}))
+    ASSERT_TRUE(includes.contains(Include{"pages/GenerationRun.h", "model/MenuDescription.h"}))
         << "the tree's includes were not read";
     for (const QString &fault : folderRuleFaults(includes, Levels))
         ADD_FAILURE() << fault.toStdString();

@@ -192,6 +192,15 @@ QList<Case> cases()
          },
          {clean},
          0},
+        {"a link to the classic menu page, which the modern framed layout does not write",
+         [](CheckFixture &f) {
+             f.set(ButtonField::Link_To, "contents.htm");
+             f.layout = FrameLayout::TwoFrames;
+             f.modern = true;
+         },
+         {R"(menu.zlk:11: warning: button "Home": the link "contents.htm" names a page that does not exist)",
+          "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB"},
+         0},
         {"a link to a page that only a framed layout writes",
          [](CheckFixture &f) { f.set(ButtonField::Link_To, "main.htm"); },
          {R"(menu.zlk:11: warning: button "Home": the link "main.htm" names a page that does not exist)",

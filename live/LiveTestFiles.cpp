@@ -1,0 +1,206 @@
+#include "live/LiveTestFiles.h"
+
+#include "pages/PageText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStringDecoder>
+
+#include <array>
+
+namespace {
+// The kinds a menu page uses: pages, the pictures a browser shows, style sheets and scripts.
+QByteArray contentTypeOf(const QString &fileName)
+{
+    static const struct {
+        const char *suffix;
+        const char *type;
+    } kinds[] = {
+        {"htm", "text/html"},      {"html", "text/html"}, {"gif", "image/gif"},    {"jpg", "image/jpeg"},
+        {"jpeg", "image/jpeg"},    {"png", "image/png"},  {"webp", "image/webp"},  {"svg", "image/svg+xml"},
+        {"avif", "image/avif"},    {"bmp", "image/bmp"},  {"ico", "image/x-icon"}, {"css", "text/css"},
+        {"js", "text/javascript"},
+    };
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    for (const auto &kind : kinds) {
+        if (suffix == QLatin1String(kind.suffix))
+            return kind.type;
+    }
+    return {};
+}
+
+// No dot files or dot folders: ".", "..", ".git", ".hidden".
+bool isPlainName(QStringView segment)
+{
+    return !segment.isEmpty() && !segment.startsWith(QLatin1Char('.')) && !segment.contains(QChar(0));
+}
+
+bool isUtf8(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QStringDecoder decode(QStringConverter::Utf8);
+    // The decoder decodes only what is turned into a QString.
+    while (!file.atEnd() && !decode.hasError())
+        static_cast<void>(QString(decode(file.read(64 * 1024))));
+    return !decode.hasError() && file.error() == QFileDevice::NoError;
+}
+} // namespace
+
+std::optional<ServedFile> servedFile(const QString &folder, const QString &prefix, const QString &urlPath)
+{
+    const QString start = QLatin1Char('/') + prefix + QLatin1Char('/');
+    if (prefix.isEmpty() || !urlPath.startsWith(start))
+        return std::nullopt;
+    const QStringList segments = urlPath.mid(start.size()).split(QLatin1Char('/'));
+    if (!std::all_of(segments.begin(), segments.end(), isPlainName))
+        return std::nullopt;
+    QByteArray contentType = contentTypeOf(segments.last());
+    if (contentType.isEmpty())
+        return std::nullopt;
+
+    QString root = QFileInfo(folder).canonicalFilePath();
+    if (root.isEmpty())
+        return std::nullopt;
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    const QFileInfo target(QDir(folder).filePath(segments.join(QLatin1Char('/'))));
+    const QString resolved = target.canonicalFilePath();
+    // A link may lead elsewhere in the folder, but not out of it nor into a dot folder.
+    if (resolved.isEmpty() || !resolved.startsWith(root) || !target.isFile())
+        return std::nullopt;
+    const QStringList resolvedSegments = resolved.mid(root.size()).split(QLatin1Char('/'));
+    if (!std::all_of(resolvedSegments.begin(), resolvedSegments.end(), isPlainName) ||
+        contentTypeOf(resolved) != contentType)
+        return std::nullopt;
+    // A page of ours is always in the pages' encoding; a page of the user's that is not keeps
+    // the declaration it makes itself.
+    if (contentType == "text/html" && isUtf8(resolved))
+        contentType += QByteArray("; charset=") + PageCharset;
+    return ServedFile{resolved, contentType};
+}
+
+QByteArray forwardingPageText(const QUrl &address)
+{
+    const QByteArray target = address.toString(QUrl::FullyEncoded).toHtmlEscaped().toUtf8();
+    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n"
+           "<meta http-equiv=\"refresh\" content=\"0; url=" +
+           target + "\">\n<title>Zelkor live test</title></head>\n<body><a href=\"" + target +
+           "\">Open the live test</a></body></html>\n";
+}
+
+namespace {
+// The script the live test puts in every page it sends. In the top page it follows the event
+// stream. "reload" names the pages that changed ("reload": all): each open window (the page and its
+// frames) that shows one fetches it anew and compares the two documents node for node; where every
+// one keeps its structure (the same elements, texts and comments in the same places, scripts that
+// differ only inside their strings), the attributes and texts that changed are set, the scripts
+// run again so that their tables follow, and nothing reloads, so focus and scroll stay. Anything
+// else reloads the whole page, every frame with it.
+constexpr char ReloadScript[] = R"js(<script>(function () {
+if (window.top!==window || !window.EventSource) return;
+var mine = document.currentScript.text;
+var stream = new EventSource("/PREFIX/~events");
+function windows(w, all) {
+  all.push(w);
+  for (var i = 0; i < w.frames.length; i++) windows(w.frames[i], all);
+  return all;
+}
+function pageName(w) { return decodeURIComponent(w.location.pathname.split("/").pop()); }
+function unquoted(text) { return text.replace(/"[^"\n]*"/g, '""'); }
+function plan(live, fresh, steps) {
+  if (live.nodeType !== fresh.nodeType || live.nodeName !== fresh.nodeName) return false;
+  if (live.nodeType === 3 || live.nodeType === 8) {
+    if (live.data !== fresh.data) steps.push([live, null, fresh.data]);
+    return true;
+  }
+  if (live.nodeType === 10) return live.name === fresh.name && live.publicId === fresh.publicId;
+  if (live.nodeType === 1) {
+    var i, a;
+    for (i = 0; i < fresh.attributes.length; i++) {
+      a = fresh.attributes[i];
+      if (live.getAttribute(a.name) !== a.value) steps.push([live, a.name, a.value]);
+    }
+    for (i = 0; i < live.attributes.length; i++) {
+      a = live.attributes[i];
+      if (!fresh.hasAttribute(a.name)) steps.push([live, a.name, null]);
+    }
+    if (live.nodeName === "SCRIPT") {
+      if (live.text === fresh.text) return true;
+      steps.push([live, null, fresh.text]);
+      return unquoted(live.text) === unquoted(fresh.text);
+    }
+  }
+  var l = live.childNodes, f = fresh.childNodes;
+  if (l.length !== f.length) return false;
+  for (var k = 0; k < l.length; k++) if (!plan(l[k], f[k], steps)) return false;
+  return true;
+}
+function update(w, steps) {
+  var d = w.document;
+  steps.forEach(function (step) {
+    var node = step[0];
+    if (step[1] === null) node.nodeType === 1 ? node.text = step[2] : node.data = step[2];
+    else if (step[2] === null) node.removeAttribute(step[1]);
+    else node.setAttribute(step[1], step[2]);
+  });
+  // The links a menu's script gave handlers to start without them, as in a fresh page.
+  Array.prototype.forEach.call(d.querySelectorAll(".menu a"), function (link) {
+    var copy = link.cloneNode(true), focused = d.activeElement === link;
+    link.replaceWith(copy);
+    if (focused) copy.focus({ preventScroll: true });
+  });
+  Array.prototype.forEach.call(d.querySelectorAll("script:not([src])"), function (script) {
+    if (script.text !== mine) w.eval(script.text);
+  });
+}
+function fetched(w) {
+  if (w.document.readyState !== "complete") return Promise.reject();
+  return fetch(w.location.href, { cache: "no-store" }).then(function (answer) {
+    if (!answer.ok) throw answer.status;
+    return answer.arrayBuffer();
+  }).then(function (bytes) {
+    var text = new TextDecoder(w.document.characterSet).decode(bytes), steps = [];
+    if (!plan(w.document, new DOMParser().parseFromString(text, "text/html"), steps)) throw "structure";
+    return { w: w, steps: steps };
+  });
+}
+stream.addEventListener("reload", function (event) {
+  if (event.data === "reload") return location.reload();
+  var names = event.data.split(" ");
+  var shown = windows(window, []).filter(function (w) { return names.indexOf(pageName(w)) >= 0; });
+  Promise.all(shown.map(fetched)).then(function (plans) {
+    plans.forEach(function (p) { if (p.steps.length) update(p.w, p.steps); });
+  }).catch(function () { location.reload(); });
+});
+stream.addEventListener("stop", function () { stream.close(); });
+})();</script>)js";
+} // namespace
+
+QByteArray withReloadScript(const QByteArray &page, const QString &prefix)
+{
+    const QByteArray script = QByteArray(ReloadScript).replace("PREFIX", prefix.toLatin1());
+    const QByteArray lower = page.toLower();
+    qsizetype place = lower.indexOf("</head>");
+    // A frameset's own <noframes> may hold a body, where nothing runs: the earlier mark counts.
+    if (place < 0) {
+        const qsizetype body = lower.indexOf("<body");
+        const qsizetype frameset = lower.indexOf("<frameset");
+        place = body < 0 || (frameset >= 0 && frameset < body) ? frameset : body;
+    }
+    QByteArray served = page;
+    return served.insert(place < 0 ? page.size() : place, script);
+}
+
+QString unguessableToken()
+{
+    std::array<quint32, 4> bits;
+    QRandomGenerator::system()->fillRange(bits.data(), bits.size());
+    QString token;
+    for (quint32 word : bits)
+        token += QStringLiteral("%1").arg(word, 8, 16, QLatin1Char('0'));
+    return token;
+}
