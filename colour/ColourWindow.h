@@ -58,6 +58,8 @@ public slots:
     void copyHexToClipboard();
     void chooseFromColourDialog();
     void startOrEndScreenPick();
+    // Ends the screen pick with the colour from before it.
+    void cancelScreenPick();
 
 protected:
     bool event(QEvent *event) override;
@@ -80,4 +82,8 @@ private:
     DesktopServices &m_services;
     QHash<QWidget *, QString> m_explanations;
     QPointer<ScreenPickCover> m_cover;
+    struct {
+        QString text;
+        ColorValue colour = 0;
+    } m_beforePick;
 };
