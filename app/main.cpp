@@ -1,8 +1,7 @@
 // `zelkor`: the command line, and the door to the editor and the preview. It needs QtCore alone,
 // so that `zelkor generate` starts as fast as any small Qt program; the editor, with its window
-// libraries, is a module it loads only to open the window, and the preview, with its server's
-// network library, the program zelkor-preview beside it; `zelkor pictures`, which draws, is
-// zelkor-pictures.
+// libraries, is the program zelkor-editor beside it, the preview, with its server's network
+// library, the program zelkor-preview, and `zelkor pictures`, which draws, zelkor-pictures.
 #include "app/DisplayCheck.h"
 #include "app/ProgramLauncher.h"
 #include "cli/CheckCommand.h"
@@ -76,5 +75,5 @@ int main(int argc, char *argv[])
         DisplayCheck::reportMissing();
         return 1;
     }
-    return runEditorModule(argc, argv);
+    return runProgramBeside("zelkor-editor", "the editor", argv);
 }

@@ -336,7 +336,7 @@ TEST_F(ColourWindow, ACaptionThatIsNoColourShowsAsNotValid)
         EXPECT_EQ(caption->accessibleDescription(), row.valid ? "" : notValid);
     }
 
-    Frmmain *colour = openColourWindow();
+    ::ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     QTest::keyClick(findControl<HexCodeEdit>(colour, "Text_hexcode"), Qt::Key_End);
     QTest::keyClick(findControl<HexCodeEdit>(colour, "Text_hexcode"), Qt::Key_Backspace);
