@@ -194,7 +194,7 @@ QList<Case> cases()
              f.modern = true;
          },
          {R"(menu.zlk:11: warning: button "Home": the link "contents.htm" names a page that does not exist)",
-          "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB"},
+          "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB; missing files were looked for in FOLDER"},
          0},
         {"a link to a page that only a framed layout writes",
          [](CheckFixture &f) { f.set(ButtonField::Link_To, "main.htm"); },
