@@ -127,10 +127,15 @@ void PongWindow::showEvent(QShowEvent *event)
     }
 }
 
-// The window is 10215 x 6660 twips from the outside: its frame and inner area together, centred.
+// The window is 10215 x 6660 twips from the outside, its frame and inner area together, centred;
+// but never so small inside that the field, down to the bottom wall's foot, is cut off: a frame
+// taller than the room below the wall makes the window taller.
 void PongWindow::fitOuterSizeAndCentre(QMargins frame)
 {
     QRect outer(QPoint(), OuterSize);
+    const QSize field(twipsToPixels(int(m_game.bottomWall.width)),
+                      twipsToPixels(int(m_game.bottomWall.bottom())));
+    outer.setSize(outer.size().expandedTo(field.grownBy(frame)));
     if (const QScreen *screen = this->screen())
         outer.moveCenter(screen->availableGeometry().center());
     setGeometry(outer.marginsRemoved(frame));

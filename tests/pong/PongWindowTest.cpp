@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,16 @@ struct ShownGame {
 };
 } // namespace
 
-// The game opens under its caption at an outer size of 681 x 444 pixels, with both scores at 0 and
-// its clock running.
+// The game opens under its caption at an outer size of 681 x 444 pixels, or larger by what a frame
+// takes from the field's 681 x 433, with both scores at 0 and its clock running.
 TEST(PongWindow, OpensWithCaptionSizeAndScores)
 {
     ShownGame game;
     EXPECT_EQ(game.window->windowTitle(), "Pong Game - RELAX!");
-    EXPECT_EQ(game.window->frameGeometry().size(), QSize(681, 444));
+    const QMargins frame = game.window->windowHandle()->frameMargins();
+    EXPECT_EQ(game.window->frameGeometry().size(), QSize(681, 444).expandedTo(QSize(681, 433).grownBy(frame)));
+    EXPECT_GE(game.window->width(), 681);
+    EXPECT_GE(game.window->height(), 433);
     EXPECT_EQ(findControl<QLabel>(game.window, "Lbl_Your_Score")->text(), "0");
     EXPECT_EQ(findControl<QLabel>(game.window, "Lbl_Computer_Score")->text(), "0");
     EXPECT_TRUE(findControl<QTimer>(game.window, "Timer1")->isActive());
