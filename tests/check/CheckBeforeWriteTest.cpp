@@ -261,3 +261,21 @@ TEST_F(CheckBeforeWriteTest, TheCharacterSetIsThePagesFinding)
     EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 1);
     EXPECT_EQ(QApplication::focusWidget(), control<FieldEdit>("Status_Bar_Text"));
 }
+
+// Choosing the finding of a background colour that is no colour code goes to the Colors button.
+TEST_F(CheckBeforeWriteTest, AColourFindingGoesToTheColourButton)
+{
+    CheckFixture fixture = cleanFixture();
+    fixture.menu.colour = "#1A2B3";
+    open(fixture);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    services.answerFindings({Choice::GoToFinding, 0, 0});
+    click("Btn_WriteCode");
+
+    ASSERT_EQ(services.calls().size(), 1);
+    EXPECT_TRUE(services.calls().first().findings.value(0).findings.value(0).text.startsWith(
+        "the background colour \"#1A2B3\""));
+    EXPECT_EQ(QApplication::focusWidget(), control("Colours_Dialog"));
+}
