@@ -10,6 +10,7 @@
 #include "widgets/AccessibleNames.h"
 #include "widgets/ExplanationLine.h"
 #include "widgets/FixedSingleBorder.h"
+#include "widgets/ScreenReaderFaces.h"
 #include "widgets/TipLines.h"
 #include "widgets/Twips.h"
 
@@ -58,12 +59,24 @@ ColourWindow::ColourWindow(ColourDestination &destination, DesktopServices &serv
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     openWithDestinationColour();
+    nameForScreenReaders();
     nameControlsForAccessibility(this);
 }
 
 ColourWindow::~ColourWindow()
 {
     delete m_cover.data();
+}
+
+void ColourWindow::nameForScreenReaders()
+{
+    hexCodeEdit->setAccessibleName(QStringLiteral("Hex code"));
+    webSafeToggle->setAccessibleName(QStringLiteral("Web-safe colours only"));
+    copyHexButton->setAccessibleName(QStringLiteral("Copy the hex code"));
+    colourDialogButton->setAccessibleName(QStringLiteral("Choose in the colour dialog"));
+    screenPickButton->setAccessibleName(QStringLiteral("Pick a colour from the screen"));
+    ScreenReaderFaces::nameWithValue(swatch, QStringLiteral("Colour"),
+                                     [this] { return hexCodeEdit->text(); });
 }
 
 void ColourWindow::connectControls()
@@ -143,10 +156,10 @@ void ColourWindow::showHexText()
     copyHexToClipboard();
 }
 
-void ColourWindow::hexCodeKeyReleased(int, int shiftState)
+void ColourWindow::hexCodeKeyReleased(int, Qt::KeyboardModifiers held)
 {
     // Shift alone is held while typing capitals and symbols; normalising then would fight the typing.
-    if (shiftState != 1 && hexCodeEdit->selectionLength() == 0)
+    if (held != Qt::ShiftModifier && hexCodeEdit->selectionLength() == 0)
         normalizeHexText();
 }
 

@@ -54,7 +54,7 @@ public:
 public slots:
     void showHexText();
     void normalizeHexText();
-    void hexCodeKeyReleased(int key, int shiftState);
+    void hexCodeKeyReleased(int key, Qt::KeyboardModifiers held);
     void copyHexToClipboard();
     void chooseFromColourDialog();
     void startOrEndScreenPick();
@@ -72,6 +72,7 @@ private:
     // Fonts at which every text of the channel labels and the explanation line shows whole.
     void fitTexts();
     void connectControls();
+    void nameForScreenReaders();
     void openWithDestinationColour();
     void standMainWindowAside();
     std::optional<ColorValue> askColourDialog();

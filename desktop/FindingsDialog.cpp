@@ -69,6 +69,8 @@ FindingsDialog::FindingsDialog(const QList<FindingGroup> &groups, QWidget *owner
     text->setObjectName(QStringLiteral("findingsSummary"));
 
     m_list->setObjectName(QStringLiteral("findingsList"));
+    m_list->setAccessibleName(QStringLiteral("Findings"));
+    m_list->setAccessibleDescription(text->text());
     m_list->setHeaderHidden(true);
     m_list->setColumnCount(1);
     const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);

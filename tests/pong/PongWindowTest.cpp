@@ -47,7 +47,7 @@ TEST(PongWindow, ArrowKeyMovesThePaddle)
     ShownGame game;
     QTest::keyPress(game.window, Qt::Key_Up);
     EXPECT_EQ(game.window->game().PaddleKeySpeed, -150);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game.window->game().playerPaddle.Top < 2760; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.window->game().playerPaddle.top < 2760; }));
     QKeyEvent repeatedRelease(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
     QCoreApplication::sendEvent(game.window, &repeatedRelease);
     EXPECT_EQ(game.window->game().PaddleKeySpeed, -150);
@@ -63,9 +63,9 @@ TEST(PongWindow, MouseOverTheGameAreaOnly)
     ShownGame game;
     findControl<QTimer>(game.window, "Timer1")->stop();
     QTest::mouseMove(game.window, QPoint(300, 100));
-    EXPECT_EQ(game.window->game().playerPaddle.Top, 1500);
+    EXPECT_EQ(game.window->game().playerPaddle.top, 1500);
     QTest::mouseMove(game.window, findControl<QLabel>(game.window, "Lbl_Your_Score")->geometry().center());
-    EXPECT_EQ(game.window->game().playerPaddle.Top, 1500);
+    EXPECT_EQ(game.window->game().playerPaddle.top, 1500);
 }
 
 // Closing the window ends the game: the window and its clock are gone.
