@@ -133,7 +133,7 @@ void PongWindow::showEvent(QShowEvent *event)
 void PongWindow::fitOuterSizeAndCentre(QMargins frame)
 {
     QRect outer(QPoint(), OuterSize);
-    const QSize field(twipsToPixels(int(m_game.bottomWall.Width)),
+    const QSize field(twipsToPixels(int(m_game.bottomWall.width)),
                       twipsToPixels(int(m_game.bottomWall.bottom())));
     outer.setSize(outer.size().expandedTo(field.grownBy(frame)));
     if (const QScreen *screen = this->screen())
