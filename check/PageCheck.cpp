@@ -126,7 +126,10 @@ public:
         if (!m_menu.colour.isEmpty() && !isPageColour(m_menu.colour))
             m_report.findings << CheckFinding{CheckSeverity::Error, -1, std::nullopt,
                                               QStringLiteral("the background colour ") + quoted(m_menu.colour) +
-                                                  " is not a colour code (#RRGGBB): the page would use #FFFFFF"};
+                                                  " is not a colour code (#RRGGBB): the page would use #FFFFFF",
+                                              false,
+                                              {},
+                                              true};
         if (!isBlank(m_menu.backgroundImage)) {
             std::optional<Located> unused;
             if (const auto issue =
