@@ -1,10 +1,11 @@
 #pragma once
 
+#include "generator/PageNames.h"
 #include "generator/PageText.h"
 #include "model/MenuDescription.h"
 
 // The frameset page that the user opens, and the companion pages of the other frames.
-PageText framesetPage(const MenuDescription &menu);
+PageText framesetPage(const MenuDescription &menu, const PageNames &names = {});
 PageText mainPage();
 PageText bannerPage();
 PageText bottomPage();

@@ -12,11 +12,10 @@
 #include "widgets/TipLines.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPushButton>
 
 #include <algorithm>
+#include <memory>
 
 GenerationController::GenerationController(const GenerationPanel &panel, const MenuModel &model,
                                            const PageOptions &options, CheckBeforeWriting checkBeforeWriting,
@@ -41,8 +40,8 @@ void GenerationController::endLiveTests()
 {
     if (m_liveTestServer)
         m_liveTestServer->stop();
-    for (const QString &page : std::as_const(m_liveTestPages))
-        QFile::remove(page);
+    for (ScratchPages &pages : m_liveTestPages)
+        pages.remove();
     m_liveTestPages.clear();
 }
 
@@ -71,11 +70,11 @@ bool GenerationController::runGeneration(bool liveTest)
             return false;
     }
 
-    const QList<PageFailure> failures =
-        writePages(QString(), generatedPages(describeMenu(m_model, m_options), liveTest, m_pagesStyle));
+    const QList<PageFile> pages = generatedPages(describeMenu(m_model, m_options), liveTest, m_pagesStyle);
+    const QList<PageFailure> failures = writePages(QString(), pages);
 
-    if (liveTest && entryPageWritten(failures, liveTest))
-        liveTestPageWritten(QFileInfo(entryPageName(liveTest)).absoluteFilePath());
+    if (liveTest && failures.isEmpty())
+        liveTestPagesWritten(QDir::currentPath(), pages);
 
     if (!failures.isEmpty())
         m_services.messageBox(m_mainWindow, failureReport(failures), MessageButtons::Ok);
@@ -97,10 +96,11 @@ void GenerationController::descriptionChanged()
         m_livePreview->descriptionChanged();
 }
 
-void GenerationController::liveTestPageWritten(const QString &path)
+void GenerationController::liveTestPagesWritten(const QString &folder, const QList<PageFile> &pages)
 {
-    if (!m_liveTestPages.contains(path))
-        m_liveTestPages << path;
+    const auto known = std::find_if(m_liveTestPages.begin(), m_liveTestPages.end(),
+                                    [&](const ScratchPages &scratch) { return scratch.folder() == folder; });
+    (known != m_liveTestPages.end() ? *known : m_liveTestPages.emplace_back(folder)).written(pages);
 }
 
 void GenerationController::Img_Clipboard_Click()
@@ -116,15 +116,16 @@ QString GenerationController::liveTestAddress()
         m_liveTestServer = loadLiveTestServer(this);
         if (!m_liveTestServer)
             return entryPageName(true);
-        const auto pages = [this] {
-            return std::optional<LivePages>(
-                {QDir::currentPath(), generatedPages(describeMenu(m_model, m_options), true, m_pagesStyle)});
+        auto latest = std::make_shared<QList<PageFile>>();
+        const auto pages = [this, latest] {
+            *latest = generatedPages(describeMenu(m_model, m_options), true, m_pagesStyle);
+            return std::optional<LivePages>({QDir::currentPath(), *latest});
         };
         m_livePreview = new LivePreview(*m_liveTestServer, pages, LivePreview::When::WhileAPageFollows, this);
         connect(m_livePreview, &LivePreview::updated, this,
-                [this](const QString &folder, const QList<PageFailure> &failures) {
-                    if (entryPageWritten(failures, true))
-                        liveTestPageWritten(QDir(folder).filePath(entryPageName(true)));
+                [this, latest](const QString &folder, const QList<PageFailure> &failures) {
+                    if (failures.isEmpty())
+                        liveTestPagesWritten(folder, *latest);
                 });
     }
     if (!m_liveTestServer->start())

@@ -2,6 +2,7 @@
 
 #include "generator/GenerationPanel.h"
 #include "generator/PageStyle.h"
+#include "generator/ScratchPages.h"
 
 #include <QObject>
 #include <QStringList>
@@ -15,7 +16,7 @@ class MenuModel;
 class PageOptions;
 
 // Writing the pages from the main window: the write-code pictures and the live test, the server
-// the live test opens its pages through, and the "~index.htm" pages it wrote.
+// the live test opens its pages through, and the scratch pages it wrote.
 class GenerationController : public QObject
 {
     Q_OBJECT
@@ -27,8 +28,8 @@ public:
                          CheckBeforeWriting checkBeforeWriting, DesktopServices &services,
                          QWidget *mainWindow);
 
-    // What closing the main window ends: the live-test server stops, and the "~index.htm" pages
-    // the live tests wrote go, and no other file.
+    // What closing the main window ends: the live-test server stops, and the scratch pages the
+    // live tests wrote go, and no other file.
     void endLiveTests();
 
 public slots:
@@ -48,8 +49,8 @@ private:
     // What the live test opens: a page that forwards to its page on the server, or the file
     // when no server runs.
     QString liveTestAddress();
-    // A "~index.htm" to delete when the main window closes.
-    void liveTestPageWritten(const QString &path);
+    // Scratch pages to delete when the main window closes.
+    void liveTestPagesWritten(const QString &folder, const QList<PageFile> &pages);
 
     GenerationPanel m_panel;
     const MenuModel &m_model;
@@ -64,5 +65,5 @@ private:
     LiveTestServing *m_liveTestServer = nullptr;
     // Made with the server; writes where a live test would now, while a page follows the server.
     LivePreview *m_livePreview = nullptr;
-    QStringList m_liveTestPages;
+    QList<ScratchPages> m_liveTestPages;
 };

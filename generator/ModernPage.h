@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/PageNames.h"
 #include "generator/PageText.h"
 #include "generator/PictureFolder.h"
 #include "model/MenuDescription.h"
@@ -7,4 +8,5 @@
 // The modern menu page, "index.htm" in every layout: HTML5 in UTF-8. The framed layouts are one
 // page laid out as a grid: the menu in its own region, the other pages in <iframe> regions named
 // as the frames were.
-PageText modernMenuPage(const MenuDescription &menu, const PictureFolder &pictures);
+PageText modernMenuPage(const MenuDescription &menu, const PictureFolder &pictures,
+                        const PageNames &names = {});

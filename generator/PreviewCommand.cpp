@@ -4,8 +4,8 @@
 #include "files/FileWatch.h"
 #include "generator/LivePreview.h"
 #include "generator/LiveTestServer.h"
-#include "generator/PreviewScratch.h"
 #include "generator/SchemeCommandLine.h"
+#include "generator/ScratchPages.h"
 #include "generator/StopSignals.h"
 #include "scheme/SchemeFile.h"
 
@@ -59,13 +59,6 @@ std::optional<LivePages> pagesOf(const PreviewOptions &options, const QString &f
     return LivePages{folder, generatedPages(menu, true, options.style, folder)};
 }
 
-QStringList namesOf(const QList<PageFile> &pages)
-{
-    QStringList names;
-    for (const PageFile &page : pages)
-        names << page.name;
-    return names;
-}
 } // namespace
 
 int runPreviewCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -79,7 +72,7 @@ int runPreviewCommand(const QStringList &arguments, QTextStream &out, QTextStrea
     std::optional<LivePages> latest = pagesOf(options, folder, err);
     if (!latest)
         return 1;
-    PreviewScratch scratch(folder, namesOf(latest->pages));
+    ScratchPages scratch(folder);
     const StopSignals stops;
     LiveTestServer server(nullptr);
     server.serveFolder(folder);

@@ -91,7 +91,7 @@ protected:
     }
     QByteArray menuPage(const QString &layout) const
     {
-        return readAll(folder.filePath(layout == "X" ? "~index.htm" : "contents.htm"));
+        return readAll(folder.filePath(layout == "X" ? "~index.htm" : "~contents.htm"));
     }
 
     QTemporaryDir folder;
@@ -145,8 +145,8 @@ TEST_F(PreviewCommandTest, FollowsTheSchemeOnDisk)
     EXPECT_EQ(QFileInfo(folder.filePath("index.htm")).lastModified(), indexTime);
 }
 
-// Ctrl+C or SIGTERM removes "~index.htm" and the pages the preview brought into being; pages
-// that were there before stay, and so does every page once index.htm has been written meanwhile.
+// Ctrl+C or SIGTERM removes the scratch pages the preview wrote; the user's pages stay, the
+// companion page the scratch frameset named among them, and so does a write of the code meanwhile.
 TEST_F(PreviewCommandTest, StoppingRemovesItsScratchPages)
 {
     const struct {
@@ -157,7 +157,7 @@ TEST_F(PreviewCommandTest, StoppingRemovesItsScratchPages)
     } cases[] = {
         {SIGINT, false, false, {"index.htm", "menu.zlk"}},
         {SIGTERM, true, false, {"index.htm", "main.htm", "menu.zlk"}},
-        {SIGTERM, false, true, {"contents.htm", "index.htm", "main.htm", "menu.zlk"}},
+        {SIGTERM, false, true, {"index.htm", "menu.zlk"}},
     };
     for (const auto &row : cases) {
         QTemporaryDir here;
@@ -177,6 +177,8 @@ TEST_F(PreviewCommandTest, StoppingRemovesItsScratchPages)
         EXPECT_EQ(left, row.left) << row.signal;
         if (row.mainPageBefore)
             EXPECT_EQ(readAll(here.filePath("main.htm")), "the user's main page");
+        if (row.codeWrittenMeanwhile)
+            EXPECT_EQ(readAll(here.filePath("index.htm")), "index, written again");
     }
 }
 

@@ -518,7 +518,7 @@ TEST(LiveTestThroughTheWindow, OpensTheServedPage)
         EXPECT_EQ(reply.body, withReloadScript(written.readAll(), address.path().section('/', 1, 1)));
         EXPECT_FALSE(QFile::exists(opened));
         if (layout != FrameLayout::NoFrames) {
-            const QString contents = address.path().replace("~index.htm", "contents.htm");
+            const QString contents = address.path().replace("~index.htm", "~contents.htm");
             EXPECT_EQ(send(quint16(address.port()), get(contents)).status, 200);
         }
     }
