@@ -195,9 +195,16 @@ void LiveTestServer::Connection::readRequests()
 
 void LiveTestServer::Connection::answer(const RequestHead &request)
 {
+    if (request.hostHeaders != 1 || !isOwnHost(request.host, m_server.m_port))
+        return refuse(421);
     const QString prefix = QLatin1Char('/') + m_server.m_prefix + QLatin1Char('/');
-    if (request.method == "GET" && request.path == prefix + QLatin1String(EventStreamName))
+    if (request.method == "GET" && request.path == prefix + QLatin1String(EventStreamName)) {
+        // Only the server's own pages follow it; a browser names any other page's origin.
+        if (!request.origin.isEmpty() &&
+            !(request.origin.startsWith("http://") && isOwnHost(request.origin.mid(7), m_server.m_port)))
+            return refuse(403);
         return startEventStream();
+    }
     const bool reads = request.method == "GET" || request.method == "HEAD";
     const std::optional<ServedFile> file =
         reads ? servedFile(m_server.m_folder, m_server.m_prefix, request.path) : std::nullopt;
@@ -219,7 +226,7 @@ void LiveTestServer::Connection::answer(const RequestHead &request)
     QByteArray head = statusLine(200) + "\r\nContent-Type: " + file->contentType +
                       "\r\nContent-Length: " + QByteArray::number(m_body->size()) +
                       // Every live test rewrites the pages; a cached copy would show the last run's menu.
-                      "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n";
+                      "\r\nCache-Control: no-store\r\n" + GuardHeaders;
     if (!m_keepAlive)
         head += "Connection: close\r\n";
     m_socket->write(head + "\r\n");
@@ -234,10 +241,11 @@ void LiveTestServer::Connection::startEventStream()
     m_served = true;
     m_streaming = true;
     m_server.browserArrived();
-    m_socket->write(statusLine(200) + "\r\nContent-Type: text/event-stream\r\nCache-Control: no-store\r\n"
-                                      "X-Content-Type-Options: nosniff\r\nConnection: close\r\n\r\n"
-                                      // A page whose stream broke comes back after a second.
-                                      "retry: 1000\n\n");
+    m_socket->write(statusLine(200) + "\r\nContent-Type: text/event-stream\r\nCache-Control: no-store\r\n" +
+                    GuardHeaders +
+                    "Connection: close\r\n\r\n"
+                    // A page whose stream broke comes back after a second.
+                    "retry: 1000\n\n");
     sendMore();
     m_listener.eventStreamStarted();
 }
@@ -259,7 +267,8 @@ void LiveTestServer::Connection::endEventStream()
 void LiveTestServer::Connection::refuse(int status)
 {
     m_closing = true;
-    m_socket->write(statusLine(status) + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    m_socket->write(statusLine(status) + "\r\nContent-Length: 0\r\n" + GuardHeaders +
+                    "Connection: close\r\n\r\n");
     m_socket->disconnectFromHost();
     m_idle.start();
 }

@@ -70,6 +70,13 @@ bool closedByServer(QTcpSocket &socket)
 
 // One request, sent as raw bytes so that nothing on our side tidies the path; everything the
 // server sends until it closes the connection is the answer and what follows it.
+// "Host: 127.0.0.1" in a request names the port too, as a browser's does.
+QByteArray withPort(QByteArray request, quint16 port)
+{
+    return request.replace("\r\nHost: 127.0.0.1\r\n",
+                           "\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n");
+}
+
 Reply send(quint16 port, const QByteArray &request)
 {
     QTcpSocket socket;
@@ -77,7 +84,7 @@ Reply send(quint16 port, const QByteArray &request)
         return {};
     QByteArray received;
     QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll(); });
-    socket.write(request);
+    socket.write(withPort(request, port));
     if (!closedByServer(socket))
         return {};
     received += socket.readAll();
@@ -97,7 +104,8 @@ struct KeptConnection {
     Reply ask(const QString &path)
     {
         received.clear();
-        socket.write("GET " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        socket.write("GET " + path.toUtf8() +
+                     " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(socket.peerPort()) + "\r\n\r\n");
         Reply reply;
         const auto complete = [&] {
             received += socket.readAll();
@@ -225,6 +233,65 @@ TEST_F(LiveTestServerTest, ServesPagesAndPictures)
     EXPECT_TRUE(head.extra.isEmpty()) << head.extra.toStdString();
 }
 
+// Only a Host that names the server itself on its port is answered, 421 otherwise: a name an
+// attacker points at 127.0.0.1 would make the pages its own. The event stream goes to no other
+// origin than the server's own. Every answer carries the guard headers.
+TEST_F(LiveTestServerTest, AnswersOnlyItsOwnHostAndOrigin)
+{
+    const QByteArray own = "127.0.0.1:" + QByteArray::number(port);
+    const QByteArray other = "127.0.0.1:" + QByteArray::number(port == 1 ? 2 : port - 1);
+    const auto request = [&](const QString &path, const QByteArrayList &headers) {
+        QByteArray text = "GET " + path.toUtf8() + " HTTP/1.1\r\n";
+        for (const QByteArray &header : headers)
+            text += header + "\r\n";
+        return text + "Connection: close\r\n\r\n";
+    };
+    const struct {
+        QByteArrayList headers;
+        int page;   // status of ~index.htm
+        int stream; // status of the event stream
+    } cases[] = {
+        {{"Host: " + own}, 200, 200},
+        {{"Host: localhost:" + QByteArray::number(port)}, 200, 200},
+        {{"Host: LOCALHOST:" + QByteArray::number(port)}, 200, 200},
+        {{"Host: [::1]:" + QByteArray::number(port)}, 200, 200},
+        {{"Host: " + own, "Origin: http://" + own}, 200, 200},
+        {{"Host: " + own, "Origin: http://localhost:" + QByteArray::number(port)}, 200, 200},
+        {{"Host: " + own, "Origin: http://evil.example"}, 200, 403},
+        {{"Host: " + own, "Origin: https://" + own}, 200, 403},
+        {{"Host: " + own, "Origin: http://" + other}, 200, 403},
+        {{"Host: " + own, "Origin: null"}, 200, 403},
+        {{"Host: evil.example:" + QByteArray::number(port)}, 421, 421},
+        {{"Host: evil.example"}, 421, 421},
+        {{"Host: localhost"}, 421, 421},
+        {{"Host: " + other}, 421, 421},
+        {{"Host: 127.0.0.1.evil.example:" + QByteArray::number(port)}, 421, 421},
+        {{"Host: " + own, "Host: evil.example"}, 421, 421},
+        {{}, 421, 421},
+    };
+    for (const auto &row : cases) {
+        const std::string trace = row.headers.join(", ").toStdString();
+        const Reply page = send(port, request(under("~index.htm"), row.headers));
+        EXPECT_EQ(page.status, row.page) << trace;
+        EXPECT_EQ(page.body.contains("menu"), row.page == 200) << trace;
+        for (const auto &[name, value] : {std::pair{"referrer-policy", "no-referrer"},
+                                          {"x-content-type-options", "nosniff"},
+                                          {"cross-origin-resource-policy", "same-origin"},
+                                          {"content-security-policy", "frame-ancestors 'self'"}})
+            EXPECT_EQ(page.headers.value(name), value) << trace << " " << name;
+
+        QTcpSocket stream;
+        ASSERT_TRUE(connectTo(stream, port));
+        stream.write(request(under(EventStreamName), row.headers));
+        QByteArray received;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (received += stream.readAll()).contains("\r\n\r\n"); }, Patience))
+            << trace;
+        EXPECT_TRUE(received.startsWith("HTTP/1.1 " + QByteArray::number(row.stream) + " ")) << trace;
+        EXPECT_EQ(received.contains("Content-Security-Policy: frame-ancestors 'self'\r\n"), true) << trace;
+    }
+}
+
 // Everything but reading a page of the folder under the prefix gets 404 and nothing of the file.
 TEST_F(LiveTestServerTest, RefusesEverythingElse)
 {
@@ -233,6 +300,9 @@ TEST_F(LiveTestServerTest, RefusesEverythingElse)
         get(under("%2e%2e/secret.htm")),
         get(under("%2E%2E%2Fsecret.htm")),
         get(under("folder.htm/..%2f..%2fsecret.htm")),
+        // A way that stays inside the folder is refused all the same: no name may start with a dot.
+        get(under("folder.htm/../~index.htm")),
+        get(under("./~index.htm")),
         get(under("out.htm")),
         get(under("folder.htm")),
         get(under("notes.txt")),
@@ -285,7 +355,7 @@ TEST_F(LiveTestServerTest, LongHeadsAndUrlsAreRefused)
         {get(QString::fromLatin1(longName.chopped(1)).prepend('/')), 404},
         {"GET " + under("~index.htm").toUtf8() + " HTTP/1.1\r\n" + header + "\r\n", 431},
         {endless, 431},
-        {"GET " + under("~index.htm").toUtf8() + " HTTP/1.1\r\nX-Filler: " +
+        {"GET " + under("~index.htm").toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Filler: " +
              QByteArray(LiveTestServer::MaxHeadBytes - 200, 'x') + "\r\nConnection: close\r\n\r\n",
          200},
     };
@@ -449,7 +519,7 @@ TEST_F(LiveTestServerTest, RunningOutOfFileDescriptors)
     QObject::connect(&client, &QTcpSocket::readyRead, [&] { received += client.readAll(); });
     client.connectToHost("127.0.0.1", port);
     ASSERT_TRUE(acceptErrors.wait(Patience));
-    client.write(get(under("~index.htm")));
+    client.write(withPort(get(under("~index.htm")), port));
     for (int pass = 0; pass < 10000; ++pass)
         QCoreApplication::processEvents();
     EXPECT_LE(acceptErrors.count(), 3) << "tried again at once, again and again";
