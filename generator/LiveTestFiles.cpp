@@ -92,13 +92,25 @@ QByteArray forwardingPageText(const QUrl &address)
            "\">Open the live test</a></body></html>\n";
 }
 
+namespace {
+// A tab told to stop says so at its top: in a frameset, in its first frame.
+const QByteArray NoLongerFollowingScript =
+    QByteArray("try{var d=document.body&&document.body.tagName!==\"FRAMESET\"?document:frames[0].document,"
+               "p=d.createElement(\"p\");p.id=\"zelkor-no-longer-following\";p.textContent=\"") +
+    NoLongerFollowingLine +
+    "\";p.style.cssText=\"margin:0;padding:4px 8px;background:#FFFFE0;color:#000000;"
+    "font:14px sans-serif;border-bottom:1px solid "
+    "#808080\";d.body.insertBefore(p,d.body.firstChild)}catch(e){}";
+} // namespace
+
 QByteArray withReloadScript(const QByteArray &page, const QString &prefix)
 {
     const QByteArray script = "<script>(function(){if(window.top!==window||!window.EventSource)return;"
                               "var s=new EventSource(\"/" +
                               prefix.toLatin1() + '/' + EventStreamName +
                               "\");s.addEventListener(\"reload\",function(){location.reload()});"
-                              "s.addEventListener(\"stop\",function(){s.close()})})();</script>";
+                              "s.addEventListener(\"stop\",function(){s.close();" +
+                              NoLongerFollowingScript + "})})();</script>";
     const QByteArray lower = page.toLower();
     qsizetype place = lower.indexOf("</head>");
     // A frameset's own <noframes> may hold a body, where nothing runs: the earlier mark counts.

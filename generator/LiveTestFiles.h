@@ -25,8 +25,13 @@ QByteArray forwardingPageText(const QUrl &address);
 // The name under the prefix of the event stream that tells the open pages to reload.
 inline constexpr char EventStreamName[] = "~events";
 
+// What a tab shows at its top once the server has told it to stop following the event stream.
+inline constexpr char NoLongerFollowingLine[] =
+    "This tab no longer follows the edits (too many open); reload it to follow again.";
+
 // page as the live test serves it: with a script that follows the event stream and reloads the
-// whole page, frames and all, at each "reload"; only the top page opens the stream. The script
+// whole page, frames and all, at each "reload", and at "stop" says that it no longer follows;
+// only the top page opens the stream. The script
 // goes before "</head>", else before the first "<body" or "<frameset" (nothing runs after a
 // frameset), else at the end.
 QByteArray withReloadScript(const QByteArray &page, const QString &prefix);

@@ -23,6 +23,11 @@ public:
     // Sent a file or the event stream: a browser's, which knows the prefix.
     bool hasBeenServed() const { return m_served; }
     bool isEventStream() const { return m_streaming; }
+    // Kept open between requests, with nothing asked: a browser opens another when it needs one.
+    bool isBetweenRequests() const
+    {
+        return m_served && !m_sending && !m_streaming && !m_closing && m_received.isEmpty();
+    }
     void sendEvent(const QByteArray &name);
     // Tells the page to stop following, so that it does not come back, and closes.
     void endEventStream();
@@ -126,15 +131,20 @@ private:
             ::close(copy);
     }
 
-    // Drops the connection that has waited longest without being sent a file.
+    // Drops the connection that has waited longest without being sent a file, else the oldest
+    // that a browser keeps open between requests: each tab's kept connections would otherwise
+    // leave no room for the next tab's event stream.
     bool makeRoom()
     {
-        const auto waiting =
-            std::find_if(m_connections.cbegin(), m_connections.cend(),
-                         [](const Connection *connection) { return !connection->hasBeenServed(); });
-        if (waiting == m_connections.cend())
+        auto chosen = std::find_if(m_connections.cbegin(), m_connections.cend(),
+                                   [](const Connection *connection) { return !connection->hasBeenServed(); });
+        if (chosen == m_connections.cend())
+            chosen =
+                std::find_if(m_connections.cbegin(), m_connections.cend(),
+                             [](const Connection *connection) { return connection->isBetweenRequests(); });
+        if (chosen == m_connections.cend())
             return false;
-        (*waiting)->drop();
+        (*chosen)->drop();
         return true;
     }
 

@@ -116,6 +116,7 @@ TEST(LiveTestFilesTest, ReloadScriptGoesWhereThePageRunsIt)
     EXPECT_TRUE(script.contains("new EventSource(\"/" + p.toLatin1() + "/~events\")"))
         << script.toStdString();
     EXPECT_TRUE(script.contains("window.top!==window")) << "only the top page follows the stream";
+    EXPECT_TRUE(script.contains(NoLongerFollowingLine)) << "a tab told to stop says so";
 
     const struct {
         QByteArray page;

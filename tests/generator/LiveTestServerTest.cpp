@@ -382,6 +382,23 @@ TEST_F(LiveTestServerTest, IdleConnectionsAreClosed)
     EXPECT_EQ(send(port, get(under("~index.htm"))).status, 200);
 }
 
+// Connections a browser keeps open between requests make room, the oldest first, for a new tab's
+// event stream once the limit is reached.
+TEST_F(LiveTestServerTest, KeptConnectionsMakeRoomForANewStream)
+{
+    std::vector<std::unique_ptr<KeptConnection>> kept;
+    for (int k = 0; k < LiveTestServer::MaxConnections; ++k) {
+        kept.push_back(std::make_unique<KeptConnection>());
+        ASSERT_TRUE(connectTo(kept.back()->socket, port));
+        ASSERT_EQ(kept.back()->ask(under("~index.htm")).status, 200) << k;
+    }
+    EventStreamClient page;
+    ASSERT_TRUE(page.open(port, under(EventStreamName)));
+    EXPECT_TRUE(page.received.startsWith("HTTP/1.1 200 "));
+    EXPECT_TRUE(closedByServer(kept.front()->socket));
+    EXPECT_EQ(kept.back()->ask(under("home.gif")).body, "GIF89a-home");
+}
+
 // However many idle connections any program opens, the server holds a few at most, and the
 // browser's connections, which have been sent a page, keep theirs; a new one gets through.
 TEST_F(LiveTestServerTest, ConnectionLimitKeepsTheBrowsersOwn)
