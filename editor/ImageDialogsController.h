@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-class CommonDialog;
+class SharedDialog;
 
 // The six file dialogs that fill the picture fields, the link and the background image, and
 // the preview box.
@@ -13,7 +13,7 @@ class ImageDialogsController : public QObject
 {
     Q_OBJECT
 public:
-    ImageDialogsController(const EditorPanel &panel, CommonDialog &dialog, const QString &appFolder,
+    ImageDialogsController(const EditorPanel &panel, SharedDialog &dialog, const QString &appFolder,
                            QObject *parent);
 
     // The picture a field names, resolved against the current directory, or "notfound.jpg".
@@ -42,6 +42,6 @@ private:
     void browseInto(FieldEdit *target, const QString &title, DialogUse use);
 
     EditorPanel m_panel;
-    CommonDialog &m_dialog;
+    SharedDialog &m_dialog;
     QString m_appFolder;
 };

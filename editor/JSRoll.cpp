@@ -8,7 +8,7 @@
 #include "colour/ColourController.h"
 #include "colour/ColourPanel.h"
 #include "data/Artwork.h"
-#include "desktop/CommonDialog.h"
+#include "desktop/SharedDialog.h"
 #include "editor/ButtonListView.h"
 #include "editor/EditorPanel.h"
 #include "editor/FieldEditingController.h"
@@ -18,8 +18,8 @@
 #include "editor/ListOperationsController.h"
 #include "editor/PageOptionControls.h"
 #include "files/FolderWatch.h"
-#include "generator/GenerationController.h"
-#include "generator/GenerationPanel.h"
+#include "live/GenerationController.h"
+#include "live/GenerationPanel.h"
 #include "model/MenuModel.h"
 #include "pong/PongController.h"
 #include "scheme/SchemeController.h"
@@ -73,6 +73,7 @@ struct JSRoll::Parts {
         const auto follow = [this](auto signal) {
             QObject::connect(&model, signal, &generation, &GenerationController::descriptionChanged);
             QObject::connect(&model, signal, &lookAhead, &LookAhead::descriptionChanged);
+            QObject::connect(&model, signal, &scheme, &SchemeController::descriptionChanged);
         };
         follow(&MenuModel::buttonAppended);
         follow(&MenuModel::buttonRemoved);
@@ -83,6 +84,7 @@ struct JSRoll::Parts {
         pageOptions.whenChanged(&generation, [this] {
             generation.descriptionChanged();
             lookAhead.descriptionChanged();
+            scheme.descriptionChanged();
         });
     }
 
@@ -105,7 +107,7 @@ struct JSRoll::Parts {
     JSRoll &window;
     DesktopServices &services;
     // The window's one dialog object, shared by the picture and scheme dialogs.
-    CommonDialog CommonDialog1;
+    SharedDialog CommonDialog1;
     MenuModel &model;
     // The shell's grounds and frames lie beneath the other panels' pictures.
     ShellPanel shellPanel;
@@ -129,8 +131,7 @@ struct JSRoll::Parts {
 JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("JSRoll"));
-    setWindowTitle(QStringLiteral("Zelkor v.2.0 by ") + QString::fromUtf8(BuildSettings::MakerEmail) +
-                   QStringLiteral(" - ") + QString::fromUtf8(BuildSettings::MakerSite));
+    setWindowTitle(caption());
     giveFixedSingleBorder(this, QSize(twipsToPixels(8490), twipsToPixels(6135)));
     QFont small = font();
     small.setPointSizeF(8.0);
@@ -139,11 +140,12 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
     // Creation order is stacking order: what is made later lies above.
     createBackground();
     m_parts = std::make_unique<Parts>(*this, services, appFolder);
+    connect(&m_parts->scheme, &SchemeController::schemeStateChanged, this, &JSRoll::showSchemeInTitle);
     connect(&m_parts->scheme, &SchemeController::schemeShown, this,
             [this] { m_parts->editorPanel.Normal_Button->setFocus(Qt::OtherFocusReason); });
     setTabOrderDown();
     new FileDrops(this, m_parts->CommonDialog1, m_parts->model);
-    installKeys(this);
+    installKeys(this, {{QStringLiteral("saveInPlace"), [this] { m_parts->scheme.saveInPlace(); }}});
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -154,6 +156,23 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
 }
 
 JSRoll::~JSRoll() = default;
+
+QString JSRoll::caption()
+{
+    return QStringLiteral("Zelkor v.2.0 by ") + QString::fromUtf8(BuildSettings::MakerEmail) +
+           QStringLiteral(" - ") + QString::fromUtf8(BuildSettings::MakerSite);
+}
+
+void JSRoll::showSchemeInTitle()
+{
+    const QString name = m_parts->scheme.schemeName();
+    if (name.isEmpty()) {
+        setWindowTitle(caption());
+        return;
+    }
+    const QString mark = m_parts->scheme.unsaved() ? QStringLiteral("*") : QString();
+    setWindowTitle(name + mark + QStringLiteral(" \u2013 ") + caption());
+}
 
 void JSRoll::createBackground()
 {
@@ -186,9 +205,9 @@ void JSRoll::setTabOrderDown()
                                  e.Frm_Frames[0],
                                  e.Frm_Frames[1],
                                  e.Frm_Frames[2],
-                                 m_parts->generationPanel.Modern_Pages,
+                                 m_parts->generationPanel.modernPagesToggle,
                                  e.Btn_Bg_Image,
-                                 m_parts->colourPanel.Colours_Dialog,
+                                 m_parts->colourPanel.colourWindowButton,
                                  e.No_On_Click,
                                  e.No_Highlight,
                                  e.No_Status_Bar,

@@ -9,7 +9,13 @@
 const QList<KeyBinding> &keyTable()
 {
     static const QList<KeyBinding> table{
-        {{QKeySequence(Qt::CTRL | Qt::Key_S)}, "Ctrl+S", "Img_SaveScheme", {"Img_SaveScheme"}, {}},
+        // The picture's click always asks for a name.
+        {{QKeySequence(Qt::CTRL | Qt::Key_S)},
+         "Ctrl+S saves in place, Ctrl+Shift+S asks for a name",
+         "saveInPlace",
+         {"Img_SaveScheme"},
+         {}},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, "Ctrl+Shift+S", "Img_SaveScheme", {}, {}},
         {{QKeySequence(Qt::CTRL | Qt::Key_O)}, "Ctrl+O", "Img_OpenScheme", {"Img_OpenScheme"}, {}},
         {{QKeySequence(Qt::Key_F5)}, "F5", "Img_Clipboard", {"Img_Clipboard"}, {}},
         // The write-code and help pictures' twins take the clicks once the pointer has shown them.
@@ -32,7 +38,7 @@ const QList<KeyBinding> &keyTable()
     return table;
 }
 
-void installKeys(QWidget *window)
+void installKeys(QWidget *window, const QHash<QString, std::function<void()>> &verbs)
 {
     auto *list = window->findChild<QListWidget *>(QStringLiteral("List_buttons"));
     QStringList inList;
@@ -42,7 +48,10 @@ void installKeys(QWidget *window)
         auto *shortcut = new QShortcut(listKey ? static_cast<QWidget *>(list) : window);
         shortcut->setKeys(binding.keys);
         shortcut->setContext(listKey ? Qt::WidgetShortcut : Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, picture, &ClickablePicture::click);
+        if (const auto verb = verbs.find(binding.clicks); verb != verbs.end())
+            QObject::connect(shortcut, &QShortcut::activated, window, *verb);
+        else
+            QObject::connect(shortcut, &QShortcut::activated, picture, &ClickablePicture::click);
 
         const QString line =
             (listKey ? QStringLiteral("Shortcut in the list: ") : QStringLiteral("Shortcut: ")) +

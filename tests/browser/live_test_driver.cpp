@@ -7,7 +7,7 @@
 // Usage: zelkor_live_test_driver SCHEME.zlk X|2|3|4 [modern]
 #include "desktop/DesktopServices.h"
 #include "editor/JSRoll.h"
-#include "generator/GenerationController.h"
+#include "live/GenerationController.h"
 #include "tests/support/PrivateSettings.h"
 #include "widgets/FieldEdit.h"
 
@@ -111,7 +111,7 @@ int main(int argc, char *argv[])
     window.findChild<QPushButton *>(frameButtonNamed(argv[2]))->click();
     window.findChild<QPushButton *>(QStringLiteral("Modern_Pages"))->setChecked(argc == 4);
     window.show();
-    window.findChild<GenerationController *>()->Img_Clipboard_Click();
+    window.findChild<GenerationController *>()->runLiveTest();
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray received;

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "generator/PageNames.h"
-#include "generator/PageText.h"
-#include "model/MenuDescription.h"
-
-// The script block after the body line: preloaded images and the per-button functions.
-void appendRolloverScript(PageText &page, const MenuDescription &menu, const PageNames &names);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "files/Clock.h"
+#include "pages/GenerationRun.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class LiveTestServing;
+
+// The live-test pages of a description and the folder they go into.
+struct LivePages {
+    QString folder;
+    QList<PageFile> pages;
+};
+
+// Writes the live-test pages again once the description has been quiet for a while and tells the
+// open pages to reload: one write and one reload for a burst of changes, however long it lasts,
+// none when the pages come out as the folder holds them already.
+class LivePreview : public QObject
+{
+    Q_OBJECT
+public:
+    // The window's quiet after the last key: short enough to follow typing, long enough that a
+    // word typed makes one write.
+    static constexpr std::chrono::milliseconds TypingQuiet{100};
+    // WhileAPageFollows writes only while a page follows the server's event stream, and the
+    // change that came meanwhile once one does.
+    enum class When { Always, WhileAPageFollows };
+    // The pages as the description gives them now; none when it gives none (a scheme that
+    // cannot be read), which leaves the last ones.
+    using PagesSource = std::function<std::optional<LivePages>()>;
+
+    // Every change starts the quiet afresh; the pages are written once it has lasted quiet.
+    LivePreview(LiveTestServing &server, PagesSource pages, When when, std::chrono::milliseconds quiet,
+                Clock &clock = systemClock(), QObject *parent = nullptr);
+
+    // A change waits for the quiet.
+    bool isPending() const { return m_quiet->isActive(); }
+
+public slots:
+    void descriptionChanged();
+
+signals:
+    // After each write, or move to another folder: the folder the pages now come from, and the
+    // pages that could not be written.
+    void updated(const QString &folder, const QList<PageFailure> &failures);
+
+private:
+    void rewrite();
+
+    LiveTestServing &m_server;
+    PagesSource m_pages;
+    When m_when;
+    std::chrono::milliseconds m_quietPeriod;
+    std::unique_ptr<ClockTimer> m_quiet;
+    bool m_waitingForAPage = false;
+};

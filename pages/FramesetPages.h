@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pages/PageNames.h"
+#include "pages/PageText.h"
+#include "model/MenuDescription.h"
+
+// The frameset page that the user opens, and the companion pages of the other frames.
+PageText framesetPage(const MenuDescription &menu, const PageNames &names = {});
+PageText mainPage();
+PageText bannerPage();
+PageText bottomPage();
