@@ -49,7 +49,7 @@ private:
     QTcpSocket *m_socket;
     LiveTestServer &m_server;
     Listener &m_listener;
-    QTimer m_idle;
+    std::unique_ptr<ClockTimer> m_idle;
     QByteArray m_received;
     std::unique_ptr<QIODevice> m_body;
     qint64 m_left = 0; // bytes of the body still to send
@@ -162,10 +162,8 @@ LiveTestServer::Connection::Connection(QTcpSocket *socket, LiveTestServer &serve
     connect(socket, &QTcpSocket::readyRead, this, &Connection::readRequests);
     connect(socket, &QTcpSocket::bytesWritten, this, &Connection::sendMore);
     connect(socket, &QTcpSocket::disconnected, this, &Connection::ended);
-    m_idle.setSingleShot(true);
-    m_idle.setInterval(IdleTimeoutMs);
-    connect(&m_idle, &QTimer::timeout, this, &Connection::drop);
-    m_idle.start();
+    m_idle = server.m_clock.timer([this] { drop(); });
+    m_idle->start(IdleTimeout);
 }
 
 void LiveTestServer::Connection::drop()
@@ -178,7 +176,7 @@ void LiveTestServer::Connection::ended()
 {
     if (std::exchange(m_ended, true))
         return;
-    m_idle.stop();
+    m_idle->stop();
     m_listener.forget(this);
     deleteLater();
 }
@@ -271,7 +269,7 @@ void LiveTestServer::Connection::endEventStream()
     sendEvent("stop");
     m_closing = true;
     m_socket->disconnectFromHost();
-    m_idle.start();
+    m_idle->start(IdleTimeout);
 }
 
 void LiveTestServer::Connection::refuse(int status)
@@ -280,7 +278,7 @@ void LiveTestServer::Connection::refuse(int status)
     m_socket->write(statusLine(status) + "\r\nContent-Length: 0\r\n" + GuardHeaders +
                     "Connection: close\r\n\r\n");
     m_socket->disconnectFromHost();
-    m_idle.start();
+    m_idle->start(IdleTimeout);
 }
 
 void LiveTestServer::Connection::sendMore()
@@ -288,12 +286,12 @@ void LiveTestServer::Connection::sendMore()
     if (m_streaming && !m_closing) {
         // Only a page that leaves its events untaken is idle.
         if (m_socket->bytesToWrite() > 0)
-            m_idle.start();
+            m_idle->start(IdleTimeout);
         else
-            m_idle.stop();
+            m_idle->stop();
         return;
     }
-    m_idle.start();
+    m_idle->start(IdleTimeout);
     while (m_sending && m_socket->bytesToWrite() < PieceSize) {
         if (m_left == 0)
             return answered();
@@ -319,7 +317,7 @@ void LiveTestServer::Connection::answered()
     QTimer::singleShot(0, this, &Connection::readRequests);
 }
 
-LiveTestServer::LiveTestServer(QObject *parent) : QObject(parent) {}
+LiveTestServer::LiveTestServer(QObject *parent, Clock &clock) : QObject(parent), m_clock(clock) {}
 
 LiveTestServer::~LiveTestServer()
 {

@@ -4,6 +4,7 @@
 #include "tests/support/EventStreamClient.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/FrameLayoutButton.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "widgets/ClickablePicture.h"
@@ -36,7 +37,7 @@ struct Reply {
     QByteArray extra; // anything after the announced body
 };
 
-constexpr int Patience = 3 * LiveTestServer::IdleTimeoutMs;
+constexpr int Patience = 15000;
 
 // Splits what a connection received into the first answer and whatever follows it.
 Reply parse(const QByteArray &received, bool head)
@@ -187,7 +188,8 @@ protected:
 
     QTemporaryDir outer;
     QString site;
-    LiveTestServer server{nullptr};
+    ManualClock clock;
+    LiveTestServer server{nullptr, clock};
     quint16 port = 0;
     QString prefix;
 };
@@ -376,6 +378,13 @@ TEST_F(LiveTestServerTest, IdleConnectionsAreClosed)
     partial.write("GET " + under("~index.htm").toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n");
     EXPECT_EQ(kept.ask(under("~index.htm")).status, 200);
 
+    // Just before the timeout every connection stands: a request's round trip shows the server
+    // has had its turn.
+    clock.advance(LiveTestServer::IdleTimeout - std::chrono::milliseconds(1));
+    EXPECT_EQ(send(port, get(under("~index.htm"))).status, 200);
+    EXPECT_EQ(silent.state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(kept.socket.state(), QAbstractSocket::ConnectedState);
+    clock.advance(std::chrono::milliseconds(1));
     EXPECT_TRUE(closedByServer(silent));
     EXPECT_TRUE(closedByServer(partial));
     EXPECT_TRUE(closedByServer(kept.socket));
@@ -466,6 +475,8 @@ TEST_F(LiveTestServerTest, EventStreamOutlastsIdleConnectionsAndTheLimit)
 
     QTcpSocket silent;
     ASSERT_TRUE(connectTo(silent, port));
+    ASSERT_EQ(send(port, get(under("~index.htm"))).status, 200);
+    clock.advance(LiveTestServer::IdleTimeout);
     EXPECT_TRUE(closedByServer(silent));
     EXPECT_TRUE(stream.isOpen());
 
