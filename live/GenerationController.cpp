@@ -2,12 +2,14 @@
 
 #include "desktop/DesktopServices.h"
 #include "files/FileExists.h"
-#include "pages/GenerationRun.h"
 #include "live/LivePreview.h"
+#include "live/LiveTestFiles.h"
 #include "live/LiveTestServing.h"
-#include "pages/PageStyleSetting.h"
 #include "live/PagesFolderTip.h"
+#include "live/StopSignals.h"
 #include "model/PageOptions.h"
+#include "pages/GenerationRun.h"
+#include "pages/PageStyleSetting.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/TipLines.h"
 
@@ -39,8 +41,8 @@ void GenerationController::endLiveTests()
 {
     if (m_liveTestServer)
         m_liveTestServer->stop();
-    for (ScratchPages &pages : m_liveTestPages)
-        pages.remove();
+    for (const std::unique_ptr<ScratchPages> &pages : m_liveTestPages)
+        pages->remove();
     m_liveTestPages.clear();
 }
 
@@ -62,11 +64,17 @@ bool GenerationController::runGeneration(bool liveTest)
             return false;
     }
 
+    QString refusal;
+    ScratchPages *scratch = liveTest ? scratchPagesIn(QDir::currentPath(), &refusal) : nullptr;
+    if (liveTest && !scratch) {
+        m_services.messageBox(m_mainWindow, refusal, MessageButtons::Ok);
+        return false;
+    }
     const QList<PageFile> pages = generatedPages(describeMenu(m_model, m_options), liveTest, m_pagesStyle);
     const QList<PageFailure> failures = writePages(QString(), pages);
 
-    if (liveTest && failures.isEmpty())
-        liveTestPagesWritten(QDir::currentPath(), pages);
+    if (scratch && failures.isEmpty())
+        scratch->written(pages);
 
     if (!failures.isEmpty())
         m_services.messageBox(m_mainWindow, failureReport(failures), MessageButtons::Ok);
@@ -88,11 +96,27 @@ void GenerationController::descriptionChanged()
         m_livePreview->descriptionChanged();
 }
 
-void GenerationController::liveTestPagesWritten(const QString &folder, const QList<PageFile> &pages)
+ScratchPages *GenerationController::scratchPagesIn(const QString &folder, QString *refusal)
 {
-    const auto known = std::find_if(m_liveTestPages.begin(), m_liveTestPages.end(),
-                                    [&](const ScratchPages &scratch) { return scratch.folder() == folder; });
-    (known != m_liveTestPages.end() ? *known : m_liveTestPages.emplace_back(folder)).written(pages);
+    const auto known = std::find_if(
+        m_liveTestPages.begin(), m_liveTestPages.end(),
+        [&](const std::unique_ptr<ScratchPages> &scratch) { return scratch->folder() == folder; });
+    if (known != m_liveTestPages.end())
+        return known->get();
+    if (!m_stopSignals) {
+        m_stopSignals = new StopSignals(this);
+        connect(m_stopSignals, &StopSignals::received, this, [this](int signal) {
+            endLiveTests();
+            StopSignals::dieOf(signal);
+        });
+    }
+    auto claimed = std::make_unique<ScratchPages>(folder);
+    if (!claimed->isClaimed()) {
+        if (refusal)
+            *refusal = scratchPagesHeldMessage(*claimed);
+        return nullptr;
+    }
+    return m_liveTestPages.emplace_back(std::move(claimed)).get();
 }
 
 void GenerationController::runLiveTest()
@@ -109,20 +133,26 @@ QString GenerationController::liveTestAddress()
         if (!m_liveTestServer)
             return entryPageName(true);
         auto latest = std::make_shared<QList<PageFile>>();
-        const auto pages = [this, latest] {
+        const auto pages = [this, latest]() -> std::optional<LivePages> {
+            if (!scratchPagesIn(QDir::currentPath()))
+                return std::nullopt;
             *latest = generatedPages(describeMenu(m_model, m_options), true, m_pagesStyle);
-            return std::optional<LivePages>({QDir::currentPath(), *latest});
+            return LivePages{QDir::currentPath(), *latest};
         };
         m_livePreview = new LivePreview(*m_liveTestServer, pages, LivePreview::When::WhileAPageFollows,
                                         LivePreview::TypingQuiet, systemClock(), this);
         connect(m_livePreview, &LivePreview::updated, this,
                 [this, latest](const QString &folder, const QList<PageFailure> &failures) {
-                    if (failures.isEmpty())
-                        liveTestPagesWritten(folder, *latest);
+                    if (ScratchPages *scratch = scratchPagesIn(folder); scratch && failures.isEmpty())
+                        scratch->written(*latest);
                 });
     }
     if (!m_liveTestServer->start())
         return entryPageName(true);
     m_liveTestServer->serveFolder(QDir::currentPath());
-    return m_liveTestServer->openingPage(entryPageName(true));
+    const QString opening = m_liveTestServer->openingPage(entryPageName(true));
+    // The forwarding page holds the secret address: one left by a kill goes with the others.
+    if (ScratchPages *scratch = scratchPagesIn(QDir::currentPath()))
+        scratch->writtenFile(QString::fromLatin1(ForwardingPageName));
+    return opening;
 }

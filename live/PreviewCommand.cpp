@@ -1,9 +1,10 @@
 #include "live/PreviewCommand.h"
 
-#include "desktop/DesktopOpen.h"
 #include "cli/SchemeCommandLine.h"
+#include "desktop/DesktopOpen.h"
 #include "files/SaveWatch.h"
 #include "live/LivePreview.h"
+#include "live/LiveTestFiles.h"
 #include "live/LiveTestServer.h"
 #include "live/ScratchPages.h"
 #include "live/StopSignals.h"
@@ -77,6 +78,10 @@ int runPreviewCommand(const QStringList &arguments, QTextStream &out, QTextStrea
     if (!latest)
         return 1;
     ScratchPages scratch(folder);
+    if (!scratch.isClaimed()) {
+        err << "zelkor preview: " << scratchPagesHeldMessage(scratch) << "\n";
+        return 1;
+    }
     const StopSignals stops;
     LiveTestServer server(nullptr);
     server.serveFolder(folder);
@@ -97,7 +102,10 @@ int runPreviewCommand(const QStringList &arguments, QTextStream &out, QTextStrea
     out.flush();
     err << "zelkor preview: following " << options.schemePath << "; Ctrl+C stops\n";
     err.flush();
-    if (options.open && !openFromCommandLine(server.openingPage(entryPage))) {
+    const QString opening = options.open ? server.openingPage(entryPage) : QString();
+    // The forwarding page holds the secret address: one left by a kill goes with the others.
+    scratch.writtenFile(QString::fromLatin1(ForwardingPageName));
+    if (options.open && !openFromCommandLine(opening)) {
         err << "zelkor preview: cannot start the browser (xdg-open); open the address above\n";
         err.flush();
     }

@@ -3,6 +3,7 @@
 #include "colour/ColourController.h"
 #include "editor/JSRoll.h"
 #include "live/LiveTestFiles.h"
+#include "live/ScratchPages.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FindControl.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 QStringList filesIn(const QString &folder)
@@ -437,4 +439,33 @@ TEST_F(GenerationRunTest, LinksAreAskedAboutAndReported)
     window.show();
     window.close();
     EXPECT_TRUE(QFileInfo(path("~index.htm")).isSymLink()) << "not ours to delete";
+}
+
+// A live test of a folder whose scratch pages another process holds says so and writes nothing;
+// once they are free, it writes them, and the window holds them until it closes.
+TEST_F(GenerationRunTest, LiveTestOfAFolderAnotherHoldsRefuses)
+{
+    auto other = std::make_unique<ScratchPages>(dir.path());
+    ASSERT_TRUE(other->isClaimed());
+    writeAnyway();
+    click("Img_Clipboard");
+    ASSERT_EQ(services.messageTexts().size(), 1);
+    EXPECT_TRUE(services.messageTexts().first().startsWith("The live-test pages of " + dir.path() +
+                                                           " are another Zelkor's (process "))
+        << services.messageTexts().first().toStdString();
+    EXPECT_FALSE(QFile::exists(path("~index.htm")));
+    EXPECT_TRUE(services.openedItems().isEmpty());
+
+    other->remove();
+    other.reset();
+    services.clear();
+    writeAnyway();
+    click("Img_Clipboard");
+    EXPECT_TRUE(services.messageTexts().isEmpty());
+    EXPECT_TRUE(QFile::exists(path("~index.htm")));
+    EXPECT_FALSE(ScratchPages(dir.path()).isClaimed());
+    window.show();
+    window.close();
+    EXPECT_TRUE(ScratchPages(dir.path()).isClaimed());
+    EXPECT_FALSE(QFile::exists(path("~index.htm")));
 }
