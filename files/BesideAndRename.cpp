@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,14 +28,56 @@ QByteArray temporaryBeside(const QByteArray &name, bool fixed)
     return temporary + ".new";
 }
 
+// One of this page's own names beside it: the fixed one, or the fixed one with 16 hexadecimal
+// digits.
+bool isTemporaryOf(const QByteArray &entry, const QByteArray &name)
+{
+    const QByteArray fixed = temporaryBeside(name, true);
+    if (entry == fixed)
+        return true;
+    const QByteArray start = '.' + name + '.';
+    if (entry.size() != start.size() + 16 + 4 || !entry.startsWith(start) || !entry.endsWith(".new"))
+        return false;
+    const QByteArray digits = entry.mid(start.size(), 16);
+    return std::all_of(digits.begin(), digits.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// The page's own temporary files that a writer killed half way left, older than a minute: a
+// younger one may be another writer's at work. Looked for only when the fixed name is taken.
+void removeLeftovers(int folder, const QByteArray &name)
+{
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *entries = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (!entries) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    const time_t aMinuteAgo = ::time(nullptr) - 60;
+    while (const dirent *entry = ::readdir(entries)) {
+        struct stat status = {};
+        if (isTemporaryOf(entry->d_name, name) &&
+            ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+            status.st_mtime < aMinuteAgo)
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
 int createBeside(int folder, const QByteArray &name, mode_t mode, QByteArray &temporary)
 {
     int fd = -1;
+    bool leftoversRemoved = false;
     for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
         temporary = temporaryBeside(name, attempt == 0);
         fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST)
             break;
+        if (fd < 0 && attempt == 0 && !std::exchange(leftoversRemoved, true)) {
+            removeLeftovers(folder, name);
+            fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        }
     }
     return fd;
 }
