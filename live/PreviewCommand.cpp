@@ -11,6 +11,7 @@
 #include "scheme/SchemeFile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -50,15 +51,40 @@ std::variant<PreviewOptions, int> parseOptions(const QStringList &arguments, QTe
                           !command.isSet(noOpenOption)};
 }
 
-// The live-test pages of the scheme as it is on disk now; none, said on err, when it cannot be read.
-std::optional<LivePages> pagesOf(const PreviewOptions &options, const QString &folder, QTextStream &err)
+// The lines of a file, the last one counted whether or not it ends.
+int linesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    return int(bytes.count('\n')) + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1);
+}
+
+// The live-test pages of the scheme as it is on disk now; none, said on err, when it cannot be
+// read, or when it reads as no button at all while the last one read had buttons (a save caught
+// half way, a slip in an editor), so that the last good pages stay.
+std::optional<LivePages> pagesOf(const PreviewOptions &options, const QString &folder, bool &hadButtons,
+                                 QTextStream &err)
 {
     const SchemeReadResult scheme = readSchemeFile(options.schemePath);
-    if (!scheme.content) {
-        err << "zelkor preview: " << scheme.error << "\n";
+    const auto said = [&err](const QString &line) {
+        err << "zelkor preview: " << line << "\n";
         err.flush();
+    };
+    if (!scheme.content) {
+        said(scheme.error);
         return std::nullopt;
     }
+    if (scheme.content->buttons.isEmpty() && hadButtons) {
+        said(QStringLiteral("%1: no button read (the file ends at line %2); the last good page stays")
+                 .arg(options.schemePath)
+                 .arg(linesOf(options.schemePath)));
+        return std::nullopt;
+    }
+    hadButtons = !scheme.content->buttons.isEmpty();
+    if (scheme.content->buttonsLeftOut > 0)
+        said(buttonsLeftOutMessage(options.schemePath, scheme.content->buttonsLeftOut));
     MenuDescription menu = descriptionFromScheme(*scheme.content);
     menu.layout = options.layout;
     return LivePages{folder, generatedPages(menu, true, options.style, folder)};
@@ -74,7 +100,8 @@ int runPreviewCommand(const QStringList &arguments, QTextStream &out, QTextStrea
     const PreviewOptions &options = std::get<PreviewOptions>(parsed);
 
     const QString folder = QFileInfo(options.schemePath).absolutePath();
-    std::optional<LivePages> latest = pagesOf(options, folder, err);
+    bool hadButtons = false;
+    std::optional<LivePages> latest = pagesOf(options, folder, hadButtons, err);
     if (!latest)
         return 1;
     ScratchPages scratch(folder);
@@ -113,8 +140,10 @@ int runPreviewCommand(const QStringList &arguments, QTextStream &out, QTextStrea
     LivePreview preview(
         server,
         [&] {
-            latest = pagesOf(options, folder, err);
-            return latest;
+            std::optional<LivePages> read = pagesOf(options, folder, hadButtons, err);
+            if (read)
+                latest = read;
+            return read;
         },
         LivePreview::When::Always, OneSave);
     QObject::connect(&preview, &LivePreview::updated,

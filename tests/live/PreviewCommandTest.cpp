@@ -52,7 +52,6 @@ public:
                             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
     {
         m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(TestFolders::binaryDir() + "/zelkor", QStringList{"preview"} + arguments);
         if (!QTest::qWaitFor(
                 [this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
@@ -67,6 +66,12 @@ public:
     }
     quint16 port() const { return quint16(address.port()); }
     qint64 pid() const { return m_process.processId(); }
+    // What it has said on stderr so far.
+    QString errors()
+    {
+        m_errors += QString::fromUtf8(m_process.readAllStandardError());
+        return m_errors;
+    }
     QString under(const QString &name) const { return address.path().replace("~index.htm", name); }
     // Sends the signal and waits for the end; the process ends by that signal.
     bool stopWith(int signal)
@@ -80,6 +85,7 @@ public:
 
 private:
     QProcess m_process;
+    QString m_errors;
 };
 
 class PreviewCommandTest : public ::testing::Test
@@ -315,4 +321,40 @@ TEST_F(PreviewCommandTest, TheWindowEndedByASignalRemovesItsScratchPages)
         EXPECT_EQ(window.exitCode(), signal);
         EXPECT_EQ(everyFileIn(here.path()), QStringList{"menu.zlk"}) << signal;
     }
+}
+
+// A save cut short, read as no button while the last scheme had some, is said in one line and
+// keeps the last good pages until the file reads as a menu again; past 51 buttons the preview
+// says what generate says.
+TEST_F(PreviewCommandTest, ASchemeCutShortKeepsTheLastGoodPages)
+{
+    PreviewProcess preview({"--no-open", scheme});
+    ASSERT_TRUE(preview.address.isValid());
+    EventStreamClient page;
+    ASSERT_TRUE(page.open(preview.port(), preview.under(EventStreamName)));
+    const QByteArray good = readAll(folder.filePath("~index.htm"));
+    ASSERT_TRUE(good.contains("home.htm"));
+
+    const QByteArray whole = schemeLinkingTo("news.htm");
+    const QByteArray cut = whole.left(whole.indexOf('\n', whole.indexOf('\n') + 1) + 1);
+    writeFile(scheme, cut);
+    const QString line = "zelkor preview: " + scheme +
+                         ": no button read (the file ends at line 2); the last good page stays\n";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.errors().contains(line); }, Patience))
+        << preview.errors().toStdString();
+    EXPECT_EQ(readAll(folder.filePath("~index.htm")), good);
+    EXPECT_EQ(page.events("reload"), 0);
+
+    writeFile(scheme, whole);
+    ASSERT_TRUE(page.waitForEvents("reload", 1));
+    EXPECT_TRUE(readAll(folder.filePath("~index.htm")).contains("news.htm"));
+    EXPECT_EQ(preview.errors().count(line), 1);
+
+    MenuDescription many;
+    for (int k = 0; k < 53; ++k)
+        many.names << QStringLiteral("b%1").arg(k);
+    writeFile(scheme, writeScheme(many));
+    ASSERT_TRUE(page.waitForEvents("reload", 2));
+    EXPECT_TRUE(preview.errors().contains("zelkor preview: " + buttonsLeftOutMessage(scheme, 2) + "\n"))
+        << preview.errors().toStdString();
 }
