@@ -28,7 +28,7 @@ public:
     {
         return m_served && !m_sending && !m_streaming && !m_closing && m_received.isEmpty();
     }
-    void sendEvent(const QByteArray &name);
+    void sendEvent(const QByteArray &name, const QByteArray &data);
     // Tells the page to stop following, so that it does not come back, and closes.
     void endEventStream();
     void drop();
@@ -258,15 +258,15 @@ void LiveTestServer::Connection::startEventStream()
     m_listener.eventStreamStarted();
 }
 
-void LiveTestServer::Connection::sendEvent(const QByteArray &name)
+void LiveTestServer::Connection::sendEvent(const QByteArray &name, const QByteArray &data)
 {
-    m_socket->write("event: " + name + "\ndata: " + name + "\n\n");
+    m_socket->write("event: " + name + "\ndata: " + data + "\n\n");
     sendMore();
 }
 
 void LiveTestServer::Connection::endEventStream()
 {
-    sendEvent("stop");
+    sendEvent("stop", "stop");
     m_closing = true;
     m_socket->disconnectFromHost();
     m_idle->start(IdleTimeout);
@@ -355,7 +355,17 @@ void LiveTestServer::pushReload()
     if (!m_listener)
         return;
     for (Connection *stream : m_listener->eventStreams())
-        stream->sendEvent("reload");
+        stream->sendEvent("reload", "reload");
+}
+
+void LiveTestServer::pushChanges(const QStringList &pages)
+{
+    if (!m_listener)
+        return;
+    // The pages' names hold no space, and the names of the folder's pages none either.
+    const QByteArray names = pages.join(u' ').toUtf8();
+    for (Connection *stream : m_listener->eventStreams())
+        stream->sendEvent("reload", names);
 }
 
 QUrl LiveTestServer::addressOf(const QString &fileName) const

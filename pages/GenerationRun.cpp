@@ -9,45 +9,67 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 QString entryPageName(bool liveTest)
 {
     return liveTest ? QStringLiteral("~index.htm") : QStringLiteral("index.htm");
 }
 
-namespace {
-// The page the user opens. The modern page holds the menu in every layout; the classic menu page
-// is "contents.htm" inside a frameset.
-PageText entryPage(const MenuDescription &menu, PageStyle style, const QString &folder,
-                   const PageNames &names)
+QStringList pageNames(FrameLayout layout, bool liveTest, PageStyle style)
 {
-    if (style == PageStyle::Modern)
-        return modernMenuPage(menu, PictureFolder(folder), names);
-    return menu.framed() ? framesetPage(menu, names) : menuPage(menu, names);
+    const bool framed = layout != FrameLayout::NoFrames;
+    const PageNames classic;
+    QStringList names;
+    if (framed && style == PageStyle::Classic)
+        names << classic.contents;
+    names << classic.entry;
+    if (framed)
+        names << classic.main;
+    if (layout == FrameLayout::ThreeFrames || layout == FrameLayout::FourFrames)
+        names << classic.banner;
+    if (layout == FrameLayout::FourFrames)
+        names << classic.bottom;
+    if (liveTest)
+        std::transform(names.begin(), names.end(), names.begin(), scratchName);
+    return names;
+}
+
+namespace {
+// One page of the run by its classic name, written under the name names gives it. The modern
+// page holds the menu in every layout; the classic menu page is "contents.htm" inside a frameset.
+// The companion pages of a normal run hold the user's own content once they exist.
+PageFile page(const QString &classic, const PageNames &names, const MenuDescription &menu, bool liveTest,
+              PageStyle style, const QString &folder)
+{
+    const bool modern = style == PageStyle::Modern;
+    const QString name = names.of(classic);
+    if (classic == PageNames().entry) {
+        if (modern)
+            return {name, modernMenuPage(menu, PictureFolder(folder), names).bytes()};
+        return {name, (menu.framed() ? framesetPage(menu, names) : menuPage(menu, names)).bytes()};
+    }
+    if (classic == PageNames().contents)
+        return {name, menuPage(menu, names).bytes()};
+    if (classic == PageNames().main)
+        return {name, (modern ? modernMainPage() : mainPage()).bytes(), !liveTest};
+    if (classic == PageNames().banner)
+        return {name, (modern ? modernBannerPage() : bannerPage()).bytes(), !liveTest};
+    return {name, (modern ? modernBottomPage() : bottomPage()).bytes(), !liveTest};
 }
 } // namespace
 
 QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest, PageStyle style,
                                const QString &folder)
 {
-    const bool modern = style == PageStyle::Modern;
     const PageNames names = liveTest ? liveTestPageNames(folder) : PageNames();
     QList<PageFile> pages;
-    if (menu.framed() && !modern)
-        pages << PageFile{names.contents, menuPage(menu, names).bytes()};
-    pages << PageFile{names.entry, entryPage(menu, style, folder, names).bytes()};
-    if (!menu.framed())
-        return pages;
-
-    // A live test names the user's companion pages and makes only those under scratch names.
-    const auto companion = [&](const QString &name, const PageText &page) {
-        if (!liveTest || name.startsWith(QLatin1Char('~')))
-            pages << PageFile{name, page.bytes(), !liveTest};
-    };
-    companion(names.main, modern ? modernMainPage() : mainPage());
-    if (menu.layout == FrameLayout::ThreeFrames || menu.layout == FrameLayout::FourFrames)
-        companion(names.banner, modern ? modernBannerPage() : bannerPage());
-    if (menu.layout == FrameLayout::FourFrames)
-        companion(names.bottom, modern ? modernBottomPage() : bottomPage());
+    for (const QString &classic : pageNames(menu.layout, false, style)) {
+        // A live test names the user's companion pages as they are and writes only those it makes.
+        if (liveTest && !names.of(classic).startsWith(QLatin1Char('~')))
+            continue;
+        pages << page(classic, names, menu, liveTest, style, folder);
+    }
     return pages;
 }
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct PageFile {
     QString name;
@@ -23,6 +24,10 @@ struct PageFailure {
 
 // "~index.htm" in a live test, "index.htm" otherwise.
 QString entryPageName(bool liveTest);
+
+// The names of the pages a run writes for that layout, in the order it writes them; a live test's
+// under their scratch names, where it writes a companion page the folder holds under none.
+QStringList pageNames(FrameLayout layout, bool liveTest, PageStyle style = PageStyle::Classic);
 
 // Every page of the menu, in the order they are written. The modern pages read the headers of the
 // pictures they name in folder (empty: the current directory), where the pages are written. A

@@ -3,6 +3,17 @@
 #include <QDir>
 #include <QFileInfo>
 
+QString PageNames::of(const QString &classic) const
+{
+    const PageNames defaults;
+    return classic == defaults.entry      ? entry
+           : classic == defaults.contents ? contents
+           : classic == defaults.main     ? main
+           : classic == defaults.banner   ? banner
+           : classic == defaults.bottom   ? bottom
+                                          : classic;
+}
+
 QString scratchName(const QString &name)
 {
     return QLatin1Char('~') + name;

@@ -12,6 +12,9 @@ struct PageNames {
     QString main = QStringLiteral("main.htm");
     QString banner = QStringLiteral("banner.htm");
     QString bottom = QStringLiteral("bottom.htm");
+
+    // The name of the page that is classic by default.
+    QString of(const QString &classic) const;
 };
 
 // "~NAME": a page of a live test or a preview, which no write of the code replaces or removes.

@@ -16,7 +16,7 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 sources=(
-  scheme/SchemeReader.cpp scheme/SchemeWriter.cpp scheme/SchemeFields.cpp scheme/SchemeText.cpp
+  scheme/SchemeReader.cpp scheme/SchemeWriter.cpp scheme/SchemeFields.cpp scheme/SchemeText.cpp files/ReadableFile.cpp
   model/ButtonTable.cpp tests/scheme/fuzz/SchemeReaderFuzz.cpp
 )
 mkdir -p "$work_dir/corpus"
