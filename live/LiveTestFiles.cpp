@@ -37,15 +37,17 @@ bool isPlainName(QStringView segment)
     return !segment.isEmpty() && !segment.startsWith(QLatin1Char('.')) && !segment.contains(QChar(0));
 }
 
+// Judged by its first UTF8CheckBytes: a page of any size costs one read, and a character cut at
+// their end still counts as whole.
 bool isUtf8(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    const QByteArray start = file.read(UTF8CheckBytes);
     QStringDecoder decode(QStringConverter::Utf8);
-    // The decoder decodes only what is turned into a QString.
-    while (!file.atEnd() && !decode.hasError())
-        static_cast<void>(QString(decode(file.read(64 * 1024))));
+    // The decoder decodes only what is turned into a QString; a cut character waits in its state.
+    static_cast<void>(QString(decode(start)));
     return !decode.hasError() && file.error() == QFileDevice::NoError;
 }
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <optional>
 
+// How much of a page tells whether it is in UTF-8.
+inline constexpr qint64 UTF8CheckBytes = 64 * 1024;
+
 // A file that a live-test request may read, and the type it is sent as.
 struct ServedFile {
     QString path;
@@ -15,7 +18,7 @@ struct ServedFile {
 // The file that urlPath (decoded, such as "/<prefix>/~index.htm") names: only a regular file
 // inside folder, symbolic links resolved, under the secret prefix, with no name on the way
 // that starts with a dot, of a type that menu pages use (htm, html, gif, jpg, jpeg, png, css,
-// js). A page that is valid UTF-8 is sent with that charset. Anything else names none.
+// js). A page whose first UTF8CheckBytes are valid UTF-8 is sent with that charset. Anything else names none.
 std::optional<ServedFile> servedFile(const QString &folder, const QString &prefix, const QString &urlPath);
 
 // The scratch page, beside "~index.htm", that sends the browser on to the served address.

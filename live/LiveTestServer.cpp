@@ -35,8 +35,9 @@ public:
 
 private:
     static constexpr qint64 PieceSize = 64 * 1024;
-    // A larger page goes out as it is, without the reload script, rather than whole in memory.
-    static constexpr qint64 MaxScriptedPageBytes = 16 * 1024 * 1024;
+    // A larger page goes out as it is, in pieces, without the reload script: reading it whole
+    // would hold every other request. The pages a menu opens as its top page are far smaller.
+    static constexpr qint64 MaxScriptedPageBytes = 1024 * 1024;
 
     void readRequests();
     void answer(const RequestHead &request);
