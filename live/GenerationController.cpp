@@ -4,7 +4,7 @@
 #include "files/FileExists.h"
 #include "live/LivePreview.h"
 #include "live/LiveTestFiles.h"
-#include "live/LiveTestServing.h"
+#include "live/LiveTestServer.h"
 #include "live/PagesFolderTip.h"
 #include "live/StopSignals.h"
 #include "model/PageOptions.h"
@@ -129,9 +129,7 @@ void GenerationController::runLiveTest()
 QString GenerationController::liveTestAddress()
 {
     if (!m_liveTestServer) {
-        m_liveTestServer = loadLiveTestServer(this);
-        if (!m_liveTestServer)
-            return entryPageName(true);
+        m_liveTestServer = new LiveTestServer(this);
         auto latest = std::make_shared<QList<PageFile>>();
         const auto pages = [this, latest]() -> std::optional<LivePages> {
             if (!scratchPagesIn(QDir::currentPath()))

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/MenuDescription.h"
 #include "pages/PageNames.h"
 #include "pages/PageStyle.h"
-#include "model/MenuDescription.h"
 
 #include <QByteArray>
 #include <QList>
