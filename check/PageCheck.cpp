@@ -189,7 +189,9 @@ private:
     {
         if (isBlank(text))
             return Issue{CheckSeverity::Warning,
-                         QStringLiteral("the link is empty: the button leads nowhere")};
+                         m_options.modern ? QStringLiteral("the link is empty: the button leads nowhere, and the "
+                                                           "modern page shows it as a picture that is no link")
+                                          : QStringLiteral("the link is empty: the button leads nowhere")};
         const auto named = [&] { return QStringLiteral("the link ") + quoted(text); };
         const PageReference reference = linkReference(text);
         if (reference.kind != ReferenceKind::Local)

@@ -12,5 +12,8 @@ void appendModernHeadStart(PageText &page, bool credited)
     page << QStringLiteral("<head>")
          << QStringLiteral("<meta charset=") + Q + QStringLiteral("utf-8") + Q + QStringLiteral(">")
          << QStringLiteral("<meta name=") + Q + QStringLiteral("viewport") + Q + QStringLiteral(" content=") +
-                Q + QStringLiteral("width=device-width, initial-scale=1") + Q + QStringLiteral(">");
+                Q + QStringLiteral("width=device-width, initial-scale=1") + Q + QStringLiteral(">")
+         // An icon that asks for nothing, so that no browser looks for /favicon.ico.
+         << QStringLiteral("<link rel=") + Q + QStringLiteral("icon") + Q + QStringLiteral(" href=") + Q +
+                QStringLiteral("data:,") + Q + QStringLiteral(">");
 }

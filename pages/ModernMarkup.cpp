@@ -61,14 +61,29 @@ std::optional<int> pixels(const QString &text)
     return int(std::lround(*value));
 }
 
-QString sizeAttributes(const ShownSize &size)
+// width and height, or with a prefix the attributes that hand them to the script.
+QString sizeAttributes(const ShownSize &size, const QString &prefix = QString())
 {
     QString out;
     if (size.width)
-        out += attribute(QStringLiteral("width"), QString::number(*size.width));
+        out += attribute(prefix + QStringLiteral("width"), QString::number(*size.width));
     if (size.height)
-        out += attribute(QStringLiteral("height"), QString::number(*size.height));
+        out += attribute(prefix + QStringLiteral("height"), QString::number(*size.height));
     return out;
+}
+
+ShownSize ownSize(const QString &name, const PictureFolder &pictures)
+{
+    const std::optional<QSize> own = pictures.pictureSize(name);
+    if (!own || !own->isValid())
+        return {};
+    return ShownSize{own->width(), own->height()};
+}
+
+// The size of a button's highlight picture, for the script to give the highlight as it swaps.
+QString highlightSizeAttributes(const QString &name, const PictureFolder &pictures)
+{
+    return sizeAttributes(ownSize(name, pictures), QStringLiteral("data-highlight-"));
 }
 
 // The button's name; a link needs one, so a blank name gives the button's number.
@@ -81,10 +96,16 @@ QString alternativeText(const MenuDescription &menu, int k)
 QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictures)
 {
     const ButtonEntry button = menu.table.entry(k - 1);
-    QString link = QStringLiteral("<li><a") +
-                   attribute(QStringLiteral("href"), htmlAttribute(urlText(button[ButtonField::Link_To])));
-    if (menu.framed())
-        link += attribute(QStringLiteral("target"), QStringLiteral("main"));
+    // A button without a link is no link (href="" would load the menu page itself, in main too),
+    // and no <a>, which a browser whose script listens to it calls a link.
+    const QString target = urlText(button[ButtonField::Link_To]);
+    const QString element = target.isEmpty() ? QStringLiteral("span") : QStringLiteral("a");
+    QString link = QStringLiteral("<li><") + element;
+    if (!target.isEmpty()) {
+        link += attribute(QStringLiteral("href"), htmlAttribute(target));
+        if (menu.framed())
+            link += attribute(QStringLiteral("target"), QStringLiteral("main"));
+    }
     const QString status = button[ButtonField::Status_Bar_Text];
     if (!menu.noStatusBar && !status.trimmed().isEmpty())
         link += attribute(QStringLiteral("title"), htmlAttribute(status));
@@ -93,20 +114,24 @@ QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictur
         link += stateAttributes(QStringLiteral("click"), sourcesOf(button[ButtonField::On_Click], pictures));
     if (!menu.noHighlight)
         link += stateAttributes(QStringLiteral("highlight"),
-                                sourcesOf(button[ButtonField::HighLight], pictures), true);
+                                sourcesOf(button[ButtonField::HighLight], pictures), true) +
+                highlightSizeAttributes(button[ButtonField::HighLight], pictures);
     return link + QStringLiteral("><img") +
            pictureAttributes(sourcesOf(button[ButtonField::Normal_Button], pictures)) +
            attribute(QStringLiteral("alt"), htmlAttribute(alternativeText(menu, k))) +
-           sizeAttributes(shownSize(button, pictures)) + QStringLiteral("></a></li>");
+           sizeAttributes(shownSize(button, pictures)) + QStringLiteral("></") + element + QStringLiteral("></li>");
 }
 
-// The first button's highlight until a button is entered; hidden while it names no picture.
+// The first button's highlight until a button is entered; hidden while it names no picture. Its
+// box is as tall as the tallest highlight, so that the buttons stay where they are.
 QString highlightLine(const MenuDescription &menu, const PictureFolder &pictures)
 {
-    const std::optional<Sources> sources = sourcesOf(menu.table.value(0, ButtonField::HighLight), pictures);
-    return QStringLiteral("<img class=") + Q + QStringLiteral("highlight") + Q + pictureAttributes(sources) +
-           attribute(QStringLiteral("alt"), QString()) + (sources ? QString() : QStringLiteral(" hidden")) +
-           QStringLiteral(">");
+    const QString name = menu.table.value(0, ButtonField::HighLight);
+    const std::optional<Sources> sources = sourcesOf(name, pictures);
+    return QStringLiteral("<div class=") + Q + QStringLiteral("lights") + Q + QStringLiteral("><img class=") + Q +
+           QStringLiteral("highlight") + Q + pictureAttributes(sources) + attribute(QStringLiteral("alt"), QString()) +
+           (sources ? sizeAttributes(ownSize(name, pictures)) : QString()) +
+           (sources ? QString() : QStringLiteral(" hidden")) + QStringLiteral("></div>");
 }
 } // namespace
 
@@ -115,10 +140,21 @@ ShownSize shownSize(const ButtonEntry &button, const PictureFolder &pictures)
     ShownSize size{pixels(button[ButtonField::Img_Width]), pixels(button[ButtonField::Img_Height])};
     if (size.width || size.height)
         return size;
-    const std::optional<QSize> own = pictures.pictureSize(button[ButtonField::Normal_Button]);
-    if (own && own->isValid())
-        return ShownSize{own->width(), own->height()};
-    return size;
+    const ShownSize own = ownSize(button[ButtonField::Normal_Button], pictures);
+    return own.width ? own : size;
+}
+
+std::optional<int> tallestHighlight(const MenuDescription &menu, const PictureFolder &pictures)
+{
+    std::optional<int> tallest;
+    for (int k = 1; k <= menu.buttonCount(); ++k) {
+        if (!ButtonTable::hasSlot(k - 1) || urlText(menu.table.value(k - 1, ButtonField::HighLight)).isEmpty())
+            continue;
+        const std::optional<int> height = ownSize(menu.table.value(k - 1, ButtonField::HighLight), pictures).height;
+        if (height && (!tallest || *height > *tallest))
+            tallest = height;
+    }
+    return tallest;
 }
 
 void appendModernMenu(PageText &page, const MenuDescription &menu, const PictureFolder &pictures)

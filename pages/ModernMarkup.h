@@ -15,6 +15,9 @@ struct ShownSize {
 };
 ShownSize shownSize(const ButtonEntry &button, const PictureFolder &pictures);
 
+// The height of the tallest highlight picture the menu names, when any has a size.
+std::optional<int> tallestHighlight(const MenuDescription &menu, const PictureFolder &pictures);
+
 // The menu region: a <nav> holding the highlight picture and a list of the buttons' links.
 // Each link holds the normal picture, and names its other pictures in data- attributes for the
 // rollover script.

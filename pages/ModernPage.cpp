@@ -61,8 +61,10 @@ void appendGrid(PageText &page, const MenuDescription &menu, const PictureFolder
 constexpr char16_t MenuStyle[] =
     uR"(.menu ul { display: flex; flex-direction: column; align-items: flex-start; margin: 0; padding: 0; list-style: none }
 .menu.horizontal ul { flex-direction: row; flex-wrap: wrap; align-items: flex-end }
-.menu a, .menu img { display: block }
+.menu li > *, .menu img { display: block }
 .menu [hidden] { display: none }
+.skip { position: absolute; left: 8px; top: 8px; z-index: 2; padding: 4px 8px; background: #FFFFFF; color: #000000 }
+.skip:not(:focus) { clip-path: inset(50%) }
 .menu a:focus-visible { position: relative; z-index: 1; outline: 2px solid #000000; outline-offset: 2px; box-shadow: 0 0 0 2px #FFFFFF })";
 
 void appendStyleSheet(PageText &page, const MenuDescription &menu, const PictureFolder &pictures)
@@ -74,13 +76,26 @@ void appendStyleSheet(PageText &page, const MenuDescription &menu, const Picture
         page << QStringLiteral("body { margin: 8px; color: #000000") + background(menu) +
                     QStringLiteral(" }");
     page.lines(MenuStyle);
+    if (const std::optional<int> tallest = tallestHighlight(menu, pictures); tallest && !menu.noHighlight)
+        page << QStringLiteral(".menu .lights { height: %1px }").arg(*tallest);
     page << QStringLiteral("</style>");
 }
 
+// Main is the skip link's target; the banner and bottom pages hold nothing to reach by Tab, and a
+// stop there would show no focus.
 QString region(const QString &name, const QString &title, const QString &page)
 {
-    return QStringLiteral("<iframe name=") + Q + name + Q + QStringLiteral(" title=") + Q + title + Q +
+    const QString stop = name == QStringLiteral("main") ? QStringLiteral(" id=") + Q + name + Q
+                                                         : QStringLiteral(" tabindex=") + Q + QStringLiteral("-1") + Q;
+    return QStringLiteral("<iframe name=") + Q + name + Q + stop + QStringLiteral(" title=") + Q + title + Q +
            QStringLiteral(" src=") + Q + page + Q + QStringLiteral("></iframe>");
+}
+
+QString skipLink(const MenuDescription &menu)
+{
+    return QStringLiteral("<a class=") + Q + QStringLiteral("skip") + Q + QStringLiteral(" href=") + Q +
+           (menu.framed() ? QStringLiteral("#main") : QStringLiteral("#content")) + Q +
+           QStringLiteral(">Skip to content</a>");
 }
 
 } // namespace
@@ -91,7 +106,7 @@ PageText modernMenuPage(const MenuDescription &menu, const PictureFolder &pictur
     appendModernHeadStart(page, true);
     page << Credits::titleLine();
     appendStyleSheet(page, menu, pictures);
-    page << QStringLiteral("</head>") << QStringLiteral("<body>");
+    page << QStringLiteral("</head>") << QStringLiteral("<body>") << skipLink(menu);
     if (menu.layout == FrameLayout::ThreeFrames || menu.layout == FrameLayout::FourFrames)
         page << region(QStringLiteral("banner"), QStringLiteral("Banner"), names.banner);
     appendModernMenu(page, menu, pictures);
@@ -99,6 +114,9 @@ PageText modernMenuPage(const MenuDescription &menu, const PictureFolder &pictur
         page << region(QStringLiteral("main"), QStringLiteral("Main"), names.main);
     if (menu.layout == FrameLayout::FourFrames)
         page << region(QStringLiteral("bottom"), QStringLiteral("Bottom"), names.bottom);
+    if (!menu.framed())
+        page << QStringLiteral("<div id=") + Q + QStringLiteral("content") + Q + QStringLiteral(" tabindex=") + Q +
+                    QStringLiteral("-1") + Q + QStringLiteral("></div>");
     appendModernScript(page);
     page << QStringLiteral("</body>") << QStringLiteral("</html>");
     return page;

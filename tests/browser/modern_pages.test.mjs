@@ -21,7 +21,7 @@ after(async () => {
 
 // A menu whose texts need escaping everywhere: quotes, &, <, letters beyond ASCII, blanks in
 // file names and links, an empty status text and an empty over picture; one button has 2x
-// partners, one has none.
+// partners, one has none; one has no link.
 function trickyMenu(folder, { vertical = true, switches = [0, 0, 0] } = {}) {
   makeButtonPictures(folder, 'home', 100, 30, { double: true });
   const odd = 'café & "co" <1>';
@@ -38,6 +38,7 @@ function trickyMenu(folder, { vertical = true, switches = [0, 0, 0] } = {}) {
       button('home', 'home.htm', 'Back home'),
       { name: 'Zürich "Süd" & <Co>', normal: `${odd}.gif`, over: '', click: `${odd}.gif`, light: `${odd} light.gif`,
         link: 'a b.htm?x=1&y="2"#top', status: '', width: '', height: '' },
+      button('home', '', 'Soon', { name: 'Soon' }),
     ],
   };
 }
@@ -102,10 +103,13 @@ test('a screen reader gets each link by its button\'s name, the status text as i
     const { nodes } = await cdp.send('Accessibility.getFullAXTree');
     const named = nodes.filter((node) => !node.ignored && ['link', 'image'].includes(node.role?.value))
       .map((node) => [node.role.value, node.name?.value, node.description?.value ?? '']);
-    // The highlight is a picture without a name: not there for a screen reader.
+    // The highlight is a picture without a name: not there for a screen reader; the skip link is, and
+    // the button without a link is a picture alone.
     assert.deepEqual(named.sort(), [
+      ['image', 'Soon', ''],
       ['image', 'Zürich "Süd" & <Co>', ''],
       ['image', 'home', ''],
+      ['link', 'Skip to content', ''],
       ['link', 'Zürich "Süd" & <Co>', ''],
       ['link', 'home', 'Back home'],
     ]);

@@ -188,6 +188,15 @@ QList<Case> cases()
          {R"(menu.zlk:11: warning: button "Home": the link is empty: the button leads nowhere)",
           "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB"},
          0},
+        {"an empty link on the modern page",
+         [](CheckFixture &f) {
+             f.set(ButtonField::Link_To, "");
+             f.modern = true;
+         },
+         {R"(menu.zlk:11: warning: button "Home": the link is empty: the button leads nowhere, and the modern )"
+          "page shows it as a picture that is no link",
+          "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB"},
+         0},
         {"a link to a page that does not exist",
          [](CheckFixture &f) { f.set(ButtonField::Link_To, "news.htm#latest"); },
          {R"(menu.zlk:11: warning: button "Home": the link "news.htm#latest" names a page that does not exist)",

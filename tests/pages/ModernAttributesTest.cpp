@@ -102,10 +102,11 @@ TEST_F(ModernAttributesTest, ButtonLinks)
         {"every state with its picture", "Home", Home,
          R"(<li><a href="home.htm" title="Back home" data-over="home_over.gif" data-click="home_click.gif" )"
          R"(data-click-srcset="home_click.gif 1x, home_click@2x.gif 2x" data-highlight="home_light.gif" )"
-         R"(data-highlight-srcset="home_light.gif 1x, home_light@2x.gif 2x"><img src="home.gif" )"
-         R"(srcset="home.gif 1x, home@2x.gif 2x" alt="Home" width="100" height="30"></a></li>)"},
+         R"(data-highlight-srcset="home_light.gif 1x, home_light@2x.gif 2x" data-highlight-width="60" )"
+         R"(data-highlight-height="20"><img src="home.gif" srcset="home.gif 1x, home@2x.gif 2x" alt="Home" )"
+         R"(width="100" height="30"></a></li>)"},
         {"empty fields", "", ButtonEntry{},
-         R"(<li><a href="" data-highlight=""><img src=")" + none + R"(" alt="Button 1"></a></li>)"},
+         R"(<li><span data-highlight=""><img src=")" + none + R"(" alt="Button 1"></span></li>)"},
         {"quotes", "Say \"hi\"",
          entry({"say \"hi\".gif", "", "", "", "page.htm?q=\"x\"", "It's \"new\"", "", ""}),
          R"(<li><a href="page.htm?q=%22x%22" title="It's &quot;new&quot;" data-highlight="">)"
@@ -116,7 +117,8 @@ TEST_F(ModernAttributesTest, ButtonLinks)
          R"(<img src="lone.gif" alt="A &amp; B &lt;c&gt;" width="64" height="16"></a></li>)"},
         {"non-ASCII names", "Zürich €", entry({"bild-ü.gif", "", "", "bild-ü.gif", "ü.htm", "Grüße", "", ""}),
          R"(<li><a href="ü.htm" title="Grüße" data-highlight="bild-ü.gif" )"
-         R"(data-highlight-srcset="bild-ü.gif 1x, bild-ü@2x.gif 2x"><img src="bild-ü.gif" )"
+         R"(data-highlight-srcset="bild-ü.gif 1x, bild-ü@2x.gif 2x" data-highlight-width="50" )"
+         R"(data-highlight-height="20"><img src="bild-ü.gif" )"
          R"(srcset="bild-ü.gif 1x, bild-ü@2x.gif 2x" alt="Zürich €" width="50" height="20"></a></li>)"},
         {"a 2x file that is no picture", "Fake", entry({"fake.gif", "", "", "", "f.htm", "", "", ""}),
          R"(<li><a href="f.htm" data-highlight=""><img src="fake.gif" alt="Fake" width="10" height="10"></a></li>)"},
@@ -149,7 +151,8 @@ TEST_F(ModernAttributesTest, SwitchesAndLayouts)
         R"(<img src="home.gif" srcset="home.gif 1x, home@2x.gif 2x" alt="Home" width="100" )"
         R"(height="30"></a></li>)";
     const QString highlight =
-        R"(data-highlight="home_light.gif" data-highlight-srcset="home_light.gif 1x, home_light@2x.gif 2x">)";
+        R"(data-highlight="home_light.gif" data-highlight-srcset="home_light.gif 1x, home_light@2x.gif 2x" )"
+        R"(data-highlight-width="60" data-highlight-height="20">)";
     const QString click =
         R"(data-click="home_click.gif" data-click-srcset="home_click.gif 1x, home_click@2x.gif 2x" )";
     const struct {
@@ -172,8 +175,8 @@ TEST_F(ModernAttributesTest, SwitchesAndLayouts)
         EXPECT_EQ(lines(oneButton("Home", Home, row.adjust), "<li>"), row.expected.toStdString()) << row.what;
 }
 
-// The highlight spot shows the first button's highlight, hidden while that names no picture, and
-// is left out with the switch.
+// The highlight spot shows the first button's highlight at its own size, hidden while that names
+// no picture, in a box as tall as the tallest highlight; all of it is left out with the switch.
 TEST_F(ModernAttributesTest, HighlightPicture)
 {
     const auto withHighlight = [](const QString &text) {
@@ -181,16 +184,20 @@ TEST_F(ModernAttributesTest, HighlightPicture)
         button[ButtonField::HighLight] = text;
         return button;
     };
-    EXPECT_EQ(
-        lines(oneButton("Home", Home), "<img class"),
-        R"(<img class="highlight" src="home_light.gif" srcset="home_light.gif 1x, home_light@2x.gif 2x" )"
-        R"(alt="">)");
-    EXPECT_EQ(lines(oneButton("Home", withHighlight("lone.gif")), "<img class"),
-              R"(<img class="highlight" src="lone.gif" alt="">)");
-    EXPECT_EQ(lines(oneButton("Home", withHighlight("")), "<img class"),
-              std::string(R"(<img class="highlight" src=")") + NoPicture + R"(" alt="" hidden>)");
-    EXPECT_EQ(lines(oneButton("Home", Home, [](MenuDescription &m) { m.noHighlight = true; }), "<img class"),
-              "");
+    const char *spot = R"(<div class="lights">)";
+    EXPECT_EQ(lines(oneButton("Home", Home), spot),
+              R"(<div class="lights"><img class="highlight" src="home_light.gif" )"
+              R"(srcset="home_light.gif 1x, home_light@2x.gif 2x" alt="" width="60" height="20"></div>)");
+    EXPECT_EQ(lines(oneButton("Home", withHighlight("lone.gif")), spot),
+              R"(<div class="lights"><img class="highlight" src="lone.gif" alt="" width="64" height="16"></div>)");
+    EXPECT_EQ(lines(oneButton("Home", withHighlight("")), spot),
+              std::string(R"(<div class="lights"><img class="highlight" src=")") + NoPicture +
+                  R"(" alt="" hidden></div>)");
+    EXPECT_EQ(lines(oneButton("Home", withHighlight("")), ".menu .lights"), "");
+    EXPECT_EQ(lines(oneButton("Home", Home), ".menu .lights"), ".menu .lights { height: 20px }");
+    const auto noHighlight = [](MenuDescription &m) { m.noHighlight = true; };
+    EXPECT_EQ(lines(oneButton("Home", Home, noHighlight), spot), "");
+    EXPECT_EQ(lines(oneButton("Home", Home, noHighlight), ".menu .lights"), "");
 }
 
 // The page declares UTF-8 and is written in it; the background keeps to what CSS reads; the menu
