@@ -12,7 +12,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 using MainWindowControls::button;
@@ -178,7 +178,7 @@ EditorPanel::EditorPanel(QWidget *window)
     Image_Preview->setToolTip(QStringLiteral("Preview the image of the button here (automatic)"));
 
     List_buttons =
-        placedControl<QListWidget>(window, QStringLiteral("List_buttons"), {5640, 2625, 2325, 1620});
+        placedControl<QListView>(window, QStringLiteral("List_buttons"), {5640, 2625, 2325, 1620});
     List_buttons->setSelectionMode(QAbstractItemView::SingleSelection);
     Look::colour(List_buttons, QPalette::Base, Peach);
     Look::bold(List_buttons);

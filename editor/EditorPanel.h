@@ -8,7 +8,7 @@ class PreviewBox;
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QWidget;
 
@@ -51,7 +51,7 @@ struct EditorPanel {
     QPushButton *Lock_Height_Width;
     ClickablePicture *Label9; // "Image Preview"
     PreviewBox *Image_Preview;
-    QListWidget *List_buttons;
+    QListView *List_buttons;
     ClickablePicture *Img_Arrow_Up;
     ClickablePicture *Btn_Add;
     ClickablePicture *Img_Edit;

@@ -36,7 +36,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 
@@ -70,20 +70,12 @@ struct JSRoll::Parts {
     // choices (the page style is the generation controller's own).
     void followDescriptionChanges()
     {
-        const auto follow = [this](auto signal) {
-            QObject::connect(&model, signal, &generation, &GenerationController::descriptionChanged);
-            QObject::connect(&model, signal, &lookAhead, &LookAhead::descriptionChanged);
-        };
-        follow(&MenuModel::buttonAppended);
-        follow(&MenuModel::buttonRemoved);
-        follow(&MenuModel::buttonsSwapped);
-        follow(&MenuModel::buttonRenamed);
-        follow(&MenuModel::allButtonsRemoved);
-        follow(&MenuModel::slotChanged);
-        pageOptions.whenChanged(&generation, [this] {
+        const auto changed = [this] {
             generation.descriptionChanged();
             lookAhead.descriptionChanged();
-        });
+        };
+        model.whenChanged(&generation, changed);
+        pageOptions.whenChanged(&generation, changed);
     }
 
     // The check's findings, when there are any, and the user's choice: true to write. A chosen

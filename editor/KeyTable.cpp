@@ -3,7 +3,7 @@
 #include "widgets/ClickablePicture.h"
 #include "widgets/TipLines.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QShortcut>
 
 const QList<KeyBinding> &keyTable()
@@ -34,7 +34,7 @@ const QList<KeyBinding> &keyTable()
 
 void installKeys(QWidget *window)
 {
-    auto *list = window->findChild<QListWidget *>(QStringLiteral("List_buttons"));
+    auto *list = window->findChild<QListView *>(QStringLiteral("List_buttons"));
     QStringList inList;
     for (const KeyBinding &binding : keyTable()) {
         auto *picture = window->findChild<ClickablePicture *>(binding.clicks);

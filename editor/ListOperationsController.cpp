@@ -7,7 +7,7 @@
 #include "widgets/FieldEdit.h"
 #include "widgets/SingleLine.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 ListOperationsController::ListOperationsController(const EditorPanel &panel, MenuModel &model,
@@ -24,7 +24,7 @@ ListOperationsController::ListOperationsController(const EditorPanel &panel, Men
     connect(m_panel.Img_Arrow_Down, &ClickablePicture::clicked, this,
             &ListOperationsController::Img_Arrow_Down_Click);
     connect(m_panel.Img_Edit, &ClickablePicture::clicked, this, &ListOperationsController::Img_Edit_Click);
-    connect(m_panel.List_buttons, &QListWidget::doubleClicked, this,
+    connect(m_panel.List_buttons, &QListView::doubleClicked, this,
             &ListOperationsController::List_buttons_DblClick);
 }
 

@@ -8,11 +8,12 @@
 #include "desktop/DesktopServices.h"
 #include "editor/JSRoll.h"
 #include "generator/GenerationController.h"
+#include "tests/support/ButtonList.h"
 #include "tests/support/PrivateSettings.h"
 #include "widgets/FieldEdit.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSocketNotifier>
 
@@ -79,7 +80,7 @@ void makeChanges(JSRoll &window, const QString &burst)
         const QString name = change.section(QLatin1Char('='), 0, 0);
         const QString text = change.section(QLatin1Char('='), 1);
         if (name == QLatin1String("row"))
-            window.findChild<QListWidget *>(QStringLiteral("List_buttons"))->setCurrentRow(text.toInt());
+            pickRow(window.findChild<QListView *>(QStringLiteral("List_buttons")), text.toInt());
         else if (auto *field = window.findChild<FieldEdit *>(name))
             field->setText(text);
         else

@@ -4,6 +4,7 @@
 #include "editor/JSRoll.h"
 #include "model/MenuModel.h"
 #include "tests/support/ButtonFields.h"
+#include "tests/support/ButtonList.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
@@ -15,7 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,8 +125,8 @@ protected:
     QStringList names() const
     {
         QStringList found;
-        for (int row = 0; row < control<QListWidget>("List_buttons")->count(); ++row)
-            found << control<QListWidget>("List_buttons")->item(row)->text();
+        for (int row = 0; row < rowCount(control<QListView>("List_buttons")); ++row)
+            found << rowText(control<QListView>("List_buttons"), row);
         return found;
     }
 

@@ -53,7 +53,7 @@ protected:
         return path;
     }
 
-    QWidget *listArea() const { return control<QListWidget>("List_buttons")->viewport(); }
+    QWidget *listArea() const { return control<QListView>("List_buttons")->viewport(); }
 
     // What the user sees of a window after a choice.
     static QStringList state(JSRoll &of)
@@ -210,7 +210,7 @@ TEST_F(FileDrops, PicturesOnTheListAddAButtonEach)
     EXPECT_EQ(slotValues(2), (QStringList{"home.gif", "home-over.gif", "home_click.jpg", "home-light.gif", "",
                                           "", "88", "31"}));
     EXPECT_EQ(slotValues(3), (QStringList{"news.png", "", "", "", "", "", "33", "21"}));
-    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 3);
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 3);
     EXPECT_EQ(fieldTexts(), slotValues(3));
     EXPECT_TRUE(control<QPushButton>("Lock_Height_Width")->isChecked());
     EXPECT_EQ(QDir::currentPath(), QDir(workDir.filePath("art")).canonicalPath());

@@ -107,7 +107,7 @@ TEST_F(Keys, ListKeysRunTheListOperations)
             services.answerInput("Contact");
         press("List_buttons", row.key, row.modifiers);
         EXPECT_EQ(names(), row.names);
-        EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), row.selected);
+        EXPECT_EQ(currentRow(control<QListView>("List_buttons")), row.selected);
         EXPECT_EQ(QApplication::focusWidget(), control("Normal_Button"));
     }
     ASSERT_EQ(services.callsOf(DesktopCall::Kind::Input).size(), 1);
@@ -127,7 +127,7 @@ TEST_F(Keys, ListKeysRunTheListOperations)
         QTest::keyClick(field, key, modifiers);
     EXPECT_EQ(field->text(), "ews.gif");
     EXPECT_EQ(names(), (QStringList{"Home", "News"}));
-    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 1);
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 1);
 }
 
 // Each picture's tip, and the list's, names its key below the tooltip, which stays as it is.
@@ -155,7 +155,7 @@ TEST_F(Keys, TipsNameTheKeys)
         EXPECT_EQ(shownToolTip(picture), row.tooltip + "\n" + row.keyLine);
         EXPECT_EQ(picture->toolTip(), row.tooltip);
     }
-    auto *list = control<QListWidget>("List_buttons");
+    auto *list = control<QListView>("List_buttons");
     const QString listTooltip = R"(DoubleClick on the "New Button", to change selected button's name)";
     EXPECT_EQ(shownToolTip(list->viewport()),
               listTooltip +

@@ -61,7 +61,7 @@ TEST_F(SchemeSave, EndsWithTheLastButtonSelected)
 
     save(path("menu.zlk"));
 
-    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 2);
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 2);
     EXPECT_EQ(fieldTexts(), slotValues(window, 2));
     EXPECT_EQ(QApplication::focusWidget(), control<FieldEdit>("Normal_Button"));
     const QList<QByteArray> lines = readFile("menu.zlk").split('\n');
