@@ -4,8 +4,8 @@
 // network library, the program zelkor-preview beside it.
 #include "app/DisplayCheck.h"
 #include "app/ProgramLauncher.h"
-#include "check/CheckCommand.h"
-#include "generator/GenerateCommand.h"
+#include "cli/CheckCommand.h"
+#include "cli/GenerateCommand.h"
 
 #include "BuildSettings.h"
 

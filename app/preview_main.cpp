@@ -1,6 +1,6 @@
 // `zelkor-preview`: what `zelkor preview` runs, with the live-test server's network library that
 // the command line goes without. Takes the same arguments, "preview" first.
-#include "generator/PreviewCommand.h"
+#include "live/PreviewCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -11,7 +11,7 @@
 #include "check/RememberedCheck.h"
 #include "check/WatchedFolderFacts.h"
 #include "files/FolderWatch.h"
-#include "generator/GenerationRun.h"
+#include "pages/GenerationRun.h"
 #include "tools/gif/GifWriter.h"
 
 #include <QBuffer>

@@ -16,7 +16,9 @@ const QList<FolderLevel> Levels = {
     {"data", BelowSubsystems},
     {"tools/gif", BelowSubsystems},
     {"scheme", Subsystem},
-    {"generator", Subsystem},
+    {"pages", Subsystem},
+    {"live", Subsystem},
+    {"cli", Subsystem},
     {"check", Subsystem},
     {"colour", Subsystem},
     {"pong", Subsystem},
@@ -68,7 +70,7 @@ TEST(FolderLevels, RuleFindsEachKindOfFault)
 TEST(FolderLevels, TreeKeepsTheGraph)
 {
     const QList<Include> includes = includesBelow(TestFolders::sourceDir());
-    ASSERT_TRUE(includes.contains(Include{"generator/GenerationRun.h", "model/MenuDescription.h"}))
+    ASSERT_TRUE(includes.contains(Include{"pages/GenerationRun.h", "model/MenuDescription.h"}))
         << "the tree's includes were not read";
     for (const QString &fault : folderRuleFaults(includes, Levels))
         ADD_FAILURE() << fault.toStdString();

@@ -6,7 +6,7 @@
 
 // One quoted include: the file that has it and the path it names, both from the source root.
 struct Include {
-    QString file;     // "generator/GenerationRun.cpp"
+    QString file;     // "pages/GenerationRun.cpp"
     QString included; // "model/MenuDescription.h"
     bool operator==(const Include &) const = default;
 };

@@ -7,7 +7,7 @@
 // Usage: zelkor_live_test_driver SCHEME.zlk X|2|3|4 [modern]
 #include "desktop/DesktopServices.h"
 #include "editor/JSRoll.h"
-#include "generator/GenerationController.h"
+#include "live/GenerationController.h"
 #include "tests/support/ButtonList.h"
 #include "tests/support/PrivateSettings.h"
 #include "widgets/FieldEdit.h"

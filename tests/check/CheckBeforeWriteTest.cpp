@@ -1,4 +1,4 @@
-#include "generator/GenerationRun.h"
+#include "pages/GenerationRun.h"
 #include "tests/check/CheckFixture.h"
 #include "tests/support/ButtonList.h"
 #include "tests/support/PrintQString.h"

@@ -1,6 +1,6 @@
 #include "tests/editor/EditorWindowFixture.h"
 
-#include "generator/GenerationRun.h"
+#include "pages/GenerationRun.h"
 #include "tests/support/ShownTip.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "generator/GenerateCommand.h"
+#include "cli/GenerateCommand.h"
 #include "tests/scheme/SchemeTestSupport.h"
 
 #include <QDir>

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "generator/PageText.h"
-
-// The empty pages of the framed layouts' regions, HTML5 in UTF-8.
-PageText modernMainPage();
-PageText modernBannerPage();
-PageText modernBottomPage();

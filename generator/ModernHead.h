@@ -1,7 +1,0 @@
-#pragma once
-
-#include "generator/PageText.h"
-
-// The start of every modern page, up to its title: the doctype, the language, the credit
-// comments where the page carries them, and the character set and viewport in <head>.
-void appendModernHeadStart(PageText &page, bool credited);

@@ -1,0 +1,134 @@
+#include "live/GenerationController.h"
+
+#include "desktop/DesktopServices.h"
+#include "files/FileExists.h"
+#include "pages/GenerationRun.h"
+#include "live/LivePreview.h"
+#include "live/LiveTestServing.h"
+#include "pages/PageStyleSetting.h"
+#include "live/PagesFolderTip.h"
+#include "model/PageOptions.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/TipLines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include <algorithm>
+
+GenerationController::GenerationController(const GenerationPanel &panel, const MenuModel &model,
+                                           const PageOptions &options, CheckBeforeWriting checkBeforeWriting,
+                                           DesktopServices &services, QWidget *mainWindow)
+    : QObject(mainWindow), m_panel(panel), m_model(model), m_options(options),
+      m_checkBeforeWriting(std::move(checkBeforeWriting)), m_services(services), m_mainWindow(mainWindow),
+      m_pagesStyle(savedPageStyle())
+{
+    connect(m_panel.Btn_WriteCode, &ClickablePicture::clicked, this,
+            &GenerationController::Btn_WriteCode_Click);
+    connect(m_panel.Btn_WriteCode2, &ClickablePicture::clicked, this,
+            &GenerationController::Btn_WriteCode2_Click);
+    connect(m_panel.Img_Clipboard, &ClickablePicture::clicked, this,
+            &GenerationController::Img_Clipboard_Click);
+    m_panel.Modern_Pages->setChecked(m_pagesStyle == PageStyle::Modern);
+    connect(m_panel.Modern_Pages, &QPushButton::toggled, this, &GenerationController::Modern_Pages_Click);
+    addTipLine(m_panel.Btn_WriteCode, pagesFolderLine);
+    addTipLine(m_panel.Btn_WriteCode2, pagesFolderLine);
+}
+
+void GenerationController::endLiveTests()
+{
+    if (m_liveTestServer)
+        m_liveTestServer->stop();
+    for (const QString &page : std::as_const(m_liveTestPages))
+        QFile::remove(page);
+    m_liveTestPages.clear();
+}
+
+// The twin takes the clicks once a mouse move has shown it; a click that no move came before,
+// as right after a dialog closed, reaches the picture beneath.
+void GenerationController::Btn_WriteCode_Click()
+{
+    runGeneration(false);
+}
+
+void GenerationController::Btn_WriteCode2_Click()
+{
+    runGeneration(false);
+}
+
+bool GenerationController::runGeneration(bool liveTest)
+{
+    if (!m_checkBeforeWriting(m_pagesStyle))
+        return false;
+
+    if (!liveTest && FileExists(QString(), QStringLiteral("Index.htm"))) {
+        const MessageAnswer answer =
+            m_services.messageBox(m_mainWindow, QString::fromUtf8(OverwriteQuestion), MessageButtons::YesNo,
+                                  QString::fromUtf8(OverwriteTitle));
+        if (answer != MessageAnswer::Yes)
+            return false;
+    }
+
+    const QList<PageFailure> failures =
+        writePages(QString(), generatedPages(describeMenu(m_model, m_options), liveTest, m_pagesStyle));
+
+    if (liveTest && entryPageWritten(failures, liveTest))
+        liveTestPageWritten(QFileInfo(entryPageName(liveTest)).absoluteFilePath());
+
+    if (!failures.isEmpty())
+        m_services.messageBox(m_mainWindow, failureReport(failures), MessageButtons::Ok);
+    else if (!liveTest)
+        m_services.messageBox(m_mainWindow, QString::fromUtf8(CompletionMessage), MessageButtons::Ok);
+    return failures.isEmpty();
+}
+
+void GenerationController::Modern_Pages_Click()
+{
+    m_pagesStyle = m_panel.Modern_Pages->isChecked() ? PageStyle::Modern : PageStyle::Classic;
+    savePageStyle(m_pagesStyle);
+    descriptionChanged();
+}
+
+void GenerationController::descriptionChanged()
+{
+    if (m_livePreview)
+        m_livePreview->descriptionChanged();
+}
+
+void GenerationController::liveTestPageWritten(const QString &path)
+{
+    if (!m_liveTestPages.contains(path))
+        m_liveTestPages << path;
+}
+
+void GenerationController::Img_Clipboard_Click()
+{
+    // After a failed write the browser would show an old page, or none.
+    if (runGeneration(true))
+        m_services.openInDefaultApplication(m_mainWindow, liveTestAddress(), QString());
+}
+
+QString GenerationController::liveTestAddress()
+{
+    if (!m_liveTestServer) {
+        m_liveTestServer = loadLiveTestServer(this);
+        if (!m_liveTestServer)
+            return entryPageName(true);
+        const auto pages = [this] {
+            return std::optional<LivePages>(
+                {QDir::currentPath(), generatedPages(describeMenu(m_model, m_options), true, m_pagesStyle)});
+        };
+        m_livePreview = new LivePreview(*m_liveTestServer, pages, LivePreview::When::WhileAPageFollows, this);
+        connect(m_livePreview, &LivePreview::updated, this,
+                [this](const QString &folder, const QList<PageFailure> &failures) {
+                    if (entryPageWritten(failures, true))
+                        liveTestPageWritten(QDir(folder).filePath(entryPageName(true)));
+                });
+    }
+    if (!m_liveTestServer->start())
+        return entryPageName(true);
+    m_liveTestServer->serveFolder(QDir::currentPath());
+    return m_liveTestServer->openingPage(entryPageName(true));
+}

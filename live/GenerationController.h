@@ -1,0 +1,68 @@
+#pragma once
+
+#include "live/GenerationPanel.h"
+#include "pages/PageStyle.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class DesktopServices;
+class LivePreview;
+class LiveTestServing;
+class MenuModel;
+class PageOptions;
+
+// Writing the pages from the main window: the write-code pictures and the live test, the server
+// the live test opens its pages through, and the "~index.htm" pages it wrote.
+class GenerationController : public QObject
+{
+    Q_OBJECT
+public:
+    // The check every run makes first, of the pages in the style given: true to write.
+    using CheckBeforeWriting = std::function<bool(PageStyle)>;
+
+    GenerationController(const GenerationPanel &panel, const MenuModel &model, const PageOptions &options,
+                         CheckBeforeWriting checkBeforeWriting, DesktopServices &services,
+                         QWidget *mainWindow);
+
+    // What closing the main window ends: the live-test server stops, and the "~index.htm" pages
+    // the live tests wrote go, and no other file.
+    void endLiveTests();
+
+public slots:
+    void Btn_WriteCode_Click();
+    void Btn_WriteCode2_Click();
+    void Img_Clipboard_Click();
+    // Sets the page style and keeps it for the next run.
+    void Modern_Pages_Click();
+    // After a live test, while its page is open, writes its pages again once the changes pause,
+    // and the page reloads.
+    void descriptionChanged();
+
+private:
+    // Every run, normal or live: the check, the question, the pages, the report. True when every
+    // page was written.
+    bool runGeneration(bool liveTest);
+    // What the live test opens: a page that forwards to its page on the server, or the file
+    // when no server runs.
+    QString liveTestAddress();
+    // A "~index.htm" to delete when the main window closes.
+    void liveTestPageWritten(const QString &path);
+
+    GenerationPanel m_panel;
+    const MenuModel &m_model;
+    const PageOptions &m_options;
+    CheckBeforeWriting m_checkBeforeWriting;
+    DesktopServices &m_services;
+    QWidget *m_mainWindow;
+    // The writer every run uses, normal or live, as Modern_Pages chooses it.
+    PageStyle m_pagesStyle;
+    // Serves the live test's folder over HTTP; made at the first live test by its plugin, a
+    // child of this controller, stopped when the main window closes.
+    LiveTestServing *m_liveTestServer = nullptr;
+    // Made with the server; writes where a live test would now, while a page follows the server.
+    LivePreview *m_livePreview = nullptr;
+    QStringList m_liveTestPages;
+};

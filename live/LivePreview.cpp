@@ -1,0 +1,59 @@
+#include "live/LivePreview.h"
+
+#include "live/LiveTestServing.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+bool holdsAlready(const QString &folder, const PageFile &page)
+{
+    QFile file(QDir(folder).filePath(page.name));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // A companion page the user has filled is kept as it is: any content will do.
+    return page.keepExisting || (file.size() == page.bytes.size() && file.readAll() == page.bytes);
+}
+} // namespace
+
+LivePreview::LivePreview(LiveTestServing &server, PagesSource pages, When when, QObject *parent)
+    : QObject(parent), m_server(server), m_pages(std::move(pages)), m_when(when)
+{
+    m_quiet.setSingleShot(true);
+    m_quiet.setInterval(QuietMs);
+    connect(&m_quiet, &QTimer::timeout, this, &LivePreview::rewrite);
+    m_server.whenEventStreamsChange(this, [this](int count) {
+        if (count > 0 && std::exchange(m_waitingForAPage, false))
+            rewrite();
+    });
+}
+
+void LivePreview::descriptionChanged()
+{
+    m_quiet.start();
+}
+
+void LivePreview::rewrite()
+{
+    if (m_when == When::WhileAPageFollows && m_server.eventStreamCount() == 0) {
+        m_waitingForAPage = true;
+        return;
+    }
+    const std::optional<LivePages> live = m_pages();
+    if (!live)
+        return;
+    const QString folder = QDir(live->folder).absolutePath();
+    const bool moved = folder != m_server.servedFolder();
+    const bool same = std::all_of(live->pages.begin(), live->pages.end(),
+                                  [&](const PageFile &page) { return holdsAlready(folder, page); });
+    if (same && !moved)
+        return;
+    const QList<PageFailure> failures = same ? QList<PageFailure>() : writePages(folder, live->pages);
+    if (entryPageWritten(failures, true)) {
+        m_server.serveFolder(folder);
+        m_server.pushReload();
+    }
+    emit updated(folder, failures);
+}

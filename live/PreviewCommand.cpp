@@ -1,0 +1,137 @@
+#include "live/PreviewCommand.h"
+
+#include "desktop/DesktopOpen.h"
+#include "files/FileWatch.h"
+#include "live/LivePreview.h"
+#include "live/LiveTestServer.h"
+#include "live/PreviewScratch.h"
+#include "cli/SchemeCommandLine.h"
+#include "live/StopSignals.h"
+#include "scheme/SchemeFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <variant>
+
+namespace {
+struct PreviewOptions {
+    QString schemePath;
+    FrameLayout layout = FrameLayout::NoFrames;
+    PageStyle style = PageStyle::Classic;
+    bool open = true;
+};
+
+// The options, or the exit code of a usage error or of --help and --version.
+std::variant<PreviewOptions, int> parseOptions(const QStringList &arguments, QTextStream &out,
+                                               QTextStream &err)
+{
+    SchemeCommandLine command(
+        QStringLiteral("preview"),
+        QStringLiteral("Writes the live-test pages of a Zelkor scheme beside it, serves them on 127.0.0.1\n"
+                       "and reloads the open page whenever the scheme changes, until Ctrl+C."));
+    const QCommandLineOption modernOption(
+        QStringLiteral("modern"),
+        QStringLiteral("Write the modern page: HTML5, keyboard and touch, 2x pictures, frames as regions."));
+    const QCommandLineOption noOpenOption(QStringLiteral("no-open"),
+                                          QStringLiteral("Only print the address; open no browser."));
+    command.addOption(modernOption);
+    command.addOption(noOpenOption);
+    if (const std::optional<int> ended = command.parse(arguments, out, err))
+        return *ended;
+    return PreviewOptions{command.schemePath(), command.layout(),
+                          command.isSet(modernOption) ? PageStyle::Modern : PageStyle::Classic,
+                          !command.isSet(noOpenOption)};
+}
+
+// The live-test pages of the scheme as it is on disk now; none, said on err, when it cannot be read.
+std::optional<LivePages> pagesOf(const PreviewOptions &options, const QString &folder, QTextStream &err)
+{
+    const SchemeReadResult scheme = readSchemeFile(options.schemePath);
+    if (!scheme.content) {
+        err << "zelkor preview: " << scheme.error << "\n";
+        err.flush();
+        return std::nullopt;
+    }
+    MenuDescription menu = descriptionFromScheme(*scheme.content);
+    menu.layout = options.layout;
+    return LivePages{folder, generatedPages(menu, true, options.style, folder)};
+}
+
+QStringList namesOf(const QList<PageFile> &pages)
+{
+    QStringList names;
+    for (const PageFile &page : pages)
+        names << page.name;
+    return names;
+}
+} // namespace
+
+int runPreviewCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    const std::variant<PreviewOptions, int> parsed = parseOptions(arguments, out, err);
+    if (const int *code = std::get_if<int>(&parsed))
+        return *code;
+    const PreviewOptions &options = std::get<PreviewOptions>(parsed);
+
+    const QString folder = QFileInfo(options.schemePath).absolutePath();
+    std::optional<LivePages> latest = pagesOf(options, folder, err);
+    if (!latest)
+        return 1;
+    PreviewScratch scratch(folder, namesOf(latest->pages));
+    const StopSignals stops;
+    LiveTestServer server(nullptr);
+    server.serveFolder(folder);
+    if (!server.start()) {
+        err << "zelkor preview: cannot serve the pages on 127.0.0.1\n";
+        return 1;
+    }
+    const QList<PageFailure> failures = writePages(folder, latest->pages);
+    scratch.written(latest->pages);
+    if (!failures.isEmpty()) {
+        err << "zelkor preview: " << failureReport(failures) << "\n";
+        scratch.remove();
+        return 1;
+    }
+
+    const QString entryPage = entryPageName(true);
+    out << server.addressOf(entryPage).toString() << "\n";
+    out.flush();
+    err << "zelkor preview: following " << options.schemePath << "; Ctrl+C stops\n";
+    err.flush();
+    if (options.open && !openFromCommandLine(server.openingPage(entryPage))) {
+        err << "zelkor preview: cannot start the browser (xdg-open); open the address above\n";
+        err.flush();
+    }
+
+    LivePreview preview(
+        server,
+        [&] {
+            latest = pagesOf(options, folder, err);
+            return latest;
+        },
+        LivePreview::When::Always);
+    QObject::connect(&preview, &LivePreview::updated,
+                     [&](const QString &, const QList<PageFailure> &failures) {
+                         scratch.written(latest->pages);
+                         if (!failures.isEmpty()) {
+                             err << "zelkor preview: " << failureReport(failures) << "\n";
+                             err.flush();
+                         }
+                     });
+    const FileWatch watch(options.schemePath);
+    QObject::connect(&watch, &FileWatch::changed, &preview, &LivePreview::descriptionChanged);
+
+    int stoppedBy = 0;
+    QObject::connect(&stops, &StopSignals::received, [&](int signal) {
+        stoppedBy = signal;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    scratch.remove();
+    server.stop();
+    if (stoppedBy == 0)
+        return 0;
+    StopSignals::dieOf(stoppedBy);
+}

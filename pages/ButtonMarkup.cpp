@@ -1,0 +1,58 @@
+#include "pages/ButtonMarkup.h"
+
+#include "pages/Decimal.h"
+#include "pages/TextEscaping.h"
+
+namespace {
+// Each piece goes into the line as it is made: a line holds three or four of them.
+void appendButtonLine(PageText &page, const MenuDescription &menu, int k)
+{
+    const int slot = k - 1;
+    const Decimal key(k);
+    const QString handlers = QStringLiteral(" onmouseover=") + Q + QStringLiteral("msover") + key +
+                             QStringLiteral("(") + key + QStringLiteral(") ; return true") + Q +
+                             QStringLiteral(" onmouseout=") + Q + QStringLiteral("msout") + key +
+                             QStringLiteral("(") + key + QStringLiteral(")") + Q;
+    const QString image = QStringLiteral("<IMG SRC=") + Q +
+                          escapedForAttribute(menu.table.value(slot, ButtonField::Normal_Button)) + Q +
+                          QStringLiteral(" Name=") + Q + QStringLiteral("menuitemIMG") + key + Q +
+                          QStringLiteral(" ALT=") + Q + Q + QStringLiteral(" Align=BOTTOM Width=") + Q +
+                          escapedForAttribute(menu.table.value(slot, ButtonField::Img_Width)) + Q +
+                          QStringLiteral(" Height=") + Q +
+                          escapedForAttribute(menu.table.value(slot, ButtonField::Img_Height)) + Q +
+                          QStringLiteral(" BORDER=") + Q + QStringLiteral("0") + Q + QStringLiteral("></A>");
+    const QString click =
+        menu.noOnClick
+            ? QString()
+            : QString(QStringLiteral("clickit") + key + QStringLiteral("(") + key + QStringLiteral(");"));
+    if (menu.framed()) {
+        page << QStringLiteral("<A HREF=") + Q + QStringLiteral("javascript://") + Q +
+                    QStringLiteral(" onClick=") + Q + QStringLiteral("loadHeadfoot") + key +
+                    QStringLiteral("();") + click + Q + handlers + QStringLiteral(">") + image;
+        return;
+    }
+    const QString href = escapedForAttribute(menu.table.value(slot, ButtonField::Link_To));
+    if (menu.noOnClick)
+        page << QStringLiteral("<A") + handlers + QStringLiteral(" href=") + Q + href + Q +
+                    QStringLiteral(">") + image;
+    else
+        page << QStringLiteral("<A onClick=") + Q + click + Q + handlers + QStringLiteral(" href=") + Q +
+                    href + Q + QStringLiteral(">") + image;
+}
+} // namespace
+
+void appendButtonMarkup(PageText &page, const MenuDescription &menu)
+{
+    if (!menu.noHighlight) {
+        page << QStringLiteral("<IMG SRC=") + Q +
+                    escapedForAttribute(menu.table.value(0, ButtonField::HighLight)) + Q +
+                    QStringLiteral(" NAME=") + Q + QStringLiteral("iconpictIMG") + Q +
+                    QStringLiteral(" BORDER=") + Q + QStringLiteral("0") + Q + QStringLiteral("><br>");
+    }
+    for (int k = 1; k <= menu.buttonCount(); ++k) {
+        if (ButtonTable::hasSlot(k - 1))
+            appendButtonLine(page, menu, k);
+        if (menu.vertical)
+            page << QStringLiteral("<BR>");
+    }
+}

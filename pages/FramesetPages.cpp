@@ -1,0 +1,110 @@
+#include "pages/FramesetPages.h"
+
+#include "pages/Credits.h"
+#include "pages/MenuColumnWidth.h"
+
+namespace {
+QString frameLine(const QString &indent, const QString &name, const QString &tail)
+{
+    return indent + QStringLiteral("<frame name=") + Q + name + Q + tail + QStringLiteral(">");
+}
+
+QString contentsLine()
+{
+    return frameLine(QStringLiteral("     "), QStringLiteral("contents"),
+                     QStringLiteral(" target=") + Q + QStringLiteral("main") + Q + QStringLiteral(" src=") +
+                         Q + QStringLiteral("contents.htm") + Q + QStringLiteral(" scrolling=") + Q +
+                         QStringLiteral("auto") + Q);
+}
+
+QString mainLine()
+{
+    return frameLine(QStringLiteral("     "), QStringLiteral("main"),
+                     QStringLiteral(" src=") + Q + QStringLiteral("main.htm") + Q +
+                         QStringLiteral(" scrolling=") + Q + QStringLiteral("auto") + Q);
+}
+
+// The banner and bottom frames: fixed, their links opening in the menu's frame.
+QString edgeLine(const QString &name)
+{
+    return frameLine(QString(), name,
+                     QStringLiteral(" scrolling=") + Q + QStringLiteral("no") + Q +
+                         QStringLiteral(" noresize target=") + Q + QStringLiteral("contents") + Q +
+                         QStringLiteral(" src=") + Q + name + QStringLiteral(".htm") + Q);
+}
+
+QString framesetLine(const QString &indent, const QString &division, const QString &sizes)
+{
+    return indent + QStringLiteral("<frameset ") + division + QStringLiteral("=") + Q + sizes + Q +
+           QStringLiteral(">");
+}
+
+void appendFrames(PageText &page, const MenuDescription &menu)
+{
+    const QString columns = menuColumnWidth(menu.table) + QStringLiteral(",*");
+    const QString cols = QStringLiteral("cols");
+    if (menu.layout == FrameLayout::TwoFrames) {
+        page << framesetLine(QString(), cols, columns) << contentsLine() << mainLine();
+        return;
+    }
+    const bool four = menu.layout == FrameLayout::FourFrames;
+    page << framesetLine(QString(), QStringLiteral("rows"),
+                         four ? QStringLiteral("64,*,64") : QStringLiteral("64,*"))
+         << edgeLine(QStringLiteral("banner")) << framesetLine(QStringLiteral("     "), cols, columns)
+         << contentsLine() << mainLine() << QStringLiteral("</frameset>");
+    if (four)
+        page << edgeLine(QStringLiteral("bottom"));
+}
+
+QString noBorderLine()
+{
+    return QStringLiteral("<meta name=") + Q + QStringLiteral("Microsoft Border") + Q +
+           QStringLiteral(" content=") + Q + QStringLiteral("none") + Q + QStringLiteral(">");
+}
+
+PageText edgePage(const QString &title)
+{
+    PageText page;
+    page << QStringLiteral("<html>") << QStringLiteral("<head>")
+         << QStringLiteral("<title>") + title + QStringLiteral("</title>") << noBorderLine()
+         << QStringLiteral("<base target=") + Q + QStringLiteral("contents") + Q + QStringLiteral(">")
+         << QStringLiteral("</head>") << QStringLiteral("<body>") << QStringLiteral("</body>")
+         << QStringLiteral("</html>");
+    return page;
+}
+} // namespace
+
+PageText framesetPage(const MenuDescription &menu)
+{
+    PageText page;
+    page << Credits::createdWithLine() << Credits::byLine();
+    page.blank();
+    page << QStringLiteral("<html>") << QStringLiteral("<head>") << Credits::titleLine()
+         << QStringLiteral("</head>");
+    appendFrames(page, menu);
+    page << QStringLiteral("<noframes>") << QStringLiteral("<body>")
+         << QStringLiteral("<p>This page uses frames, but your browser doesn't support them.</p>")
+         << QStringLiteral("</body>") << QStringLiteral("</noframes>") << QStringLiteral("</frameset>")
+         << QStringLiteral("</html>");
+    return page;
+}
+
+PageText mainPage()
+{
+    PageText page;
+    page << QStringLiteral("<html>") << Credits::createdWithLine() << Credits::byLine()
+         << QStringLiteral("<head>") << QStringLiteral("<title>Contents Page</title>") << noBorderLine()
+         << QStringLiteral("</head>") << QStringLiteral("<body>") << QStringLiteral("</body>")
+         << QStringLiteral("</html>");
+    return page;
+}
+
+PageText bannerPage()
+{
+    return edgePage(QStringLiteral("Banner Page"));
+}
+
+PageText bottomPage()
+{
+    return edgePage(QStringLiteral("Bottom Page"));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "pages/PageStyle.h"
+#include "model/MenuDescription.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+struct PageFile {
+    QString name;
+    QByteArray bytes;
+    // The companion pages hold the user's own content once they exist.
+    bool keepExisting = false;
+};
+
+struct PageFailure {
+    QString file;
+    QString path; // in full, or the bare name when the folder no longer exists
+    QString reason;
+};
+
+// "~index.htm" in a live test, "index.htm" otherwise.
+QString entryPageName(bool liveTest);
+
+// Every page of the menu, in the order they are written. The modern pages read the headers of the
+// pictures they name in folder (empty: the current directory), where the pages are written.
+QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest,
+                               PageStyle style = PageStyle::Classic, const QString &folder = QString());
+
+// Writes each page into folder (empty: the current directory) beside its old file and renames it
+// over that, unsynced (files/BesideAndRename.h), so a failing page leaves its old file whole;
+// goes on after a failure and returns every one. A page whose
+// name is a symbolic link is never written: a companion page is kept, any other reported.
+QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &pages);
+
+// True when the entry page of that run is none of the failures.
+bool entryPageWritten(const QList<PageFailure> &failures, bool liveTest);
+
+// One message naming each page that could not be written, by its full path, and why.
+QString failureReport(const QList<PageFailure> &failures);
+
+inline constexpr char CompletionMessage[] = "All done! Double Click index.htm in your images directory.";
+inline constexpr char OverwriteQuestion[] = "Index.htm allready exists, ok to overwrite?";
+inline constexpr char OverwriteTitle[] = "File Exists";

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "pages/PageText.h"
+
+// The start of every modern page, up to its title: the doctype, the language, the credit
+// comments where the page carries them, and the character set and viewport in <head>.
+void appendModernHeadStart(PageText &page, bool credited);

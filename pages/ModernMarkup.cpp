@@ -1,0 +1,137 @@
+#include "pages/ModernMarkup.h"
+
+#include "pages/MenuColumnWidth.h"
+#include "pages/ModernEscaping.h"
+
+#include <cmath>
+
+namespace {
+// A transparent GIF pixel: the picture of a state that names none, since <img> needs a source.
+constexpr char NoPicture[] = "data:image/gif;base64,R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7";
+
+QString attribute(const QString &name, const QString &value)
+{
+    return QLatin1Char(' ') + name + QStringLiteral("=") + Q + value + Q;
+}
+
+// src, and srcset when the picture has a 2x partner; an empty name gives nothing.
+struct Sources {
+    QString src;
+    QString srcset;
+};
+
+std::optional<Sources> sourcesOf(const QString &name, const PictureFolder &pictures)
+{
+    if (urlText(name).isEmpty())
+        return std::nullopt;
+    Sources sources{htmlAttribute(urlText(name)), {}};
+    if (const std::optional<QString> partner = pictures.doubleDensityPartner(name))
+        sources.srcset = htmlAttribute(srcsetUrlText(name) + QStringLiteral(" 1x, ") +
+                                       srcsetUrlText(*partner) + QStringLiteral(" 2x"));
+    return sources;
+}
+
+QString pictureAttributes(const std::optional<Sources> &sources)
+{
+    if (!sources)
+        return attribute(QStringLiteral("src"), QString::fromLatin1(NoPicture));
+    QString out = attribute(QStringLiteral("src"), sources->src);
+    if (!sources->srcset.isEmpty())
+        out += attribute(QStringLiteral("srcset"), sources->srcset);
+    return out;
+}
+
+// The picture of one more state, for the script: data-NAME, and data-NAME-srcset with a 2x
+// partner. A state without a picture of its own gives nothing, or an empty data-NAME when told.
+QString stateAttributes(const QString &state, const std::optional<Sources> &sources, bool markEmpty = false)
+{
+    if (!sources)
+        return markEmpty ? attribute(QStringLiteral("data-") + state, QString()) : QString();
+    QString out = attribute(QStringLiteral("data-") + state, sources->src);
+    if (!sources->srcset.isEmpty())
+        out += attribute(QStringLiteral("data-") + state + QStringLiteral("-srcset"), sources->srcset);
+    return out;
+}
+
+std::optional<int> pixels(const QString &text)
+{
+    const std::optional<double> value = numberInText(text);
+    if (!value || *value < 0 || *value > 100000)
+        return std::nullopt;
+    return int(std::lround(*value));
+}
+
+QString sizeAttributes(const ShownSize &size)
+{
+    QString out;
+    if (size.width)
+        out += attribute(QStringLiteral("width"), QString::number(*size.width));
+    if (size.height)
+        out += attribute(QStringLiteral("height"), QString::number(*size.height));
+    return out;
+}
+
+// The button's name; a link needs one, so a blank name gives the button's number.
+QString alternativeText(const MenuDescription &menu, int k)
+{
+    const QString name = menu.names.value(k - 1);
+    return name.trimmed().isEmpty() ? QStringLiteral("Button %1").arg(k) : name;
+}
+
+QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictures)
+{
+    const ButtonEntry button = menu.table.entry(k - 1);
+    QString link = QStringLiteral("<li><a") +
+                   attribute(QStringLiteral("href"), htmlAttribute(urlText(button[ButtonField::Link_To])));
+    if (menu.framed())
+        link += attribute(QStringLiteral("target"), QStringLiteral("main"));
+    const QString status = button[ButtonField::Status_Bar_Text];
+    if (!menu.noStatusBar && !status.trimmed().isEmpty())
+        link += attribute(QStringLiteral("title"), htmlAttribute(status));
+    link += stateAttributes(QStringLiteral("over"), sourcesOf(button[ButtonField::Mouse_Over], pictures));
+    if (!menu.noOnClick)
+        link += stateAttributes(QStringLiteral("click"), sourcesOf(button[ButtonField::On_Click], pictures));
+    if (!menu.noHighlight)
+        link += stateAttributes(QStringLiteral("highlight"),
+                                sourcesOf(button[ButtonField::HighLight], pictures), true);
+    return link + QStringLiteral("><img") +
+           pictureAttributes(sourcesOf(button[ButtonField::Normal_Button], pictures)) +
+           attribute(QStringLiteral("alt"), htmlAttribute(alternativeText(menu, k))) +
+           sizeAttributes(shownSize(button, pictures)) + QStringLiteral("></a></li>");
+}
+
+// The first button's highlight until a button is entered; hidden while it names no picture.
+QString highlightLine(const MenuDescription &menu, const PictureFolder &pictures)
+{
+    const std::optional<Sources> sources = sourcesOf(menu.table.value(0, ButtonField::HighLight), pictures);
+    return QStringLiteral("<img class=") + Q + QStringLiteral("highlight") + Q + pictureAttributes(sources) +
+           attribute(QStringLiteral("alt"), QString()) + (sources ? QString() : QStringLiteral(" hidden")) +
+           QStringLiteral(">");
+}
+} // namespace
+
+ShownSize shownSize(const ButtonEntry &button, const PictureFolder &pictures)
+{
+    ShownSize size{pixels(button[ButtonField::Img_Width]), pixels(button[ButtonField::Img_Height])};
+    if (size.width || size.height)
+        return size;
+    const std::optional<QSize> own = pictures.pictureSize(button[ButtonField::Normal_Button]);
+    if (own && own->isValid())
+        return ShownSize{own->width(), own->height()};
+    return size;
+}
+
+void appendModernMenu(PageText &page, const MenuDescription &menu, const PictureFolder &pictures)
+{
+    page << QStringLiteral("<nav class=") + Q + QStringLiteral("menu ") +
+                (menu.vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal")) + Q +
+                QStringLiteral(">");
+    if (!menu.noHighlight)
+        page << highlightLine(menu, pictures);
+    page << QStringLiteral("<ul>");
+    for (int k = 1; k <= menu.buttonCount(); ++k) {
+        if (ButtonTable::hasSlot(k - 1))
+            page << linkLine(menu, k, pictures);
+    }
+    page << QStringLiteral("</ul>") << QStringLiteral("</nav>");
+}

@@ -1,0 +1,107 @@
+#include "pages/ModernPage.h"
+
+#include "pages/Credits.h"
+#include "pages/ModernEscaping.h"
+#include "pages/ModernHead.h"
+#include "pages/ModernMarkup.h"
+#include "pages/ModernScript.h"
+
+#include <QRegularExpression>
+
+namespace {
+// The background as CSS: the colour when it is a colour CSS reads (hex or a name; anything else
+// the browser would drop) or else fallback, the picture when there is one. Neither can end the
+// style sheet.
+QString background(const MenuDescription &menu, const QString &fallback = QString())
+{
+    static const QRegularExpression colour(QStringLiteral("^(#[0-9A-Fa-f]{3}|#[0-9A-Fa-f]{6}|[A-Za-z]+)$"));
+    QStringList layers;
+    if (colour.match(menu.colour).hasMatch())
+        layers << menu.colour;
+    else if (!fallback.isEmpty())
+        layers << fallback;
+    const QString picture = urlText(menu.backgroundImage);
+    if (!picture.isEmpty())
+        layers << QStringLiteral("url(") + Q + picture + Q + QStringLiteral(")");
+    if (layers.isEmpty())
+        return {};
+    return QStringLiteral("; background: ") + layers.join(QLatin1Char(' '));
+}
+
+// The menu column: the first button's width and 25 pixels more, or as wide as the menu.
+QString menuColumn(const MenuDescription &menu, const PictureFolder &pictures)
+{
+    const std::optional<int> width = shownSize(menu.table.entry(0), pictures).width;
+    return width ? QString::number(*width + 25) + QStringLiteral("px") : QStringLiteral("auto");
+}
+
+void appendGrid(PageText &page, const MenuDescription &menu, const PictureFolder &pictures)
+{
+    QString rows = QStringLiteral("1fr");
+    QString areas = QStringLiteral("\"menu main\"");
+    if (menu.layout != FrameLayout::TwoFrames) {
+        rows = QStringLiteral("64px ") + rows;
+        areas = QStringLiteral("\"banner banner\" ") + areas;
+    }
+    if (menu.layout == FrameLayout::FourFrames) {
+        rows += QStringLiteral(" 64px");
+        areas += QStringLiteral(" \"bottom bottom\"");
+    }
+    // Grey lines part the regions, as a frameset's borders did; the regions are white as frames were.
+    page << QStringLiteral("body { margin: 0; height: 100vh; display: grid; gap: 2px; background: #C0C0C0; "
+                           "grid-template-columns: ") +
+                menuColumn(menu, pictures) + QStringLiteral(" 1fr; grid-template-rows: ") + rows +
+                QStringLiteral("; grid-template-areas: ") + areas + QStringLiteral(" }")
+         << QStringLiteral(".menu { grid-area: menu; overflow: auto; padding: 8px; color: #000000") +
+                background(menu, QStringLiteral("#FFFFFF")) + QStringLiteral(" }")
+         << QStringLiteral(
+                "iframe { display: block; width: 100%; height: 100%; border: 0; background: #FFFFFF }");
+    for (const char *region : {"main", "banner", "bottom"})
+        page << QStringLiteral("iframe[name=%1] { grid-area: %1 }").arg(QLatin1String(region));
+}
+
+constexpr char16_t MenuStyle[] =
+    uR"(.menu ul { display: flex; flex-direction: column; align-items: flex-start; margin: 0; padding: 0; list-style: none }
+.menu.horizontal ul { flex-direction: row; flex-wrap: wrap; align-items: flex-end }
+.menu a, .menu img { display: block }
+.menu [hidden] { display: none }
+.menu a:focus-visible { position: relative; z-index: 1; outline: 2px solid #000000; outline-offset: 2px; box-shadow: 0 0 0 2px #FFFFFF })";
+
+void appendStyleSheet(PageText &page, const MenuDescription &menu, const PictureFolder &pictures)
+{
+    page << QStringLiteral("<style>");
+    if (menu.framed())
+        appendGrid(page, menu, pictures);
+    else
+        page << QStringLiteral("body { margin: 8px; color: #000000") + background(menu) +
+                    QStringLiteral(" }");
+    page.lines(MenuStyle);
+    page << QStringLiteral("</style>");
+}
+
+QString region(const QString &name, const QString &title)
+{
+    return QStringLiteral("<iframe name=") + Q + name + Q + QStringLiteral(" title=") + Q + title + Q +
+           QStringLiteral(" src=") + Q + name + QStringLiteral(".htm") + Q + QStringLiteral("></iframe>");
+}
+
+} // namespace
+
+PageText modernMenuPage(const MenuDescription &menu, const PictureFolder &pictures)
+{
+    PageText page;
+    appendModernHeadStart(page, true);
+    page << Credits::titleLine();
+    appendStyleSheet(page, menu, pictures);
+    page << QStringLiteral("</head>") << QStringLiteral("<body>");
+    if (menu.layout == FrameLayout::ThreeFrames || menu.layout == FrameLayout::FourFrames)
+        page << region(QStringLiteral("banner"), QStringLiteral("Banner"));
+    appendModernMenu(page, menu, pictures);
+    if (menu.framed())
+        page << region(QStringLiteral("main"), QStringLiteral("Main"));
+    if (menu.layout == FrameLayout::FourFrames)
+        page << region(QStringLiteral("bottom"), QStringLiteral("Bottom"));
+    appendModernScript(page);
+    page << QStringLiteral("</body>") << QStringLiteral("</html>");
+    return page;
+}

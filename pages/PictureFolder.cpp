@@ -1,0 +1,49 @@
+#include "pages/PictureFolder.h"
+
+#include "files/PictureInfo.h"
+#include "pages/ModernEscaping.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+qsizetype pathEnd(const QString &url)
+{
+    const qsizetype end = url.indexOf(QRegularExpression(QStringLiteral("[?#]")));
+    return end < 0 ? url.size() : end;
+}
+} // namespace
+
+std::optional<QSize> PictureFolder::pictureSize(const QString &name) const
+{
+    const QString url = urlText(name);
+    const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(url.left(pathEnd(url)).toUtf8()));
+    if (path.isEmpty())
+        return std::nullopt;
+    const PictureInfo info =
+        readPictureInfo(QDir(m_folder.isEmpty() ? QStringLiteral(".") : m_folder).filePath(path));
+    if (info.format == PictureFormat::Unknown)
+        return std::nullopt;
+    return info.size;
+}
+
+std::optional<QString> PictureFolder::doubleDensityPartner(const QString &name) const
+{
+    const QString url = urlText(name);
+    if (url.left(pathEnd(url)).isEmpty())
+        return std::nullopt;
+    const QString partner = doubleDensityName(url);
+    if (!pictureSize(partner))
+        return std::nullopt;
+    return partner;
+}
+
+QString doubleDensityName(const QString &url)
+{
+    const qsizetype end = pathEnd(url);
+    const qsizetype fileStart = url.left(end).lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = url.left(end).lastIndexOf(QLatin1Char('.'));
+    // A file name that starts with its dot (".gif") has no suffix.
+    const qsizetype mark = dot > fileStart ? dot : end;
+    return url.left(mark) + QStringLiteral("@2x") + url.mid(mark);
+}

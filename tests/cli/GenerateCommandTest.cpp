@@ -1,0 +1,268 @@
+#include "colour/ColourController.h"
+#include "editor/JSRoll.h"
+#include "pages/PageStyle.h"
+#include "model/MenuModel.h"
+#include "scheme/SchemeFile.h"
+#include "tests/support/FindControl.h"
+#include "tests/support/RunZelkor.h"
+#include "tests/support/ScriptedDesktopServices.h"
+#include "tests/support/TestFolders.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/FieldEdit.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+MenuDescription twoButtons()
+{
+    MenuDescription menu;
+    menu.names = QStringList{"Home", "News"};
+    menu.colour = "#FFC080";
+    menu.backgroundImage = "paper.gif";
+    menu.vertical = false;
+    menu.noStatusBar = true;
+    const QStringList home{"home.gif",   "home-over.gif", "home-down.gif", "home-light.gif",
+                           "index2.htm", "Back home",     "120",           "30"};
+    const QStringList news{"news.gif", "news-over.gif", "", "news-light.gif", "news.htm", "", "100", "30"};
+    for (int field = 0; field < 8; ++field) {
+        menu.table.setValue(0, AllButtonFields[field], home[field]);
+        menu.table.setValue(1, AllButtonFields[field], news[field]);
+    }
+    return menu;
+}
+
+class GenerateCommandTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString scheme = dir.filePath("menu.zlk");
+    QString out = dir.filePath("out");
+
+    void SetUp() override
+    {
+        QFile file(scheme);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(writeScheme(twoButtons()));
+        file.close();
+        ASSERT_TRUE(QDir(dir.path()).mkdir("out"));
+    }
+};
+} // namespace
+
+// Usage errors exit 2 and say why on stderr.
+TEST_F(GenerateCommandTest, UsageErrorsExitTwo)
+{
+    const QList<QStringList> cases{
+        {"generate"},
+        {"generate", "--frames", "5", scheme},
+        {"generate", "--colour", scheme},
+        {"generate", scheme, scheme},
+        {"--no-such-option"},
+    };
+    for (const QStringList &arguments : cases) {
+        const ZelkorOutcome outcome = runZelkor(arguments, dir.path());
+        EXPECT_EQ(outcome.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(outcome.err.isEmpty()) << arguments.join(' ').toStdString();
+    }
+}
+
+// --help and --version answer without a display and exit 0.
+TEST_F(GenerateCommandTest, HelpAndVersion)
+{
+    const ZelkorOutcome help = runZelkor({"generate", "--help"}, dir.path());
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("--frames")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("--force"));
+    EXPECT_TRUE(help.out.contains("--modern"));
+    const ZelkorOutcome version = runZelkor({"--version"}, dir.path());
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "zelkor 2.0.0\n");
+    EXPECT_EQ(runZelkor({"generate", "--version"}, dir.path()).out, version.out);
+    EXPECT_EQ(runZelkor({"--help"}, dir.path()).exitCode, 0);
+}
+
+// The pages land in --dir, or in the current directory without it, for each layout.
+TEST_F(GenerateCommandTest, WritesThePagesOfTheLayout)
+{
+    ZelkorOutcome outcome = runZelkor({"generate", "--dir", out, "--frames", "4", scheme}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    QStringList written = QDir(out).entryList(QDir::Files);
+    written.sort();
+    EXPECT_EQ(written, (QStringList{"banner.htm", "bottom.htm", "contents.htm", "index.htm", "main.htm"}));
+
+    outcome = runZelkor({"generate", scheme}, out);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains("index.htm")) << outcome.err.toStdString();
+
+    QTemporaryDir here;
+    outcome = runZelkor({"generate", scheme}, here.path());
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    EXPECT_EQ(QDir(here.path()).entryList(QDir::Files), QStringList{"index.htm"});
+
+    // The modern page holds the menu itself: no contents page beside it.
+    QTemporaryDir modern;
+    outcome =
+        runZelkor({"generate", "--modern", "--frames", "4", "--dir", modern.path(), scheme}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    written = QDir(modern.path()).entryList(QDir::Files);
+    written.sort();
+    EXPECT_EQ(written, (QStringList{"banner.htm", "bottom.htm", "index.htm", "main.htm"}));
+    EXPECT_TRUE(readAll(QDir(modern.path()).filePath("index.htm")).startsWith("<!DOCTYPE html>\r\n"));
+}
+
+// An existing index.htm, in any letter case, is refused untouched unless --force replaces it,
+// for the modern page too.
+TEST_F(GenerateCommandTest, RefusesToReplaceWithoutForce)
+{
+    for (const QStringList &style : {QStringList{}, QStringList{"--modern"}}) {
+        QTemporaryDir folder;
+        QFile existing(QDir(folder.path()).filePath("INDEX.HTM"));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("mine");
+        existing.close();
+
+        ZelkorOutcome outcome =
+            runZelkor(QStringList{"generate", "--dir", folder.path(), scheme} + style, dir.path());
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_TRUE(outcome.err.contains("--force")) << outcome.err.toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"INDEX.HTM"});
+
+        outcome =
+            runZelkor(QStringList{"generate", "--force", "--dir", folder.path(), scheme} + style, dir.path());
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+        EXPECT_TRUE(readAll(QDir(folder.path()).filePath("index.htm"))
+                        .startsWith(style.isEmpty() ? "<html>\r\n" : "<!DOCTYPE html>\r\n"));
+    }
+}
+
+// A file that cannot be read or written exits 1 with its name and the reason.
+TEST_F(GenerateCommandTest, FileErrorsExitOne)
+{
+    ZelkorOutcome outcome = runZelkor({"generate", dir.filePath("missing.zlk")}, out);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains("missing.zlk")) << outcome.err.toStdString();
+
+    ASSERT_TRUE(QDir(out).mkdir("index.htm"));
+    outcome = runZelkor({"generate", "--dir", out, scheme}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains("index.htm: ")) << outcome.err.toStdString();
+
+    outcome = runZelkor({"generate", "--dir", dir.filePath("nowhere"), scheme}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains("nowhere")) << outcome.err.toStdString();
+}
+
+// A link named index.htm counts as an existing page, even one that names nothing, and --force
+// still never writes through it.
+TEST_F(GenerateCommandTest, NeverWritesThroughALink)
+{
+    QTemporaryDir elsewhere;
+    const QString nowhere = elsewhere.filePath("nowhere.htm");
+    ASSERT_TRUE(QFile::link(nowhere, QDir(out).filePath("index.htm")));
+
+    ZelkorOutcome outcome = runZelkor({"generate", "--dir", out, scheme}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains("exists already")) << outcome.err.toStdString();
+
+    outcome = runZelkor({"generate", "--force", "--dir", out, "--frames", "2", scheme}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains("index.htm: is a link to " + nowhere + "; not replaced"))
+        << outcome.err.toStdString();
+    EXPECT_TRUE(readAll(QDir(out).filePath("contents.htm")).startsWith("<html>\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+}
+
+// The command line writes exactly the bytes that the window's write-code action writes, in
+// either style.
+TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
+{
+    const MenuDescription menu = twoButtons();
+    for (const PageStyle style : {PageStyle::Classic, PageStyle::Modern}) {
+        const bool modern = style == PageStyle::Modern;
+        QTemporaryDir commandDir;
+        const ZelkorOutcome outcome =
+            runZelkor(QStringList{"generate", "--frames", "3", "--dir", commandDir.path(), scheme} +
+                          (modern ? QStringList{"--modern"} : QStringList{}),
+                      dir.path());
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+
+        QTemporaryDir windowDir;
+        const CurrentDirectoryGuard guard(windowDir.path());
+        ScriptedDesktopServices services;
+        JSRoll window(services, TestFolders::binaryDir() + "/");
+        MenuModel &model = findPart<MenuModel>(&window);
+        model.renameButton(0, menu.names[0]);
+        model.appendButton(menu.names[1]);
+        for (int slot = 0; slot < ButtonTable::SlotCount; ++slot)
+            model.setEntry(slot, menu.table.entry(slot));
+        findControl<FieldEdit>(&window, "Btn_Bg")->setText(menu.backgroundImage);
+        findPart<ColourController>(&window).setColourCaption(menu.colour);
+        findControl<QCheckBox>(&window, "Vert_Hor")->setChecked(false);
+        findControl<QPushButton>(&window, "No_Status_Bar")->setChecked(true);
+        findControl<QPushButton>(&window, "Frm_Frames(1)")->click();
+        findControl<QPushButton>(&window, "Modern_Pages")->setChecked(modern);
+        // The scheme's pictures are not in the window's folder: the run goes on past their findings.
+        services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
+        QTest::mouseClick(findControl<ClickablePicture>(&window, "Btn_WriteCode"), Qt::LeftButton);
+
+        const QStringList pages = modern ? QStringList{"index.htm", "main.htm", "banner.htm"}
+                                         : QStringList{"contents.htm", "index.htm", "main.htm", "banner.htm"};
+        EXPECT_EQ(QDir(windowDir.path()).entryList(QDir::Files).size(), pages.size());
+        for (const QString &name : pages) {
+            const QByteArray fromWindow = readAll(windowDir.filePath(name));
+            EXPECT_FALSE(fromWindow.isEmpty()) << name.toStdString();
+            EXPECT_EQ(readAll(QDir(commandDir.path()).filePath(name)), fromWindow) << name.toStdString();
+        }
+    }
+}
+
+// Without a display the editor says so in one line and exits 1, without a crash.
+TEST_F(GenerateCommandTest, EditorWithoutDisplayExitsCleanly)
+{
+    const ZelkorOutcome outcome = runZelkor({}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.startsWith("zelkor: cannot open a display")) << outcome.err.toStdString();
+    EXPECT_EQ(outcome.err.count('\n'), 1);
+}
+
+namespace {
+ZelkorOutcome runOffscreenUntilFirstPaint(const QString &program, const QString &workingDir)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("ZELKOR_EXIT_AT_FIRST_PAINT", "1");
+    return runProgram(program, {}, workingDir, environment);
+}
+} // namespace
+
+// With a display, zelkor loads the editor module from its plugin folder and paints the window;
+// a zelkor without the module beside it says so in one line and exits 1.
+TEST_F(GenerateCommandTest, EditorComesFromTheModuleBeside)
+{
+    const ZelkorOutcome editor =
+        runOffscreenUntilFirstPaint(TestFolders::binaryDir() + "/zelkor", dir.path());
+    EXPECT_EQ(editor.exitCode, 0) << editor.err.toStdString();
+
+    const QString alone = dir.filePath("zelkor");
+    ASSERT_TRUE(QFile::copy(TestFolders::binaryDir() + "/zelkor", alone));
+    const ZelkorOutcome missing = runOffscreenUntilFirstPaint(alone, dir.path());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.startsWith("zelkor: cannot start the editor: ")) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains("zelkor-editor.so")) << missing.err.toStdString();
+    EXPECT_EQ(missing.err.count('\n'), 1);
+}

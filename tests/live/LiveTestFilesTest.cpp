@@ -1,0 +1,137 @@
+#include "live/LiveTestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+void writeFile(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write("x");
+}
+} // namespace
+
+// Only regular files inside the served folder, under the prefix, of a page's types and with no
+// dot name on the way, are served; every way out of the folder names nothing.
+TEST(LiveTestFilesTest, OnlyPagesInsideTheFolder)
+{
+    QTemporaryDir outer;
+    const QString folder = outer.filePath("site");
+    ASSERT_TRUE(QDir().mkpath(folder + "/sub/dir.htm"));
+    ASSERT_TRUE(QDir().mkpath(folder + "/.git"));
+    for (const char *name : {"~index.htm", "page.html", "a.gif", "b.jpg", "c.jpeg", "d.PNG", "e.css", "f.js",
+                             "notes.txt", "sub/x.htm", "noext", ".hidden.htm", ".git/config.htm"})
+        writeFile(folder + "/" + name);
+    writeFile(outer.filePath("secret.htm"));
+    ASSERT_TRUE(QFile::link(outer.filePath("secret.htm"), folder + "/out.htm"));
+    ASSERT_TRUE(QFile::link(folder + "/page.html", folder + "/in.htm"));
+    ASSERT_TRUE(QFile::link(outer.path(), folder + "/up"));
+    ASSERT_TRUE(QFile::link(folder + "/.git/config.htm", folder + "/config.htm"));
+    ASSERT_TRUE(QFile::link(folder + "/notes.txt", folder + "/notes.gif"));
+
+    const QString p = "0123456789abcdef0123456789abcdef";
+    const struct {
+        QString path;
+        const char *type; // nullptr: nothing served
+    } cases[] = {
+        {"/" + p + "/~index.htm", "text/html; charset=utf-8"},
+        {"/" + p + "/page.html", "text/html; charset=utf-8"},
+        {"/" + p + "/a.gif", "image/gif"},
+        {"/" + p + "/b.jpg", "image/jpeg"},
+        {"/" + p + "/c.jpeg", "image/jpeg"},
+        {"/" + p + "/d.PNG", "image/png"},
+        {"/" + p + "/e.css", "text/css"},
+        {"/" + p + "/f.js", "text/javascript"},
+        {"/" + p + "/sub/x.htm", "text/html; charset=utf-8"},
+        {"/" + p + "/in.htm", "text/html; charset=utf-8"},
+        {"/" + p + "/.hidden.htm", nullptr},
+        {"/" + p + "/.git/config.htm", nullptr},
+        {"/" + p + "/config.htm", nullptr},
+        {"/" + p + "/notes.gif", nullptr},
+        {"/" + p + "/notes.txt", nullptr},
+        {"/" + p + "/noext", nullptr},
+        {"/" + p + "/missing.htm", nullptr},
+        {"/" + p + "/sub/dir.htm", nullptr},
+        {"/" + p + "/out.htm", nullptr},
+        {"/" + p + "/up/secret.htm", nullptr},
+        {"/" + p + "/../secret.htm", nullptr},
+        {"/" + p + "/sub/../../secret.htm", nullptr},
+        {"/" + p + "/./~index.htm", nullptr},
+        {"/" + p + "//~index.htm", nullptr},
+        {"/" + p + "/" + outer.filePath("secret.htm"), nullptr},
+        {"/" + p + "/", nullptr},
+        {"/~index.htm", nullptr},
+        {"/" + p + "~index.htm", nullptr},
+        {"/" + p.left(31) + "/~index.htm", nullptr},
+        {"/" + p + "0/~index.htm", nullptr},
+        {"/x/" + p + "/~index.htm", nullptr},
+        {"", nullptr},
+    };
+    for (const auto &row : cases) {
+        const std::optional<ServedFile> served = servedFile(folder, p, row.path);
+        if (!row.type) {
+            EXPECT_FALSE(served) << row.path.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(served) << row.path.toStdString();
+        EXPECT_EQ(served->contentType, row.type) << row.path.toStdString();
+        EXPECT_TRUE(served->path.startsWith(QDir(folder).canonicalPath() + "/"))
+            << served->path.toStdString();
+    }
+    EXPECT_FALSE(servedFile(folder, QString(), "//~index.htm"));
+}
+
+// The prefix is 128 bits of hexadecimal, fresh each time.
+TEST(LiveTestFilesTest, TokensAreLongAndFresh)
+{
+    const QString first = unguessableToken();
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(first).hasMatch()) << first.toStdString();
+    EXPECT_NE(unguessableToken(), first);
+}
+
+// The forwarding page sends the browser on to the address, with a link for one that would not go.
+TEST(LiveTestFilesTest, ForwardingPage)
+{
+    const QUrl address("http://127.0.0.1:4321/0123456789abcdef0123456789abcdef/~index.htm");
+    const QString page = QString::fromUtf8(forwardingPageText(address));
+    EXPECT_TRUE(
+        page.contains(R"(<meta http-equiv="refresh" content="0; url=)" + address.toString() + R"(">)"))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(R"(<a href=")" + address.toString() + R"(">)"));
+}
+
+// The reload script stands where every page runs it: in the head, before a body or frameset
+// that has none (never in a frameset's <noframes> body), else at the end; the page is otherwise
+// sent as it is.
+TEST(LiveTestFilesTest, ReloadScriptGoesWhereThePageRunsIt)
+{
+    const QString p = "0123456789abcdef0123456789abcdef";
+    const QByteArray script = withReloadScript("", p);
+    EXPECT_TRUE(script.startsWith("<script>") && script.endsWith("</script>")) << script.toStdString();
+    EXPECT_TRUE(script.contains("new EventSource(\"/" + p.toLatin1() + "/~events\")"))
+        << script.toStdString();
+    EXPECT_TRUE(script.contains("window.top!==window")) << "only the top page follows the stream";
+
+    const struct {
+        QByteArray page;
+        QByteArray before; // the script goes before this; empty: at the end
+    } cases[] = {
+        {"<html><head><title>t</title></head><body>x</body></html>", "</head>"},
+        {"<HTML><HEAD></HEAD><BODY></BODY></HTML>", "</HEAD>"},
+        {"<html><body bgcolor=red>x</body></html>", "<body"},
+        {"<html><frameset cols=\"25,*\"><frame src=a.htm><noframes><body>no</body></noframes></frameset>",
+         "<frameset"},
+        {"plain text", ""},
+        {"", ""},
+    };
+    for (const auto &row : cases) {
+        QByteArray expected = row.page;
+        expected.insert(row.before.isEmpty() ? row.page.size() : row.page.indexOf(row.before), script);
+        EXPECT_EQ(withReloadScript(row.page, p), expected) << row.page.toStdString();
+    }
+}

@@ -1,0 +1,231 @@
+#include "live/LiveTestFiles.h"
+#include "scheme/SchemeFile.h"
+#include "tests/support/EventStreamClient.h"
+#include "tests/support/RunZelkor.h"
+#include "tests/support/TestFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+constexpr int Patience = EventStreamClient::Patience;
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+// A scheme of one button that links to link.
+QByteArray schemeLinkingTo(const QString &link)
+{
+    MenuDescription menu;
+    menu.names = QStringList{"Home"};
+    const QStringList values{"home.gif", "home-over.gif", "", "", link, "Home", "100", "30"};
+    for (int field = 0; field < 8; ++field)
+        menu.table.setValue(0, AllButtonFields[field], values[field]);
+    return writeScheme(menu);
+}
+
+// `zelkor preview` running in a folder, with the address it printed.
+class PreviewProcess
+{
+public:
+    explicit PreviewProcess(const QStringList &arguments,
+                            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+    {
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(TestFolders::binaryDir() + "/zelkor", QStringList{"preview"} + arguments);
+        if (!QTest::qWaitFor(
+                [this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
+                Patience))
+            ADD_FAILURE() << "zelkor preview printed no address";
+        address = QUrl(QString::fromUtf8(m_process.readLine()).chopped(1));
+    }
+    ~PreviewProcess()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    quint16 port() const { return quint16(address.port()); }
+    QString under(const QString &name) const { return address.path().replace("~index.htm", name); }
+    // Sends the signal and waits for the end; the process ends by that signal.
+    bool stopWith(int signal)
+    {
+        ::kill(pid_t(m_process.processId()), signal);
+        return m_process.waitForFinished(Patience) && m_process.exitStatus() == QProcess::CrashExit &&
+               m_process.exitCode() == signal;
+    }
+
+    QUrl address;
+
+private:
+    QProcess m_process;
+};
+
+class PreviewCommandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        writeFile(scheme, schemeLinkingTo("home.htm"));
+        writeFile(folder.filePath("index.htm"), "the menu as written");
+    }
+    QByteArray menuPage(const QString &layout) const
+    {
+        return readAll(folder.filePath(layout == "X" ? "~index.htm" : "contents.htm"));
+    }
+
+    QTemporaryDir folder;
+    QString scheme = folder.filePath("menu.zlk");
+};
+} // namespace
+
+// The address is printed alone on its line; the pages follow the scheme on disk, written in
+// place or replaced by a rename (again and again, or renamed away first), each change one reload.
+TEST_F(PreviewCommandTest, FollowsTheSchemeOnDisk)
+{
+    const QDateTime indexTime = QFileInfo(folder.filePath("index.htm")).lastModified();
+    for (const QString layout : {"X", "2"}) {
+        PreviewProcess preview({"--no-open", "--frames", layout, scheme});
+        ASSERT_TRUE(QRegularExpression("^http://127\\.0\\.0\\.1:\\d+/[0-9a-f]{32}/~index\\.htm$")
+                        .match(preview.address.toString())
+                        .hasMatch())
+            << preview.address.toString().toStdString();
+        EXPECT_TRUE(menuPage(layout).contains("home.htm"));
+        EventStreamClient page;
+        ASSERT_TRUE(page.open(preview.port(), preview.under(EventStreamName)));
+
+        const auto inPlace = [&](const QString &link) { writeFile(scheme, schemeLinkingTo(link)); };
+        const auto renamedOver = [&](const QString &link) {
+            writeFile(scheme + ".new", schemeLinkingTo(link));
+            ASSERT_EQ(std::rename(qPrintable(scheme + ".new"), qPrintable(scheme)), 0);
+        };
+        const auto renamedAwayFirst = [&](const QString &link) {
+            ASSERT_EQ(std::rename(qPrintable(scheme), qPrintable(scheme + "~")), 0);
+            writeFile(scheme, schemeLinkingTo(link));
+        };
+        const struct {
+            std::function<void(const QString &)> save;
+            const char *link;
+        } saves[] = {
+            {inPlace, "news.htm"},          {renamedOver, "other.htm"}, {renamedOver, "third.htm"},
+            {renamedAwayFirst, "four.htm"}, {inPlace, "five.htm"},
+        };
+        int reloads = 0;
+        for (const auto &save : saves) {
+            save.save(save.link);
+            ASSERT_TRUE(page.waitForEvents("reload", ++reloads)) << save.link;
+            EXPECT_TRUE(menuPage(layout).contains(save.link)) << save.link;
+        }
+        EXPECT_TRUE(page.isOpen());
+        EXPECT_TRUE(preview.stopWith(SIGTERM));
+        writeFile(scheme, schemeLinkingTo("home.htm"));
+        QFile::remove(scheme + "~");
+    }
+    EXPECT_EQ(readAll(folder.filePath("index.htm")), "the menu as written");
+    EXPECT_EQ(QFileInfo(folder.filePath("index.htm")).lastModified(), indexTime);
+}
+
+// Ctrl+C or SIGTERM removes "~index.htm" and the pages the preview brought into being; pages
+// that were there before stay, and so does every page once index.htm has been written meanwhile.
+TEST_F(PreviewCommandTest, StoppingRemovesItsScratchPages)
+{
+    const struct {
+        int signal;
+        bool mainPageBefore;
+        bool codeWrittenMeanwhile;
+        QStringList left;
+    } cases[] = {
+        {SIGINT, false, false, {"index.htm", "menu.zlk"}},
+        {SIGTERM, true, false, {"index.htm", "main.htm", "menu.zlk"}},
+        {SIGTERM, false, true, {"contents.htm", "index.htm", "main.htm", "menu.zlk"}},
+    };
+    for (const auto &row : cases) {
+        QTemporaryDir here;
+        const QString schemeHere = here.filePath("menu.zlk");
+        writeFile(schemeHere, schemeLinkingTo("home.htm"));
+        writeFile(here.filePath("index.htm"), "index");
+        if (row.mainPageBefore)
+            writeFile(here.filePath("main.htm"), "the user's main page");
+        PreviewProcess preview({"--no-open", "--frames", "2", schemeHere});
+        ASSERT_TRUE(preview.address.isValid());
+        EXPECT_TRUE(QFile::exists(here.filePath("~index.htm")));
+        if (row.codeWrittenMeanwhile)
+            writeFile(here.filePath("index.htm"), "index, written again");
+        EXPECT_TRUE(preview.stopWith(row.signal)) << row.signal;
+        QStringList left = QDir(here.path()).entryList(QDir::Files);
+        left.sort();
+        EXPECT_EQ(left, row.left) << row.signal;
+        if (row.mainPageBefore)
+            EXPECT_EQ(readAll(here.filePath("main.htm")), "the user's main page");
+    }
+}
+
+// Without --no-open the desktop's opener gets the page beside the scheme that only its owner can
+// read and that forwards to the address: the prefix never stands on a command line.
+TEST_F(PreviewCommandTest, OpensTheForwardingPage)
+{
+    QTemporaryDir bin;
+    const QString record = bin.filePath("opened");
+    writeFile(bin.filePath("xdg-open"), "#!/bin/sh\nstat -c %a \"$1\" > " + record.toUtf8() +
+                                            ".new\necho \"$1\" >> " + record.toUtf8() +
+                                            ".new\ncat \"$1\" >> " + record.toUtf8() + ".new\nmv " +
+                                            record.toUtf8() + ".new " + record.toUtf8() + "\n");
+    ASSERT_TRUE(QFile::setPermissions(bin.filePath("xdg-open"), QFile::ReadOwner | QFile::ExeOwner));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", bin.path() + ":" + environment.value("PATH"));
+
+    PreviewProcess preview({scheme}, environment);
+    ASSERT_TRUE(preview.address.isValid());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(record); }, Patience));
+    const QStringList lines = QString::fromUtf8(readAll(record)).split('\n');
+    EXPECT_EQ(lines.value(0), "600");
+    EXPECT_EQ(lines.value(1), folder.filePath(ForwardingPageName));
+    EXPECT_TRUE(lines.join('\n').contains("url=" + preview.address.toString() + "\""));
+    EXPECT_TRUE(preview.stopWith(SIGTERM));
+    EXPECT_FALSE(QFile::exists(folder.filePath(ForwardingPageName)));
+}
+
+// Usage errors exit 2, a scheme that cannot be read 1, each said on stderr; --help answers.
+TEST_F(PreviewCommandTest, UsageAndUnreadableSchemes)
+{
+    const struct {
+        QStringList arguments;
+        int exitCode;
+    } cases[] = {
+        {{"preview"}, 2},
+        {{"preview", "--frames", "5", scheme}, 2},
+        {{"preview", scheme, scheme}, 2},
+        {{"preview", "--no-such-option", scheme}, 2},
+        {{"preview", "--no-open", folder.filePath("missing.zlk")}, 1},
+    };
+    for (const auto &row : cases) {
+        const ZelkorOutcome outcome = runZelkor(row.arguments, folder.path());
+        EXPECT_EQ(outcome.exitCode, row.exitCode) << row.arguments.join(' ').toStdString();
+        EXPECT_TRUE(outcome.err.startsWith("zelkor preview: ")) << outcome.err.toStdString();
+    }
+    const ZelkorOutcome help = runZelkor({"preview", "--help"}, folder.path());
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("preview [options] scheme")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("--no-open"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"index.htm", "menu.zlk"}));
+}
