@@ -7,17 +7,19 @@
 
 class QWidget;
 
-// A key that does what a click on one of the main window's pictures does.
+// A key of the main window: it does what a click on one of its pictures does, or triggers one of
+// its actions (the list operations), wherever the focus is.
 struct KeyBinding {
     QList<QKeySequence> keys;
-    QString shown;    // the key as tips and the help guide name it
-    QString clicks;   // the picture it clicks
-    QStringList tips; // the controls whose tips name it
-    QString listDoes; // only while the list has the focus: what it does there ("adds"); empty: anywhere
+    QString shown;           // the key as tips, menus and the help guide name it
+    QString does;            // the picture it clicks or the action it triggers, by object name
+    QStringList tips;        // the controls whose tips name it
+    QString listDoes;        // a list operation's word in the list's tip ("adds"); empty: none
+    bool inListOnly = false; // only while the list has the focus, and named nowhere
 };
 
 const QList<KeyBinding> &keyTable();
 
-// Every key of the table works in the window, and the tips of its pictures, and of the list, name
-// them.
+// Every key of the table works in the window; the tips of its pictures, and of the list, name
+// them, and so does each action's entry in a menu.
 void installKeys(QWidget *window);

@@ -1,5 +1,7 @@
 #include "tests/editor/EditorWindowFixture.h"
 
+#include <QAction>
+
 namespace {
 const QStringList NoValues(8, QString());
 } // namespace
@@ -118,6 +120,29 @@ TEST_F(ListOperations, AddStopsAtFiftyOneButtons)
     EXPECT_EQ(rowCount(control<QListView>("List_buttons")), 51);
     EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 50);
     EXPECT_EQ(services.messageTexts().size(), 1);
+}
+
+// A duplicate is a new button right after the selected one, named "NAME copy", with the eight
+// values its slot holds, selected; the later buttons keep theirs, and a full menu takes none.
+TEST_F(ListOperations, DuplicateAddsACopyAfterTheButton)
+{
+    setButtons({"Home", "News", "Links"}, 1);
+    findControl<QAction>(&window, "duplicateButton")->trigger();
+    EXPECT_EQ(names(), (QStringList{"Home", "News", "News copy", "Links"}));
+    EXPECT_EQ(slotValues(2), valuesOf("News"));
+    EXPECT_EQ(slotValues(3), valuesOf("Links"));
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 2);
+    EXPECT_EQ(fieldTexts(), valuesOf("News"));
+
+    QStringList many;
+    for (int k = 0; k < ButtonTable::SlotCount; ++k)
+        many << QStringLiteral("B%1").arg(k);
+    setButtons(many, 3);
+    const ButtonTable before = model().table();
+    findControl<QAction>(&window, "duplicateButton")->trigger();
+    EXPECT_EQ(services.messageTexts(), QStringList{"A menu holds at most 51 buttons."});
+    EXPECT_EQ(names(), many);
+    EXPECT_EQ(model().table(), before);
 }
 
 // The delete shifts the later slots up, empties the one past the shortened list and selects
