@@ -6,7 +6,7 @@
 #include "app/FontConfigReading.h"
 #include "data/Artwork.h"
 #include "desktop/QtDesktopServices.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "model/AppFolder.h"
 
 #include "BuildSettings.h"
@@ -27,7 +27,7 @@ extern "C" Q_DECL_EXPORT int zelkorEditorMain(int argc, char *argv[])
     QApplication::setWindowIcon(Artwork::programIcon());
 
     QtDesktopServices services;
-    JSRoll window(services, AppFolder::current());
+    MainWindow window(services, AppFolder::current());
     exitAtFirstPaintIfAsked(&window);
     window.show();
     if (argc == 2) {

@@ -18,15 +18,15 @@ FieldEditingController::FieldEditingController(const EditorPanel &panel, MenuMod
                                                ImageDialogsController &images, QObject *parent)
     : QObject(parent), m_panel(panel), m_model(model),
       m_images(images), m_fields{
-                            {m_panel.Normal_Button, ButtonField::Normal_Button, true},
-                            {m_panel.Mouse_Over, ButtonField::Mouse_Over, true},
-                            {m_panel.On_Click, ButtonField::On_Click, true},
-                            {m_panel.HighLight, ButtonField::HighLight, true},
-                            {m_panel.Link_To, ButtonField::Link_To, false},
-                            {m_panel.Btn_Bg, std::nullopt, true},
-                            {m_panel.Status_Bar_Text, ButtonField::Status_Bar_Text, false},
-                            {m_panel.Img_Width, ButtonField::Img_Width, false},
-                            {m_panel.Img_Height, ButtonField::Img_Height, false},
+                            {m_panel.normalField, ButtonField::Normal_Button, true},
+                            {m_panel.overField, ButtonField::Mouse_Over, true},
+                            {m_panel.clickField, ButtonField::On_Click, true},
+                            {m_panel.highlightField, ButtonField::HighLight, true},
+                            {m_panel.linkField, ButtonField::Link_To, false},
+                            {m_panel.backgroundField, std::nullopt, true},
+                            {m_panel.statusField, ButtonField::Status_Bar_Text, false},
+                            {m_panel.widthField, ButtonField::Img_Width, false},
+                            {m_panel.heightField, ButtonField::Img_Height, false},
                         }
 {
     connect(&m_model, &MenuModel::selected, this, &FieldEditingController::showSelectedButton);
@@ -42,14 +42,14 @@ FieldEditingController::FieldEditingController(const EditorPanel &panel, MenuMod
         FieldEdit *field;
         QLabel *caption;
     } switches[] = {
-        {m_panel.No_Highlight, m_panel.HighLight, m_panel.Highl_Label},
-        {m_panel.No_On_Click, m_panel.On_Click, m_panel.On_Clck_Lab},
-        {m_panel.No_Status_Bar, m_panel.Status_Bar_Text, m_panel.Stat_bar_Label},
+        {m_panel.noHighlight, m_panel.highlightField, m_panel.highlightCaption},
+        {m_panel.noOnClick, m_panel.clickField, m_panel.onClickCaption},
+        {m_panel.noStatusBar, m_panel.statusField, m_panel.statusBarCaption},
     };
     for (const auto &row : switches)
         connect(row.toggle, &QPushButton::toggled, this,
                 [this, row] { switchField(row.toggle, row.field, row.caption); });
-    connect(m_panel.Lock_Height_Width, &QPushButton::toggled, this, &FieldEditingController::lockSize);
+    connect(m_panel.sizeLock, &QPushButton::toggled, this, &FieldEditingController::lockSize);
 }
 
 void FieldEditingController::showSelectedButton()
@@ -60,8 +60,8 @@ void FieldEditingController::showSelectedButton()
         for (ButtonField field : AllButtonFields)
             fields[std::size_t(field)]->setText(m_model.value(selected, field));
     }
-    if (m_panel.Normal_Button->window()->isVisible())
-        m_panel.Normal_Button->setFocus(Qt::OtherFocusReason);
+    if (m_panel.normalField->window()->isVisible())
+        m_panel.normalField->setFocus(Qt::OtherFocusReason);
 }
 
 // An emptied field keeps the slot's old value: the add relies on it to empty the fields
@@ -84,8 +84,8 @@ void FieldEditingController::fieldFocused(const FieldRow &row)
 // controls exactly as the user's Tab would; the last field leads back to the first.
 void FieldEditingController::enterPressed(const FieldRow &row)
 {
-    if (row.field == m_panel.Img_Height) {
-        m_panel.Normal_Button->setFocus(Qt::OtherFocusReason);
+    if (row.field == m_panel.heightField) {
+        m_panel.normalField->setFocus(Qt::OtherFocusReason);
         return;
     }
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -111,7 +111,7 @@ void FieldEditingController::switchField(QPushButton *toggle, FieldEdit *field, 
 // No aspect ratio and no rounding: the lock only stops typing.
 void FieldEditingController::lockSize()
 {
-    const bool locked = m_panel.Lock_Height_Width->isChecked();
-    m_panel.Img_Width->setEnabled(!locked);
-    m_panel.Img_Height->setEnabled(!locked);
+    const bool locked = m_panel.sizeLock->isChecked();
+    m_panel.widthField->setEnabled(!locked);
+    m_panel.heightField->setEnabled(!locked);
 }

@@ -25,12 +25,12 @@ ListOperationsController::ListOperationsController(const EditorPanel &panel, Men
         void (ListOperationsController::*operation)();
         ClickablePicture *picture;
     } operations[] = {
-        {"addButton", "Add", &ListOperationsController::addButton, m_panel.Btn_Add},
+        {"addButton", "Add", &ListOperationsController::addButton, m_panel.addPicture},
         {"duplicateButton", "Duplicate", &ListOperationsController::duplicateButton, nullptr},
-        {"renameButton", "Rename", &ListOperationsController::renameButton, m_panel.Img_Edit},
-        {"deleteButton", "Delete", &ListOperationsController::deleteButton, m_panel.Btn_Delete},
-        {"moveButtonUp", "Move up", &ListOperationsController::moveButtonUp, m_panel.Img_Arrow_Up},
-        {"moveButtonDown", "Move down", &ListOperationsController::moveButtonDown, m_panel.Img_Arrow_Down},
+        {"renameButton", "Rename", &ListOperationsController::renameButton, m_panel.renamePicture},
+        {"deleteButton", "Delete", &ListOperationsController::deleteButton, m_panel.deletePicture},
+        {"moveButtonUp", "Move up", &ListOperationsController::moveButtonUp, m_panel.moveUpPicture},
+        {"moveButtonDown", "Move down", &ListOperationsController::moveButtonDown, m_panel.moveDownPicture},
     };
     for (const auto &row : operations) {
         // The window's, so that its keys work wherever the focus is.
@@ -43,15 +43,15 @@ ListOperationsController::ListOperationsController(const EditorPanel &panel, Men
         if (row.picture)
             connect(row.picture, &ClickablePicture::clicked, this, row.operation);
     }
-    connect(m_panel.List_buttons, &QListView::doubleClicked, this, &ListOperationsController::renameButton);
-    m_panel.List_buttons->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_panel.List_buttons, &QWidget::customContextMenuRequested, this,
+    connect(m_panel.buttonList, &QListView::doubleClicked, this, &ListOperationsController::renameButton);
+    m_panel.buttonList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_panel.buttonList, &QWidget::customContextMenuRequested, this,
             &ListOperationsController::showContextMenu);
 }
 
 void ListOperationsController::showContextMenu(const QPoint &at)
 {
-    m_contextMenu->popup(m_panel.List_buttons->viewport()->mapToGlobal(at));
+    m_contextMenu->popup(m_panel.buttonList->viewport()->mapToGlobal(at));
 }
 
 // A 52nd button would have no slot, and everything typed for it would be lost.
@@ -82,7 +82,7 @@ void ListOperationsController::addButton()
     for (FieldEdit *field : fields)
         field->clear();
     m_images.showDefaultPreview();
-    m_panel.Lock_Height_Width->setChecked(false);
+    m_panel.sizeLock->setChecked(false);
     // A slot past the list's end may hold what a scheme load left there.
     m_model.clearSlot(added);
     m_model.select(added);

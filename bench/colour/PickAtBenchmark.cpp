@@ -5,7 +5,7 @@
 #include "colour/Form_coverholescreen.h"
 #include "colour/Frmmain.h"
 #include "desktop/QtDesktopServices.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -32,7 +32,7 @@ QImage screenImage()
 void PickAtBenchmark(benchmark::State &state)
 {
     QtDesktopServices services;
-    JSRoll window(services, QCoreApplication::applicationDirPath() + "/");
+    MainWindow window(services, QCoreApplication::applicationDirPath() + "/");
     window.findChild<QPushButton *>(QStringLiteral("Colours_Dialog"))->click();
     Frmmain *colour = window.findChild<ColourController *>()->colourWindow();
     colour->Check_websafecolors->setChecked(state.range(0) != 0);

@@ -1,4 +1,4 @@
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "model/MenuModel.h"
 #include "tests/support/ButtonFields.h"
 #include "tests/support/ButtonList.h"
@@ -26,7 +26,7 @@
 TEST(MainWindowStart, OneNewButtonAndDefaultOptions)
 {
     ScriptedDesktopServices services;
-    JSRoll window(services, TestFolders::binaryDir() + "/");
+    MainWindow window(services, TestFolders::binaryDir() + "/");
 
     ASSERT_EQ(rowCount(findControl<QListView>(&window, "List_buttons")), 1);
     EXPECT_EQ(rowText(findControl<QListView>(&window, "List_buttons"), 0), "New Button");
@@ -55,7 +55,7 @@ TEST(MainWindowStart, OneNewButtonAndDefaultOptions)
 TEST(MainWindowStart, FixedWindowHoldsEveryControl)
 {
     ScriptedDesktopServices services;
-    JSRoll window(services, TestFolders::binaryDir() + "/");
+    MainWindow window(services, TestFolders::binaryDir() + "/");
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Zelkor v.2.0 by ") + BuildSettings::MakerEmail + " - " +
                                         BuildSettings::MakerSite);
@@ -72,7 +72,7 @@ TEST(MainWindowStart, FixedWindowHoldsEveryControl)
 TEST(MainWindowStart, FocusStartsInNormalButton)
 {
     ScriptedDesktopServices services;
-    JSRoll window(services, TestFolders::binaryDir() + "/");
+    MainWindow window(services, TestFolders::binaryDir() + "/");
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(QApplication::focusWidget(), findControl<FieldEdit>(&window, "Normal_Button"));
@@ -89,7 +89,7 @@ TEST(MainWindowStart, ClosingWithoutLiveTestTouchesNothing)
 
     ScriptedDesktopServices services;
     {
-        JSRoll window(services, TestFolders::binaryDir() + "/");
+        MainWindow window(services, TestFolders::binaryDir() + "/");
         window.show();
         window.close();
     }

@@ -56,7 +56,7 @@ protected:
     QWidget *listArea() const { return control<QListView>("List_buttons")->viewport(); }
 
     // What the user sees of a window after a choice.
-    static QStringList state(JSRoll &of)
+    static QStringList state(MainWindow &of)
     {
         QStringList seen;
         for (const FieldEdit *field : buttonFieldsOf(&of))
@@ -76,7 +76,7 @@ protected:
     }
 
     // The file the window's next dialog opens with, asked of a dialog cancelled at once.
-    static QString nextDialogFile(JSRoll &of, ScriptedDesktopServices &asked)
+    static QString nextDialogFile(MainWindow &of, ScriptedDesktopServices &asked)
     {
         asked.clear();
         asked.answerFile(std::nullopt);
@@ -94,7 +94,7 @@ protected:
 TEST_F(FileDrops, AFileOnAFieldOrItsBrowseButtonIsChosenAsInItsDialog)
 {
     ScriptedDesktopServices twinServices;
-    JSRoll twin(twinServices, appDir.path() + "/");
+    MainWindow twin(twinServices, appDir.path() + "/");
     MenuModel &twinModel = findPart<MenuModel>(&twin);
     twinModel.removeAllButtons();
     for (const QString &name : {"Home", "News"}) {

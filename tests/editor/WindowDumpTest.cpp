@@ -1,4 +1,4 @@
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 
@@ -53,7 +53,7 @@ QString dumpOf(const QWidget &window)
 TEST(WindowDump, ControlsAndTabChainAsCheckedIn)
 {
     ScriptedDesktopServices services;
-    JSRoll window(services, TestFolders::binaryDir() + "/");
+    MainWindow window(services, TestFolders::binaryDir() + "/");
     const QString dump = dumpOf(window);
     const QString path = TestFolders::fixture(QStringLiteral("fixtures/main-window.dump"));
 

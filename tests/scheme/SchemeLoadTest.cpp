@@ -52,7 +52,7 @@ TEST_F(SchemeLoad, RoundTripThroughTheWindow)
     save(path("awkward.zlk"));
 
     ScriptedDesktopServices otherServices;
-    JSRoll other(otherServices, TestFolders::binaryDir() + "/");
+    MainWindow other(otherServices, TestFolders::binaryDir() + "/");
     otherServices.answerFile(path("awkward.zlk"));
     QTest::mouseClick(findControl<ClickablePicture>(&other, "Img_OpenScheme"), Qt::LeftButton);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "model/MenuModel.h"
 #include "tests/scheme/SchemeTestSupport.h"
 #include "tests/support/ButtonFields.h"
@@ -65,7 +65,7 @@ protected:
         return texts;
     }
 
-    static QStringList slotValues(const JSRoll &of, int slot)
+    static QStringList slotValues(const MainWindow &of, int slot)
     {
         QStringList values;
         for (ButtonField field : AllButtonFields)
