@@ -16,12 +16,13 @@
 
 namespace {
 const char Usage[] = "Usage: zelkor [SCHEME.zlk]\n"
-                     "       zelkor generate [--frames X|2|3|4] [--dir DIR] [--force] SCHEME.zlk\n"
+                     "       zelkor generate [--frames X|2|3|4] [--modern] [--dir DIR] [--force] SCHEME.zlk\n"
                      "       zelkor check [--frames X|2|3|4] [--modern] [--dir DIR] [--strict] SCHEME.zlk\n"
                      "       zelkor preview [--frames X|2|3|4] [--modern] [--no-open] SCHEME.zlk\n"
                      "\n"
                      "Builds image rollover menus for web pages. Without a command it opens the editor,\n"
-                     "with the scheme loaded when one is named. 'zelkor generate --help',\n"
+                     "with the scheme loaded when one is named. generate and check take the\n"
+                     "scheme's own folder unless --dir names another. 'zelkor generate --help',\n"
                      "'zelkor check --help' and 'zelkor preview --help' tell more.\n";
 
 int runCommandLine(int argc, char *argv[])

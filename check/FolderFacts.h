@@ -24,6 +24,14 @@ public:
     virtual std::optional<quint64> changeCount() const { return std::nullopt; }
     // An empty listing for a folder that can't be read. The references hold until endCheck.
     virtual const FolderListing &listing(const QString &folder) = 0;
+    // The entry of folder named name exactly (one name, neither "." nor ".."); none when there is
+    // none. From the listing, unless a look at the one name costs less.
+    virtual std::optional<FolderListing::Entry> entry(const QString &folder, const QString &name)
+    {
+        const FolderListing &entries = listing(folder);
+        const auto found = entries.entries.constFind(name);
+        return found == entries.entries.constEnd() ? std::nullopt : std::optional(*found);
+    }
     // name: an entry of folder's listing.
     virtual const PictureFile &picture(const QString &folder, const QString &name) = 0;
 };

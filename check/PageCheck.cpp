@@ -16,6 +16,7 @@ namespace {
 struct Issue {
     CheckSeverity severity;
     QString message;
+    bool missing = false;
 };
 
 struct Located {
@@ -142,7 +143,8 @@ public:
             std::optional<Located> unused;
             if (const auto issue =
                     picture(m_menu.backgroundImage, QStringLiteral("the background picture"), unused, false))
-                m_report.findings << CheckFinding{issue->severity, -1, std::nullopt, issue->message};
+                m_report.findings << CheckFinding{issue->severity, -1, std::nullopt, issue->message,
+                                                  issue->missing};
         }
         const int buttons = std::min(m_menu.buttonCount(), ButtonTable::SlotCount);
         m_preloaded.reserve(std::size_t(8 * buttons));
@@ -176,7 +178,7 @@ private:
         if (reference.kind == ReferenceKind::Unsafe)
             return referenceIssue(reference, named());
         if (found.presence == Presence::Missing)
-            return Issue{CheckSeverity::Error, named() + " does not exist"};
+            return Issue{CheckSeverity::Error, named() + " does not exist", true};
         if (found.presence == Presence::OtherCase)
             return Issue{CheckSeverity::Error, named() + otherCase(found.path)};
         if (!picture || picture->info.format == PictureFormat::Unknown)
@@ -206,7 +208,7 @@ private:
         }
         if (!onDisk.isEmpty())
             return Issue{CheckSeverity::Warning, named() + " names a page that" + otherCase(onDisk)};
-        return Issue{CheckSeverity::Warning, named() + " names a page that does not exist"};
+        return Issue{CheckSeverity::Warning, named() + " names a page that does not exist", true};
     }
 
     std::optional<Issue> statusText(const QString &text)
@@ -326,7 +328,7 @@ private:
 
         for (ButtonField field : AllButtonFields) {
             if (const std::optional<Issue> &issue = issueOf(field))
-                m_report.findings << CheckFinding{issue->severity, button, field, issue->message};
+                m_report.findings << CheckFinding{issue->severity, button, field, issue->message, issue->missing};
         }
     }
 

@@ -17,6 +17,7 @@ struct CheckFinding {
     int button = -1; // list position
     std::optional<ButtonField> field;
     QString message;
+    bool missing = false; // a file it names is not in the folder at all
 
     bool operator==(const CheckFinding &) const = default;
 };

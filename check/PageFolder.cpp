@@ -9,35 +9,26 @@ QString PageFolder::absolute(const QString &path) const
     return path.isEmpty() ? m_root : m_root + u'/' + path;
 }
 
-const FolderListing &PageFolder::rootListing()
-{
-    if (!m_rootListing)
-        m_rootListing = &m_facts.listing(m_root);
-    return *m_rootListing;
-}
-
 FoundEntry PageFolder::find(QString path, Spelling spelling)
 {
-    // Most pictures and pages lie in the folder itself, and no entry's name holds a '/'.
-    const FolderListing &root = rootListing();
-    if (const auto exact = root.entries.constFind(path); exact != root.entries.constEnd())
-        return {Presence::Exact, std::move(path), exact->folder, 0, exact->picture};
-    if (spelling == Spelling::Exact && !path.contains(u'/'))
-        return {};
-
     FoundEntry found{Presence::Exact, QString(), true, 0};
     const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        const FolderListing &entries = found.path.isEmpty() ? root : m_facts.listing(absolute(found.path));
+        const QString folder = absolute(found.path);
         QString name = parts[i];
-        auto entry = entries.entries.constFind(name);
-        if (entry == entries.entries.constEnd()) {
+        // A listing holds neither, and a path that climbs out is no entry of the folder.
+        if (name == u"." || name == u"..")
+            return {};
+        std::optional<FolderListing::Entry> entry = m_facts.entry(folder, name);
+        if (!entry) {
             if (spelling == Spelling::Exact)
                 return {};
+            const FolderListing &entries = m_facts.listing(folder);
             name = entries.byCaseFold.value(name.toCaseFolded()).first;
-            entry = entries.entries.constFind(name);
-            if (entry == entries.entries.constEnd())
+            const auto other = entries.entries.constFind(name);
+            if (other == entries.entries.constEnd())
                 return {};
+            entry = *other;
             found.presence = Presence::OtherCase;
         }
         found.folder = entry->folder;

@@ -29,9 +29,7 @@ public:
 
 private:
     QString absolute(const QString &path) const;
-    const FolderListing &rootListing();
 
     QString m_root;
     FolderFacts &m_facts;
-    const FolderListing *m_rootListing = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "check/SchemeCheck.h"
 
+#include <QDir>
+
 namespace {
 // A value the file lacks has no line of its own: it is where a complete file would hold it.
 int lineOf(const CheckFinding &finding, const SchemeContent &scheme)
@@ -27,7 +29,9 @@ SchemeCheck checkScheme(const QString &schemePath, const SchemeContent &scheme, 
     const CheckReport report = checkMenu(menu, options);
 
     SchemeCheck check;
+    bool missing = false;
     for (const CheckFinding &finding : report.findings) {
+        missing = missing || finding.missing;
         const bool error = finding.severity == CheckSeverity::Error;
         const QString button = finding.button < 0 ? QString()
                                                   : QStringLiteral("button \"") + menu.names[finding.button] +
@@ -54,6 +58,11 @@ SchemeCheck checkScheme(const QString &schemePath, const SchemeContent &scheme, 
                             counted(check.warnings, "warning", "warnings"),
                             counted(report.preloadedPictures, "picture", "pictures"))
                        .arg(double(report.preloadedBytes) / 1024, 0, 'f', 1);
+    // Said once: every missing file was looked for in the same folder.
+    if (missing)
+        check.lines.last() +=
+            QStringLiteral("; missing files were looked for in ") +
+            QDir(options.folder.isEmpty() ? QStringLiteral(".") : options.folder).absolutePath();
     return check;
 }
 

@@ -26,12 +26,14 @@ Warnings:
   - the classic page declares no character set, and a status text goes beyond ASCII
   - the scheme holds more buttons than a menu can have
 On-click and highlight pictures and status texts are checked only when their switch leaves
-them in the page. Pictures and pages are looked for in the folder the pages go to.
+them in the page. Pictures and pages are looked for in the folder the pages go to: the
+scheme's own folder, or the one --dir names.
 
 A field gets one finding at most, the most specific. Each is one line, SCHEME:LINE: error:
 ... (or warning:), LINE being the scheme line of the field; a last line counts them and tells
 how many pictures the page preloads (with --modern, the 2x partners of the pictures its script
-swaps in too) and how many KB they weigh.
+swaps in too) and how many KB they weigh, and, when a file is missing, the folder it was
+looked for in.
 
 Exit status: 0 without an error, 1 with one (with --strict, a warning too) or when the
 scheme can't be read, 2 on a usage error.
@@ -46,7 +48,7 @@ int runCheckCommand(const QStringList &arguments, QTextStream &out, QTextStream 
                        "are written."));
     const QCommandLineOption modernOption(QStringLiteral("modern"), QStringLiteral("Check the modern page."));
     const QCommandLineOption dirOption(QStringLiteral("dir"),
-                                       QStringLiteral("Folder the pages go to (default: the current one)."),
+                                       QStringLiteral("Folder the pages go to (default: the scheme's own)."),
                                        QStringLiteral("folder"));
     const QCommandLineOption strictOption(QStringLiteral("strict"),
                                           QStringLiteral("Count warnings as errors."));
@@ -61,8 +63,8 @@ int runCheckCommand(const QStringList &arguments, QTextStream &out, QTextStream 
         err << "zelkor check: " << scheme.error << "\n";
         return 1;
     }
-    const QString folder = command.value(dirOption);
-    if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+    const QString folder = command.isSet(dirOption) ? command.value(dirOption) : QFileInfo(schemePath).path();
+    if (!QFileInfo(folder).isDir()) {
         err << "zelkor check: cannot check the pages of " << folder << ": no such folder\n";
         return 1;
     }

@@ -16,7 +16,7 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
     SchemeCommandLine command(QStringLiteral("generate"),
                               QStringLiteral("Writes the pages of a Zelkor scheme into a folder."));
     const QCommandLineOption dirOption(
-        QStringLiteral("dir"), QStringLiteral("Folder to write the pages into (default: the current one)."),
+        QStringLiteral("dir"), QStringLiteral("Folder to write the pages into (default: the scheme's own)."),
         QStringLiteral("folder"));
     const QCommandLineOption forceOption(QStringLiteral("force"),
                                          QStringLiteral("Replace an existing index.htm."));
@@ -39,14 +39,15 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
         err << "zelkor generate: " << buttonsLeftOutMessage(schemePath, scheme.content->buttonsLeftOut)
             << "\n";
 
-    const QString folder = command.value(dirOption);
-    if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+    // Beside the scheme, where its pictures are named from.
+    const QString folder = command.isSet(dirOption) ? command.value(dirOption) : QFileInfo(schemePath).path();
+    if (!QFileInfo(folder).isDir()) {
         err << "zelkor generate: cannot write into " << folder << ": no such folder\n";
         return 1;
     }
     if (!command.isSet(forceOption) && FileExists(folder, QStringLiteral("Index.htm"))) {
         err << "zelkor generate: "
-            << QDir(folder.isEmpty() ? QStringLiteral(".") : folder).filePath(QStringLiteral("index.htm"))
+            << QDir(folder).filePath(QStringLiteral("index.htm"))
             << " exists already; nothing written (--force replaces it)\n";
         return 1;
     }

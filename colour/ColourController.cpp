@@ -1,6 +1,7 @@
 #include "colour/ColourController.h"
 
-#include "colour/Frmmain.h"
+#include "colour/ColourWindow.h"
+#include "desktop/QColorValue.h"
 #include "widgets/Look.h"
 
 #include <QFrame>
@@ -10,7 +11,7 @@
 ColourController::ColourController(const ColourPanel &panel, DesktopServices &services, QWidget *mainWindow)
     : QObject(mainWindow), m_panel(panel), m_services(services), m_mainWindow(mainWindow)
 {
-    connect(m_panel.Colours_Dialog, &QPushButton::clicked, this, &ColourController::Colours_Dialog_Click);
+    connect(m_panel.colourWindowButton, &QPushButton::clicked, this, &ColourController::openColourWindow);
 }
 
 // The colour window has no parent to delete it when nobody closes it.
@@ -21,39 +22,38 @@ ColourController::~ColourController()
 
 QString ColourController::colourText() const
 {
-    return m_panel.Colour->text();
+    return m_panel.caption->text();
 }
 
 void ColourController::setColourCaption(const QString &text)
 {
-    if (m_panel.Colour->text() == text)
+    if (m_panel.caption->text() == text)
         return;
-    m_panel.Colour->setText(text);
-    Colour_Change();
+    m_panel.caption->setText(text);
+    hideColourWindow();
     emit captionChanged();
 }
 
 void ColourController::setColourPreview(ColorValue colour)
 {
-    Look::colour(m_panel.Colourpreview, QPalette::Window,
-                 QColor(redOf(colour), greenOf(colour), blueOf(colour)));
+    Look::colour(m_panel.swatch, QPalette::Window, qColorOf(colour));
 }
 
-Frmmain *ColourController::colourWindow() const
+ColourWindow *ColourController::colourWindow() const
 {
     return m_colourWindow;
 }
 
-void ColourController::Colours_Dialog_Click()
+void ColourController::openColourWindow()
 {
     if (!m_colourWindow)
-        m_colourWindow = new Frmmain(*this, m_services);
+        m_colourWindow = new ColourWindow(*this, m_services);
     m_colourWindow->show();
     m_colourWindow->raise();
     m_colourWindow->activateWindow();
 }
 
-void ColourController::Colour_Change()
+void ColourController::hideColourWindow()
 {
     // Hidden, not closed: the window keeps its text and toggle for the next opening.
     if (m_colourWindow && m_colourWindow->isVisible())

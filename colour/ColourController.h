@@ -7,7 +7,7 @@
 #include <QPointer>
 
 class DesktopServices;
-class Frmmain;
+class ColourWindow;
 
 // The background colour on the main window: the Colour caption on its swatch, and the colour
 // window that Colours_Dialog opens, which it owns.
@@ -19,15 +19,15 @@ public:
     ~ColourController() override;
 
     QString colourText() const override;
-    // A change of the caption runs Colour_Change, then tells captionChanged.
+    // A change of the caption runs hideColourWindow, then tells captionChanged.
     void setColourCaption(const QString &text);
     void setColourPreview(ColorValue colour);
     // The colour window while it exists (closing deletes it), else null.
-    Frmmain *colourWindow() const;
+    ColourWindow *colourWindow() const;
 
 public slots:
-    void Colours_Dialog_Click();
-    void Colour_Change();
+    void openColourWindow();
+    void hideColourWindow();
 
 signals:
     void captionChanged();
@@ -39,5 +39,5 @@ private:
     ColourPanel m_panel;
     DesktopServices &m_services;
     QWidget *m_mainWindow;
-    QPointer<Frmmain> m_colourWindow;
+    QPointer<ColourWindow> m_colourWindow;
 };

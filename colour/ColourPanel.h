@@ -9,7 +9,7 @@ class QWidget;
 struct ColourPanel {
     explicit ColourPanel(QWidget *window);
 
-    QFrame *Colourpreview;
-    QLabel *Colour; // the caption, on the swatch
-    QPushButton *Colours_Dialog;
+    QFrame *swatch;
+    QLabel *caption; // on the swatch
+    QPushButton *colourWindowButton;
 };

@@ -1,5 +1,7 @@
 #include "colour/ColourSwatch.h"
 
+#include "desktop/QColorValue.h"
+
 #include <QPainter>
 
 // Until a colour is chosen the swatch shows the desktop's button face.
@@ -7,12 +9,12 @@ ColourSwatch::ColourSwatch(QWidget *parent) : QWidget(parent), m_fill(palette().
 
 ColorValue ColourSwatch::colour() const
 {
-    return colorValue(m_fill.red(), m_fill.green(), m_fill.blue());
+    return colorValueOf(m_fill);
 }
 
 void ColourSwatch::setColour(ColorValue colour)
 {
-    m_fill = QColor(redOf(colour), greenOf(colour), blueOf(colour));
+    m_fill = qColorOf(colour);
     update();
 }
 

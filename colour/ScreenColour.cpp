@@ -1,15 +1,15 @@
 #include "colour/ScreenColour.h"
 
-#include "colour/ModWebSafeColors.h"
-#include "colour/utilConverting.h"
+#include "colour/ColourText.h"
+#include "colour/WebSafe.h"
+#include "desktop/QColorValue.h"
 
 std::optional<QString> hexTextAtPixel(const QImage &screenImage, const QPoint &pixel, bool webSafe)
 {
     if (!screenImage.valid(pixel))
         return std::nullopt;
-    const QRgb rgb = screenImage.pixel(pixel);
-    ColorValue colour = colorValue(qRed(rgb), qGreen(rgb), qBlue(rgb));
+    ColorValue colour = colorValueOf(QColor(screenImage.pixel(pixel)));
     if (webSafe)
-        colour = ModWebSafeColors::WebSafeColor(colour);
-    return QStringLiteral("#") + utilConverting::ColorToHex(colour);
+        colour = webSafeColour(colour);
+    return QStringLiteral("#") + hexDigitsOf(colour);
 }

@@ -2,6 +2,7 @@
 
 #include "desktop/FilterText.h"
 #include "desktop/FindingsDialog.h"
+#include "desktop/QColorValue.h"
 #include "desktop/ShellItem.h"
 
 #include <QColorDialog>
@@ -79,17 +80,14 @@ std::optional<QString> QtDesktopServices::saveFileDialog(QWidget *owner, const F
 std::optional<ColorValue> QtDesktopServices::colourDialog(QWidget *owner,
                                                           const ColourDialogSettings &settings)
 {
-    const ColorValue from = settings.colour;
-    const QColor start = settings.flags & ColourDialogSettings::RgbInit
-                             ? QColor(redOf(from), greenOf(from), blueOf(from))
-                             : QColor(Qt::white);
+    const QColor start =
+        settings.flags & ColourDialogSettings::RgbInit ? qColorOf(settings.colour) : QColor(Qt::white);
     QColorDialog dialog(start, owner);
     // Qt's own dialog always shows everything; a desktop's own may open with its palette alone.
     dialog.setOption(QColorDialog::DontUseNativeDialog, settings.flags & ColourDialogSettings::FullOpen);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QColor chosen = dialog.selectedColor();
-    return colorValue(chosen.red(), chosen.green(), chosen.blue());
+    return colorValueOf(dialog.selectedColor());
 }
 
 MessageAnswer QtDesktopServices::messageBox(QWidget *owner, const QString &text, MessageButtons buttons,

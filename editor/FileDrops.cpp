@@ -1,6 +1,6 @@
 #include "editor/FileDrops.h"
 
-#include "desktop/CommonDialog.h"
+#include "desktop/SharedDialog.h"
 #include "model/ButtonPictures.h"
 #include "model/MenuModel.h"
 #include "widgets/ClickablePicture.h"
@@ -83,7 +83,7 @@ void clickControl(QWidget *control)
 }
 } // namespace
 
-FileDrops::FileDrops(QWidget *window, CommonDialog &dialog, MenuModel &model)
+FileDrops::FileDrops(QWidget *window, SharedDialog &dialog, MenuModel &model)
     : QObject(window), m_window(window), m_dialog(dialog), m_model(model)
 {
     watch(window);

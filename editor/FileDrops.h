@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class CommonDialog;
+class SharedDialog;
 class MenuModel;
 class QWidget;
 
@@ -16,7 +16,7 @@ class QWidget;
 class FileDrops : public QObject
 {
 public:
-    FileDrops(QWidget *window, CommonDialog &dialog, MenuModel &model);
+    FileDrops(QWidget *window, SharedDialog &dialog, MenuModel &model);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -29,6 +29,6 @@ private:
     void watch(QWidget *target);
 
     QWidget *m_window;
-    CommonDialog &m_dialog;
+    SharedDialog &m_dialog;
     MenuModel &m_model;
 };

@@ -1,6 +1,6 @@
 #include "editor/ImageDialogsController.h"
 
-#include "desktop/CommonDialog.h"
+#include "desktop/SharedDialog.h"
 #include "widgets/FieldEdit.h"
 #include "widgets/PreviewBox.h"
 #include "widgets/Twips.h"
@@ -20,7 +20,7 @@ QString pictureSizeText(int outerPixels)
 }
 } // namespace
 
-ImageDialogsController::ImageDialogsController(const EditorPanel &panel, CommonDialog &dialog,
+ImageDialogsController::ImageDialogsController(const EditorPanel &panel, SharedDialog &dialog,
                                                const QString &appFolder, QObject *parent)
     : QObject(parent), m_panel(panel), m_dialog(dialog), m_appFolder(appFolder)
 {
@@ -49,18 +49,18 @@ ImageDialogsController::ImageDialogsController(const EditorPanel &panel, CommonD
 void ImageDialogsController::browseInto(const Dialog &dialog)
 {
     const DialogUse use = dialog.use;
-    m_dialog.Filter = use == DialogUse::Link ? PageFilter : PictureFilter;
-    m_dialog.FilterIndex = 1;
-    m_dialog.DialogTitle = dialog.title;
+    m_dialog.filter = use == DialogUse::Link ? PageFilter : PictureFilter;
+    m_dialog.filterIndex = 1;
+    m_dialog.title = dialog.title;
     // Pictures in any format the preview loads, not only the filter's, can be chosen.
-    m_dialog.AllPictures = use != DialogUse::Link;
-    if (!m_dialog.ShowOpen())
+    m_dialog.allPictures = use != DialogUse::Link;
+    if (!m_dialog.askOpen())
         return;
-    dialog.target->setText(m_dialog.FileTitle);
+    dialog.target->setText(m_dialog.fileTitle);
     if (use == DialogUse::Link)
         return;
     // A file that is no picture leaves only its name in the field.
-    if (!m_panel.preview->showPicture(m_dialog.FileName))
+    if (!m_panel.preview->showPicture(m_dialog.fileName))
         return;
     const bool image = use == DialogUse::NormalImage || use == DialogUse::OtherImage;
     if (image && !m_panel.sizeLock->isChecked()) {

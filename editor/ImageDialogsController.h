@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-class CommonDialog;
+class SharedDialog;
 
 // The six file dialogs that fill the picture fields, the link and the background image, each
 // opened by its Browse button and by a double-click on its field, and the preview box.
@@ -13,7 +13,7 @@ class ImageDialogsController : public QObject
 {
     Q_OBJECT
 public:
-    ImageDialogsController(const EditorPanel &panel, CommonDialog &dialog, const QString &appFolder,
+    ImageDialogsController(const EditorPanel &panel, SharedDialog &dialog, const QString &appFolder,
                            QObject *parent);
 
     // The picture a field names, resolved against the current directory, or "notfound.jpg".
@@ -32,6 +32,6 @@ private:
     void browseInto(const Dialog &dialog);
 
     EditorPanel m_panel;
-    CommonDialog &m_dialog;
+    SharedDialog &m_dialog;
     QString m_appFolder;
 };

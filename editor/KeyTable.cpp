@@ -10,7 +10,13 @@
 const QList<KeyBinding> &keyTable()
 {
     static const QList<KeyBinding> table{
-        {{QKeySequence(Qt::CTRL | Qt::Key_S)}, "Ctrl+S", "Img_SaveScheme", {"Img_SaveScheme"}, {}},
+        // The picture's click always asks for a name.
+        {{QKeySequence(Qt::CTRL | Qt::Key_S)},
+         "Ctrl+S saves in place, Ctrl+Shift+S asks for a name",
+         "saveInPlace",
+         {"Img_SaveScheme"},
+         {}},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, "Ctrl+Shift+S", "Img_SaveScheme", {}, {}},
         {{QKeySequence(Qt::CTRL | Qt::Key_O)}, "Ctrl+O", "Img_OpenScheme", {"Img_OpenScheme"}, {}},
         {{QKeySequence(Qt::Key_F5)}, "F5", "Img_Clipboard", {"Img_Clipboard"}, {}},
         // The write-code and help pictures' twins take the clicks once the pointer has shown them.
@@ -46,7 +52,7 @@ void nameKeyInMenus(QAction *action, const QString &shown)
 }
 } // namespace
 
-void installKeys(QWidget *window)
+void installKeys(QWidget *window, const QHash<QString, std::function<void()>> &verbs)
 {
     auto *list = window->findChild<QListView *>(QStringLiteral("List_buttons"));
     QStringList inList;
@@ -61,6 +67,8 @@ void installKeys(QWidget *window)
             shortcut->setContext(binding.inListOnly ? Qt::WidgetShortcut : Qt::WindowShortcut);
             if (action)
                 QObject::connect(shortcut, &QShortcut::activated, action, &QAction::trigger);
+            else if (const auto verb = verbs.find(binding.does); verb != verbs.end())
+                QObject::connect(shortcut, &QShortcut::activated, window, *verb);
             else
                 QObject::connect(shortcut, &QShortcut::activated,
                                  window->findChild<ClickablePicture *>(binding.does),

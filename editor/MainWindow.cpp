@@ -8,7 +8,7 @@
 #include "colour/ColourController.h"
 #include "colour/ColourPanel.h"
 #include "data/Artwork.h"
-#include "desktop/CommonDialog.h"
+#include "desktop/SharedDialog.h"
 #include "editor/ButtonListView.h"
 #include "editor/EditorPanel.h"
 #include "editor/FieldEditingController.h"
@@ -44,10 +44,10 @@
 // controllers and the model are children of the window.
 struct MainWindow::Parts {
     Parts(MainWindow &window, DesktopServices &services, const QString &appFolder)
-        : window(window), services(services), fileDialog(services, &window), model(*new MenuModel(&window)),
-          shellPanel(&window), editorPanel(&window), colourPanel(&window), generationPanel(&window),
-          schemePanel(&window), colour(*new ColourController(colourPanel, services, &window)),
-          pageOptions(editorPanel, colour),
+        : window(window), services(services), fileDialog(services, &window),
+          model(*new MenuModel(&window)), shellPanel(&window), editorPanel(&window), colourPanel(&window),
+          generationPanel(&window), schemePanel(&window),
+          colour(*new ColourController(colourPanel, services, &window)), pageOptions(editorPanel, colour),
           images(*new ImageDialogsController(editorPanel, fileDialog, appFolder, &window)),
           generation(*new GenerationController(
               generationPanel, model, pageOptions,
@@ -73,6 +73,7 @@ struct MainWindow::Parts {
         const auto changed = [this] {
             generation.descriptionChanged();
             lookAhead.descriptionChanged();
+            scheme.descriptionChanged();
         };
         model.whenChanged(&generation, changed);
         pageOptions.whenChanged(&generation, changed);
@@ -97,7 +98,7 @@ struct MainWindow::Parts {
     MainWindow &window;
     DesktopServices &services;
     // The window's one dialog object, shared by the picture and scheme dialogs.
-    CommonDialog fileDialog;
+    SharedDialog fileDialog;
     MenuModel &model;
     // The shell's grounds and frames lie beneath the other panels' pictures.
     ShellPanel shellPanel;
@@ -121,8 +122,7 @@ struct MainWindow::Parts {
 MainWindow::MainWindow(DesktopServices &services, const QString &appFolder, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("JSRoll"));
-    setWindowTitle(QStringLiteral("Zelkor v.2.0 by ") + QString::fromUtf8(BuildSettings::MakerEmail) +
-                   QStringLiteral(" - ") + QString::fromUtf8(BuildSettings::MakerSite));
+    setWindowTitle(caption());
     giveFixedSingleBorder(this, QSize(twipsToPixels(8490), twipsToPixels(6135)));
     QFont small = font();
     small.setPointSizeF(8.0);
@@ -131,11 +131,12 @@ MainWindow::MainWindow(DesktopServices &services, const QString &appFolder, QWid
     // Creation order is stacking order: what is made later lies above.
     createBackground();
     m_parts = std::make_unique<Parts>(*this, services, appFolder);
+    connect(&m_parts->scheme, &SchemeController::schemeStateChanged, this, &MainWindow::showSchemeInTitle);
     connect(&m_parts->scheme, &SchemeController::schemeShown, this,
             [this] { m_parts->editorPanel.normalField->setFocus(Qt::OtherFocusReason); });
     setTabOrderDown();
     new FileDrops(this, m_parts->fileDialog, m_parts->model);
-    installKeys(this);
+    installKeys(this, {{QStringLiteral("saveInPlace"), [this] { m_parts->scheme.saveInPlace(); }}});
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -146,6 +147,23 @@ MainWindow::MainWindow(DesktopServices &services, const QString &appFolder, QWid
 }
 
 MainWindow::~MainWindow() = default;
+
+QString MainWindow::caption()
+{
+    return QStringLiteral("Zelkor v.2.0 by ") + QString::fromUtf8(BuildSettings::MakerEmail) +
+           QStringLiteral(" - ") + QString::fromUtf8(BuildSettings::MakerSite);
+}
+
+void MainWindow::showSchemeInTitle()
+{
+    const QString name = m_parts->scheme.schemeName();
+    if (name.isEmpty()) {
+        setWindowTitle(caption());
+        return;
+    }
+    const QString mark = m_parts->scheme.unsaved() ? QStringLiteral("*") : QString();
+    setWindowTitle(name + mark + QStringLiteral(" \u2013 ") + caption());
+}
 
 void MainWindow::createBackground()
 {
@@ -178,9 +196,9 @@ void MainWindow::setTabOrderDown()
                                  e.frameLayouts[0],
                                  e.frameLayouts[1],
                                  e.frameLayouts[2],
-                                 m_parts->generationPanel.Modern_Pages,
+                                 m_parts->generationPanel.modernPagesToggle,
                                  e.browseBackgroundPicture,
-                                 m_parts->colourPanel.Colours_Dialog,
+                                 m_parts->colourPanel.colourWindowButton,
                                  e.noOnClick,
                                  e.noHighlight,
                                  e.noStatusBar,

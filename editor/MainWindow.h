@@ -29,6 +29,10 @@ protected:
 private:
     struct Parts;
 
+    static QString caption();
+    // "menu.zlk* – " before the caption while the scheme file misses changes, "menu.zlk – " when
+    // it holds them all; the caption alone while there is no scheme file.
+    void showSchemeInTitle();
     void createBackground();
     void setTabOrderDown();
     void startNewMenu();

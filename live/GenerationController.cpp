@@ -25,16 +25,15 @@ GenerationController::GenerationController(const GenerationPanel &panel, const M
       m_checkBeforeWriting(std::move(checkBeforeWriting)), m_services(services), m_mainWindow(mainWindow),
       m_pagesStyle(savedPageStyle())
 {
-    connect(m_panel.Btn_WriteCode, &ClickablePicture::clicked, this,
-            &GenerationController::Btn_WriteCode_Click);
-    connect(m_panel.Btn_WriteCode2, &ClickablePicture::clicked, this,
-            &GenerationController::Btn_WriteCode2_Click);
-    connect(m_panel.Img_Clipboard, &ClickablePicture::clicked, this,
-            &GenerationController::Img_Clipboard_Click);
-    m_panel.Modern_Pages->setChecked(m_pagesStyle == PageStyle::Modern);
-    connect(m_panel.Modern_Pages, &QPushButton::toggled, this, &GenerationController::Modern_Pages_Click);
-    addTipLine(m_panel.Btn_WriteCode, pagesFolderLine);
-    addTipLine(m_panel.Btn_WriteCode2, pagesFolderLine);
+    // The twin takes the clicks once a mouse move has shown it; a click that no move came before,
+    // as right after a dialog closed, reaches the picture beneath.
+    for (ClickablePicture *write : {m_panel.writePagesPicture, m_panel.writePagesHoverPicture})
+        connect(write, &ClickablePicture::clicked, this, &GenerationController::generatePages);
+    connect(m_panel.liveTestPicture, &ClickablePicture::clicked, this, &GenerationController::runLiveTest);
+    m_panel.modernPagesToggle->setChecked(m_pagesStyle == PageStyle::Modern);
+    connect(m_panel.modernPagesToggle, &QPushButton::toggled, this, &GenerationController::choosePageStyle);
+    addTipLine(m_panel.writePagesPicture, pagesFolderLine);
+    addTipLine(m_panel.writePagesHoverPicture, pagesFolderLine);
 }
 
 void GenerationController::endLiveTests()
@@ -46,14 +45,7 @@ void GenerationController::endLiveTests()
     m_liveTestPages.clear();
 }
 
-// The twin takes the clicks once a mouse move has shown it; a click that no move came before,
-// as right after a dialog closed, reaches the picture beneath.
-void GenerationController::Btn_WriteCode_Click()
-{
-    runGeneration(false);
-}
-
-void GenerationController::Btn_WriteCode2_Click()
+void GenerationController::generatePages()
 {
     runGeneration(false);
 }
@@ -84,9 +76,9 @@ bool GenerationController::runGeneration(bool liveTest)
     return failures.isEmpty();
 }
 
-void GenerationController::Modern_Pages_Click()
+void GenerationController::choosePageStyle()
 {
-    m_pagesStyle = m_panel.Modern_Pages->isChecked() ? PageStyle::Modern : PageStyle::Classic;
+    m_pagesStyle = m_panel.modernPagesToggle->isChecked() ? PageStyle::Modern : PageStyle::Classic;
     savePageStyle(m_pagesStyle);
     descriptionChanged();
 }
@@ -103,7 +95,7 @@ void GenerationController::liveTestPageWritten(const QString &path)
         m_liveTestPages << path;
 }
 
-void GenerationController::Img_Clipboard_Click()
+void GenerationController::runLiveTest()
 {
     // After a failed write the browser would show an old page, or none.
     if (runGeneration(true))
@@ -120,7 +112,8 @@ QString GenerationController::liveTestAddress()
             return std::optional<LivePages>(
                 {QDir::currentPath(), generatedPages(describeMenu(m_model, m_options), true, m_pagesStyle)});
         };
-        m_livePreview = new LivePreview(*m_liveTestServer, pages, LivePreview::When::WhileAPageFollows, this);
+        m_livePreview = new LivePreview(*m_liveTestServer, pages, LivePreview::When::WhileAPageFollows,
+                                        LivePreview::TypingQuiet, systemClock(), this);
         connect(m_livePreview, &LivePreview::updated, this,
                 [this](const QString &folder, const QList<PageFailure> &failures) {
                     if (entryPageWritten(failures, true))

@@ -32,11 +32,10 @@ public:
     void endLiveTests();
 
 public slots:
-    void Btn_WriteCode_Click();
-    void Btn_WriteCode2_Click();
-    void Img_Clipboard_Click();
+    void generatePages();
+    void runLiveTest();
     // Sets the page style and keeps it for the next run.
-    void Modern_Pages_Click();
+    void choosePageStyle();
     // After a live test, while its page is open, writes its pages again once the changes pause,
     // and the page reloads.
     void descriptionChanged();
@@ -57,7 +56,7 @@ private:
     CheckBeforeWriting m_checkBeforeWriting;
     DesktopServices &m_services;
     QWidget *m_mainWindow;
-    // The writer every run uses, normal or live, as Modern_Pages chooses it.
+    // The writer every run uses, normal or live, as modernPagesToggle chooses it.
     PageStyle m_pagesStyle;
     // Serves the live test's folder over HTTP; made at the first live test by its plugin, a
     // child of this controller, stopped when the main window closes.

@@ -9,9 +9,9 @@ class QWidget;
 struct GenerationPanel {
     explicit GenerationPanel(QWidget *window);
 
-    ClickablePicture *Btn_WriteCode;
-    ClickablePicture *Btn_WriteCode2; // the hover twin, hidden at first
-    ClickablePicture *Img_Clipboard;  // the live test
+    ClickablePicture *writePagesPicture;
+    ClickablePicture *writePagesHoverPicture; // the hover twin, hidden at first
+    ClickablePicture *liveTestPicture;
     // In the frames row, in the column of the browse buttons.
-    QPushButton *Modern_Pages;
+    QPushButton *modernPagesToggle;
 };

@@ -18,12 +18,11 @@ bool holdsAlready(const QString &folder, const PageFile &page)
 }
 } // namespace
 
-LivePreview::LivePreview(LiveTestServing &server, PagesSource pages, When when, QObject *parent)
-    : QObject(parent), m_server(server), m_pages(std::move(pages)), m_when(when)
+LivePreview::LivePreview(LiveTestServing &server, PagesSource pages, When when, std::chrono::milliseconds quiet,
+                         Clock &clock, QObject *parent)
+    : QObject(parent), m_server(server), m_pages(std::move(pages)), m_when(when), m_quietPeriod(quiet),
+      m_quiet(clock.timer([this] { rewrite(); }))
 {
-    m_quiet.setSingleShot(true);
-    m_quiet.setInterval(QuietMs);
-    connect(&m_quiet, &QTimer::timeout, this, &LivePreview::rewrite);
     m_server.whenEventStreamsChange(this, [this](int count) {
         if (count > 0 && std::exchange(m_waitingForAPage, false))
             rewrite();
@@ -32,7 +31,7 @@ LivePreview::LivePreview(LiveTestServing &server, PagesSource pages, When when, 
 
 void LivePreview::descriptionChanged()
 {
-    m_quiet.start();
+    m_quiet->start(m_quietPeriod);
 }
 
 void LivePreview::rewrite()

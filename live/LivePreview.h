@@ -1,11 +1,13 @@
 #pragma once
 
+#include "files/Clock.h"
 #include "pages/GenerationRun.h"
 
 #include <QObject>
-#include <QTimer>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class LiveTestServing;
@@ -16,14 +18,16 @@ struct LivePages {
     QList<PageFile> pages;
 };
 
-// Writes the live-test pages again once the description has been quiet for QuietMs and tells the
-// open pages to reload: one write and one reload for a burst of changes, none when the pages
-// come out as the folder holds them already.
+// Writes the live-test pages again once the description has been quiet for a while and tells the
+// open pages to reload: one write and one reload for a burst of changes, however long it lasts,
+// none when the pages come out as the folder holds them already.
 class LivePreview : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int QuietMs = 300;
+    // The window's quiet after the last key: short enough to follow typing, long enough that a
+    // word typed makes one write.
+    static constexpr std::chrono::milliseconds TypingQuiet{100};
     // WhileAPageFollows writes only while a page follows the server's event stream, and the
     // change that came meanwhile once one does.
     enum class When { Always, WhileAPageFollows };
@@ -31,10 +35,12 @@ public:
     // cannot be read), which leaves the last ones.
     using PagesSource = std::function<std::optional<LivePages>()>;
 
-    LivePreview(LiveTestServing &server, PagesSource pages, When when, QObject *parent = nullptr);
+    // Every change starts the quiet afresh; the pages are written once it has lasted quiet.
+    LivePreview(LiveTestServing &server, PagesSource pages, When when, std::chrono::milliseconds quiet,
+                Clock &clock = systemClock(), QObject *parent = nullptr);
 
     // A change waits for the quiet.
-    bool isPending() const { return m_quiet.isActive(); }
+    bool isPending() const { return m_quiet->isActive(); }
 
 public slots:
     void descriptionChanged();
@@ -50,6 +56,7 @@ private:
     LiveTestServing &m_server;
     PagesSource m_pages;
     When m_when;
-    QTimer m_quiet;
+    std::chrono::milliseconds m_quietPeriod;
+    std::unique_ptr<ClockTimer> m_quiet;
     bool m_waitingForAPage = false;
 };

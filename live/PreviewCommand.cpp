@@ -1,11 +1,11 @@
 #include "live/PreviewCommand.h"
 
 #include "desktop/DesktopOpen.h"
-#include "files/FileWatch.h"
+#include "cli/SchemeCommandLine.h"
+#include "files/SaveWatch.h"
 #include "live/LivePreview.h"
 #include "live/LiveTestServer.h"
 #include "live/PreviewScratch.h"
-#include "cli/SchemeCommandLine.h"
 #include "live/StopSignals.h"
 #include "scheme/SchemeFile.h"
 
@@ -16,6 +16,10 @@
 #include <variant>
 
 namespace {
+// The notices of one save (a close after writing, a rename into place, their repeats) come
+// within this of each other: the pages follow a save at once, and once.
+constexpr std::chrono::milliseconds OneSave{5};
+
 struct PreviewOptions {
     QString schemePath;
     FrameLayout layout = FrameLayout::NoFrames;
@@ -111,7 +115,7 @@ int runPreviewCommand(const QStringList &arguments, QTextStream &out, QTextStrea
             latest = pagesOf(options, folder, err);
             return latest;
         },
-        LivePreview::When::Always);
+        LivePreview::When::Always, OneSave);
     QObject::connect(&preview, &LivePreview::updated,
                      [&](const QString &, const QList<PageFailure> &failures) {
                          scratch.written(latest->pages);
@@ -120,8 +124,12 @@ int runPreviewCommand(const QStringList &arguments, QTextStream &out, QTextStrea
                              err.flush();
                          }
                      });
-    const FileWatch watch(options.schemePath);
-    QObject::connect(&watch, &FileWatch::changed, &preview, &LivePreview::descriptionChanged);
+    const SaveWatch watch(options.schemePath);
+    if (!watch.isWatching()) {
+        err << "zelkor preview: cannot watch " << options.schemePath << " for saves\n";
+        err.flush();
+    }
+    QObject::connect(&watch, &SaveWatch::saved, &preview, &LivePreview::descriptionChanged);
 
     int stoppedBy = 0;
     QObject::connect(&stops, &StopSignals::received, [&](int signal) {

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-// A colour as one number with red in the low byte, &H00BBGGRR: the reverse of #RRGGBB.
+// A colour as one number: red in the low byte, then green, then blue.
 using ColorValue = qint32;
 
 constexpr ColorValue colorValue(int red, int green, int blue)

@@ -1,11 +1,11 @@
 #include "pong/PongController.h"
 
-#include "pong/Pong_Game.h"
+#include "pong/PongWindow.h"
 #include "widgets/ClickablePicture.h"
 
-PongController::PongController(ClickablePicture *Label9, QObject *mainWindow) : QObject(mainWindow)
+PongController::PongController(ClickablePicture *opener, QObject *mainWindow) : QObject(mainWindow)
 {
-    connect(Label9, &ClickablePicture::doubleClicked, this, &PongController::Label9_DblClick);
+    connect(opener, &ClickablePicture::doubleClicked, this, &PongController::openGame);
 }
 
 // A window of its own with no parent, so nothing else deletes it.
@@ -14,11 +14,11 @@ PongController::~PongController()
     delete m_game.data();
 }
 
-void PongController::Label9_DblClick()
+void PongController::openGame()
 {
     // A game still open is only brought forward.
     if (!m_game) {
-        m_game = new Pong_Game;
+        m_game = new PongWindow;
         // Closing ends the game, so the next opening starts a new one.
         m_game->setAttribute(Qt::WA_DeleteOnClose);
     }

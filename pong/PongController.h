@@ -4,7 +4,7 @@
 #include <QPointer>
 
 class ClickablePicture;
-class Pong_Game;
+class PongWindow;
 class QWidget;
 
 // The hidden way into the game: a double-click on the main window's "Image Preview" label opens
@@ -14,12 +14,12 @@ class PongController : public QObject
 {
     Q_OBJECT
 public:
-    PongController(ClickablePicture *Label9, QObject *mainWindow);
+    PongController(ClickablePicture *opener, QObject *mainWindow);
     ~PongController() override;
 
 public slots:
-    void Label9_DblClick();
+    void openGame();
 
 private:
-    QPointer<Pong_Game> m_game;
+    QPointer<PongWindow> m_game;
 };

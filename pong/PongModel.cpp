@@ -30,18 +30,18 @@ bool overlapsVertically(const PongShape &ball, const PongShape &paddle)
 }
 } // namespace
 
-void PongModel::Load()
+void PongModel::newGame()
 {
     BallSpeedX = -ServeSpeed;
     BallSpeedY = 0;
-    PaddleStartTop = SaturatingInt16::fromWhole(roundHalfToEven(shpPlayer1.Top));
-    BallStartLeft = SaturatingInt16::fromWhole(roundHalfToEven(shpBall.Left));
-    BallStartTop = SaturatingInt16::fromWhole(roundHalfToEven(shpBall.Top));
+    PaddleStartTop = SaturatingInt16::fromWhole(roundHalfToEven(playerPaddle.Top));
+    BallStartLeft = SaturatingInt16::fromWhole(roundHalfToEven(ball.Left));
+    BallStartTop = SaturatingInt16::fromWhole(roundHalfToEven(ball.Top));
     YourScore = 0;
     ComputerScore = 0;
 }
 
-void PongModel::KeyDown(int keyCode)
+void PongModel::pressKey(int keyCode)
 {
     if (keyCode == KeyUpArrow)
         PaddleKeySpeed = -PaddleKeyStep;
@@ -49,64 +49,64 @@ void PongModel::KeyDown(int keyCode)
         PaddleKeySpeed = PaddleKeyStep;
 }
 
-void PongModel::KeyUp()
+void PongModel::releaseKey()
 {
     PaddleKeySpeed = 0;
 }
 
-void PongModel::MouseMove(float y)
+void PongModel::movePaddleTo(float y)
 {
-    shpPlayer1.Top = y;
+    playerPaddle.Top = y;
 }
 
-PongTick PongModel::Tick()
+PongTick PongModel::step()
 {
     PongTick tick;
-    shpBall.Top += BallSpeedY;
-    shpBall.Left += BallSpeedX;
+    ball.Top += BallSpeedY;
+    ball.Left += BallSpeedX;
 
-    if (shpBall.bottom() >= shpWallBottom.Top) {
-        shpBall.Top = shpWallBottom.Top - shpBall.Height;
+    if (ball.bottom() >= bottomWall.Top) {
+        ball.Top = bottomWall.Top - ball.Height;
         BallSpeedY = -BallSpeedY;
         tick.beep = true;
-    } else if (shpWallTop.bottom() >= shpBall.Top) {
-        shpBall.Top = shpWallTop.bottom();
+    } else if (topWall.bottom() >= ball.Top) {
+        ball.Top = topWall.bottom();
         BallSpeedY = -BallSpeedY;
         tick.beep = true;
     }
 
     if (PaddleKeySpeed != 0)
-        shpPlayer1.Top += PaddleKeySpeed;
-    keepBetweenWalls(shpPlayer1);
-    keepBetweenWalls(shpPlayer2);
+        playerPaddle.Top += PaddleKeySpeed;
+    keepBetweenWalls(playerPaddle);
+    keepBetweenWalls(computerPaddle);
 
     // Only the ball's top is compared, so the paddle may end a tick inside a wall.
-    if (shpBall.Top < shpPlayer2.Top)
-        shpPlayer2.Top -= ComputerPaddleStep;
-    else if (shpPlayer2.bottom() < shpBall.Top)
-        shpPlayer2.Top += ComputerPaddleStep;
+    if (ball.Top < computerPaddle.Top)
+        computerPaddle.Top -= ComputerPaddleStep;
+    else if (computerPaddle.bottom() < ball.Top)
+        computerPaddle.Top += ComputerPaddleStep;
 
-    if (shpPlayer1.right() >= shpBall.Left && shpBall.Left >= float(shpPlayer1.Left - shpPlayer1.Width) &&
-        overlapsVertically(shpBall, shpPlayer1)) {
-        BallSpeedY = deflected(BallSpeedY, shpPlayer1, shpBall);
+    if (playerPaddle.right() >= ball.Left && ball.Left >= float(playerPaddle.Left - playerPaddle.Width) &&
+        overlapsVertically(ball, playerPaddle)) {
+        BallSpeedY = deflected(BallSpeedY, playerPaddle, ball);
         tick.beep = true;
-        shpBall.Left = shpPlayer1.right();
+        ball.Left = playerPaddle.right();
         BallSpeedX = -BallSpeedX;
     }
 
-    if (shpBall.right() >= shpPlayer2.Left && shpPlayer2.right() >= shpBall.Left &&
-        overlapsVertically(shpBall, shpPlayer2)) {
-        BallSpeedY = deflected(BallSpeedY, shpPlayer2, shpBall);
+    if (ball.right() >= computerPaddle.Left && computerPaddle.right() >= ball.Left &&
+        overlapsVertically(ball, computerPaddle)) {
+        BallSpeedY = deflected(BallSpeedY, computerPaddle, ball);
         tick.beep = true;
-        shpBall.Left = shpPlayer2.Left - shpBall.Width;
+        ball.Left = computerPaddle.Left - ball.Width;
         BallSpeedX = -BallSpeedX;
     }
 
-    if (shpBall.right() < 0) {
+    if (ball.right() < 0) {
         serve(-ServeSpeed);
         ComputerScore += 1;
         tick.scored = true;
-    } else if (shpBall.Left > OuterWidth) {
+    } else if (ball.Left > OuterWidth) {
         serve(ServeSpeed);
         YourScore += 1;
         tick.scored = true;
@@ -116,19 +116,19 @@ PongTick PongModel::Tick()
 
 void PongModel::keepBetweenWalls(PongShape &paddle) const
 {
-    if (shpWallTop.bottom() >= paddle.Top)
-        paddle.Top = shpWallTop.bottom();
-    else if (paddle.bottom() >= shpWallBottom.Top)
-        paddle.Top = shpWallBottom.Top - paddle.Height;
+    if (topWall.bottom() >= paddle.Top)
+        paddle.Top = topWall.bottom();
+    else if (paddle.bottom() >= bottomWall.Top)
+        paddle.Top = bottomWall.Top - paddle.Height;
 }
 
 // The ball comes back level from the middle, toward the side that has just lost the point.
 void PongModel::serve(int speedX)
 {
-    shpBall.Left = BallStartLeft;
-    shpBall.Top = BallStartTop;
-    shpPlayer1.Top = PaddleStartTop;
-    shpPlayer2.Top = PaddleStartTop;
+    ball.Left = BallStartLeft;
+    ball.Top = BallStartTop;
+    playerPaddle.Top = PaddleStartTop;
+    computerPaddle.Top = PaddleStartTop;
     BallSpeedX = speedX;
     BallSpeedY = 0;
 }

@@ -38,21 +38,21 @@ namespace PongPainting {
 void paint(QPainter &painter, const PongModel &game)
 {
     const QBrush hatch(WallHatch, Qt::DiagCrossPattern);
-    rectangle(painter, game.shpWallTop, hatch, WallBorder);
-    rectangle(painter, game.shpWallBottom, hatch, WallBorder);
-    rectangle(painter, game.shpPlayer1, PlayerOrange, BorderWhite);
-    rectangle(painter, game.shpPlayer2, ComputerBlue, BorderWhite);
+    rectangle(painter, game.topWall, hatch, WallBorder);
+    rectangle(painter, game.bottomWall, hatch, WallBorder);
+    rectangle(painter, game.playerPaddle, PlayerOrange, BorderWhite);
+    rectangle(painter, game.computerPaddle, ComputerBlue, BorderWhite);
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(BorderWhite);
     painter.setBrush(BallGrey);
-    painter.drawEllipse(QRectF(pixels(game.shpBall)).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.drawEllipse(QRectF(pixels(game.ball)).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 QRegion movingParts(const PongModel &game)
 {
     QRegion parts;
-    for (const PongShape *shape : {&game.shpBall, &game.shpPlayer1, &game.shpPlayer2})
+    for (const PongShape *shape : {&game.ball, &game.playerPaddle, &game.computerPaddle})
         parts += pixels(*shape).adjusted(-1, -1, 1, 1);
     return parts;
 }

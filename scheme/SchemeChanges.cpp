@@ -12,8 +12,9 @@ SchemeChanges::SchemeChanges(DesktopServices &services, QWidget *owner, std::fun
 void SchemeChanges::keep(const QString &path)
 {
     m_kept = m_current();
+    // The current directory moves with every dialog, so a relative name would drift.
     if (!path.isEmpty())
-        m_path = path;
+        m_path = QFileInfo(path).absoluteFilePath();
 }
 
 bool SchemeChanges::changed() const

@@ -20,6 +20,8 @@ public:
     // before, or in none.
     void keep(const QString &path = QString());
     bool changed() const;
+    // The absolute path of the scheme file last saved, loaded or opened; empty while there is none.
+    QString path() const { return m_path; }
     // "Save the changes to NAME?", NAME the kept file's name or "default.zlk".
     QString question() const;
 

@@ -1,21 +1,26 @@
 #include "scheme/SchemeController.h"
 
-#include "colour/utilConverting.h"
-#include "desktop/CommonDialog.h"
+#include "colour/ColourText.h"
+#include "desktop/SharedDialog.h"
 #include "files/WholeFileCommit.h"
 #include "model/MenuModel.h"
 #include "model/PageOptions.h"
 #include "scheme/SchemeFile.h"
 #include "widgets/ClickablePicture.h"
 
+#include <QFileInfo>
+#include <QTimer>
+
+#include <utility>
+
 namespace {
 const QString SchemeFilter = QStringLiteral("ZELKOR Scheme (*.zlk)|*.zlk;");
 
-void prepareSchemeDialog(CommonDialog &dialog, const QString &title)
+void prepareSchemeDialog(SharedDialog &dialog, const QString &title)
 {
-    dialog.Filter = SchemeFilter;
-    dialog.FilterIndex = 1;
-    dialog.DialogTitle = title;
+    dialog.filter = SchemeFilter;
+    dialog.filterIndex = 1;
+    dialog.title = title;
 }
 
 QString saveFailedMessage(const QString &path, const QString &reason)
@@ -25,40 +30,69 @@ QString saveFailedMessage(const QString &path, const QString &reason)
 } // namespace
 
 SchemeController::SchemeController(const SchemePanel &panel, MenuModel &model, PageOptions &options,
-                                   CommonDialog &dialog, DesktopServices &services, QWidget *mainWindow)
+                                   SharedDialog &dialog, DesktopServices &services, QWidget *mainWindow)
     : QObject(mainWindow), m_panel(panel), m_model(model), m_options(options), m_dialog(dialog),
       m_services(services), m_mainWindow(mainWindow),
       m_changes(services, mainWindow, [this] { return writeScheme(describeMenu(m_model, m_options)); })
 {
-    connect(m_panel.Img_SaveScheme, &ClickablePicture::clicked, this,
-            &SchemeController::Img_SaveScheme_Click);
-    connect(m_panel.Img_OpenScheme, &ClickablePicture::clicked, this,
-            &SchemeController::Img_OpenScheme_Click);
+    connect(m_panel.saveSchemePicture, &ClickablePicture::clicked, this, &SchemeController::saveSchemeAs);
+    connect(m_panel.openSchemePicture, &ClickablePicture::clicked, this, &SchemeController::openScheme);
 }
 
-void SchemeController::Img_SaveScheme_Click()
+void SchemeController::saveSchemeAs()
 {
     prepareSchemeDialog(m_dialog, QStringLiteral("Save ZELKOR Scheme"));
-    m_dialog.DefaultExt = QStringLiteral("zlk");
-    m_dialog.FileName = QStringLiteral("default.zlk");
+    m_dialog.defaultExtension = QStringLiteral("zlk");
+    m_dialog.fileName = QStringLiteral("default.zlk");
     // The desktop's save dialog asks before it lets an existing file be chosen.
-    if (m_dialog.ShowSave() && saveScheme(m_dialog.FileName))
-        m_changes.keep(m_dialog.FileName);
+    if (m_dialog.askSave() && saveScheme(m_dialog.fileName))
+        kept(m_dialog.fileName);
+}
+
+void SchemeController::saveInPlace()
+{
+    const QString path = m_changes.path();
+    if (path.isEmpty())
+        saveSchemeAs();
+    else if (saveScheme(path))
+        kept(path);
+}
+
+void SchemeController::kept(const QString &path)
+{
+    m_changes.keep(path);
+    emit schemeStateChanged();
+}
+
+QString SchemeController::schemeName() const
+{
+    return m_changes.path().isEmpty() ? QString() : QFileInfo(m_changes.path()).fileName();
+}
+
+void SchemeController::descriptionChanged()
+{
+    // A load or a save changes every field in turn: one look at the bytes once they are done.
+    if (std::exchange(m_stateTold, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_stateTold = false;
+        emit schemeStateChanged();
+    });
 }
 
 bool SchemeController::settleChanges()
 {
-    return m_changes.mayGoOn([this] { Img_SaveScheme_Click(); });
+    return m_changes.mayGoOn([this] { saveInPlace(); });
 }
 
-void SchemeController::Img_OpenScheme_Click()
+void SchemeController::openScheme()
 {
     if (!settleChanges())
         return;
     prepareSchemeDialog(m_dialog, QStringLiteral("Load ZELKOR Scheme"));
-    m_dialog.InitDir = QStringLiteral(".");
-    if (m_dialog.ShowOpen())
-        loadSchemeFile(m_dialog.FileName);
+    m_dialog.initialFolder = QStringLiteral(".");
+    if (m_dialog.askOpen())
+        loadSchemeFile(m_dialog.fileName);
 }
 
 void SchemeController::tell(const QString &text)
@@ -98,7 +132,7 @@ void SchemeController::loadSchemeFile(const QString &path)
         return;
     }
     showScheme(*read.content);
-    m_changes.keep(path);
+    kept(path);
     if (read.content->buttonsLeftOut > 0)
         tell(buttonsLeftOutMessage(path, read.content->buttonsLeftOut));
 }
@@ -107,7 +141,7 @@ void SchemeController::loadSchemeFile(const QString &path)
 void SchemeController::showScheme(const SchemeContent &scheme)
 {
     m_options.setBackgroundImage(scheme.backgroundImage);
-    m_options.setColour(scheme.colour, utilConverting::HexPairsToColor(scheme.colour));
+    m_options.setColour(scheme.colour, colourOfHexPairs(scheme.colour));
     // Nothing is selected while the buttons arrive, so the fields' own storing stores nothing.
     m_model.removeAllButtons();
     const std::pair<SwitchLoad, PageOptions::Switch> switches[] = {

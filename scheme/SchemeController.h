@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-class CommonDialog;
+class SharedDialog;
 class DesktopServices;
 class MenuModel;
 class PageOptions;
@@ -17,7 +17,7 @@ class SchemeController : public QObject
 {
     Q_OBJECT
 public:
-    SchemeController(const SchemePanel &panel, MenuModel &model, PageOptions &options, CommonDialog &dialog,
+    SchemeController(const SchemePanel &panel, MenuModel &model, PageOptions &options, SharedDialog &dialog,
                      DesktopServices &services, QWidget *mainWindow);
 
     // The load's steps after its dialog: what `zelkor FILE.zlk` opens with.
@@ -29,24 +29,38 @@ public:
     // caller may go on.
     bool settleChanges();
 
+    // The name of the window's scheme file, empty while it has none, and whether the window
+    // holds changes that file does not.
+    QString schemeName() const;
+    bool unsaved() const { return m_changes.changed(); }
+
 signals:
     // A load has shown its scheme, its first button selected; the focus goes to the first field.
     void schemeShown();
+    // The scheme file, or whether it holds what the window shows, may have changed.
+    void schemeStateChanged();
 
 public slots:
-    void Img_SaveScheme_Click();
-    void Img_OpenScheme_Click();
+    void saveSchemeAs();
+    void openScheme();
+    // Into the window's scheme file without a dialog; the save dialog while there is none.
+    void saveInPlace();
+    // After any change of the description: tells, once the burst is over, what it did to the
+    // scheme's state.
+    void descriptionChanged();
 
 private:
     bool saveScheme(const QString &path);
+    void kept(const QString &path);
     void showScheme(const SchemeContent &scheme);
     void tell(const QString &text);
 
     SchemePanel m_panel;
     MenuModel &m_model;
     PageOptions &m_options;
-    CommonDialog &m_dialog;
+    SharedDialog &m_dialog;
     DesktopServices &m_services;
     QWidget *m_mainWindow;
     SchemeChanges m_changes;
+    bool m_stateTold = false;
 };

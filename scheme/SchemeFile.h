@@ -10,7 +10,7 @@
 #include <optional>
 
 // How a switch line of a scheme sets its switch: a missing line switches it off, 0 is off,
-// 1 and 2 (the old greyed state) are on, and anything else leaves the switch as it was.
+// 1 and 2 (a check box's third, mixed state) are on, and anything else leaves the switch as it was.
 enum class SwitchLoad { Off, On, Keep };
 
 // What a scheme file says, field by field. A button value the file lacks is std::nullopt,

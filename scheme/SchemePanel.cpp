@@ -7,8 +7,10 @@ using MainWindowControls::picture;
 
 SchemePanel::SchemePanel(QWidget *window)
 {
-    Img_SaveScheme = picture(window, QStringLiteral("Img_SaveScheme"), {5780, 4380, 480, 360},
-                             QStringLiteral("save-scheme"), QStringLiteral("Save button's scheme to disk"));
-    Img_OpenScheme = picture(window, QStringLiteral("Img_OpenScheme"), {6615, 4380, 390, 420},
-                             QStringLiteral("load-scheme"), QStringLiteral("Load button's scheme from disk"));
+    saveSchemePicture =
+        picture(window, QStringLiteral("Img_SaveScheme"), {5780, 4380, 480, 360},
+                QStringLiteral("save-scheme"), QStringLiteral("Save button's scheme to disk"));
+    openSchemePicture =
+        picture(window, QStringLiteral("Img_OpenScheme"), {6615, 4380, 390, 420},
+                QStringLiteral("load-scheme"), QStringLiteral("Load button's scheme from disk"));
 }

@@ -7,6 +7,6 @@ class QWidget;
 struct SchemePanel {
     explicit SchemePanel(QWidget *window);
 
-    ClickablePicture *Img_SaveScheme;
-    ClickablePicture *Img_OpenScheme;
+    ClickablePicture *saveSchemePicture;
+    ClickablePicture *openSchemePicture;
 };

@@ -22,34 +22,35 @@ ShellController::ShellController(const ShellPanel &panel, DesktopServices &servi
 {
     const QList<HoverRow> rows = hoverTable(*mainWindow);
     // One size for all, at which the longest explanation still shows whole.
-    m_panel.Lbl_Explain->fitTexts(explanationTexts(rows));
-    new HoverExplainer(mainWindow, m_panel.Lbl_Explain, rows);
+    m_panel.explanation->fitTexts(explanationTexts(rows));
+    new HoverExplainer(mainWindow, m_panel.explanation, rows);
 
-    connect(m_panel.Next_Banner, &QTimer::timeout, this, &ShellController::Next_Banner_Timer);
-    for (std::size_t index = 0; index < m_panel.AnimatedGIF.size(); ++index)
-        connect(m_panel.AnimatedGIF[index], &ClickablePicture::clicked, this,
-                [this, index] { AnimatedGIF_Click(int(index)); });
-    connect(m_panel.Tovrak, &ClickablePicture::clicked, this, &ShellController::Tovrak_Click);
-    connect(m_panel.Tovrak2, &ClickablePicture::clicked, this, &ShellController::Tovrak2_Click);
-    connect(m_panel.Email_Address, &ClickablePicture::clicked, this, &ShellController::Email_Address_Click);
-    connect(m_panel.Email_Address2, &ClickablePicture::clicked, this, &ShellController::Email_Address2_Click);
-    connect(m_panel.Btn_Help, &ClickablePicture::clicked, this, &ShellController::Btn_Help_Click);
-    connect(m_panel.Btn_Help2, &ClickablePicture::clicked, this, &ShellController::Btn_Help2_Click);
-    m_panel.Next_Banner->start();
+    connect(m_panel.bannerTimer, &QTimer::timeout, this, &ShellController::showNextBanner);
+    for (std::size_t index = 0; index < m_panel.banners.size(); ++index)
+        connect(m_panel.banners[index], &ClickablePicture::clicked, this,
+                [this, index] { openBannerSite(int(index)); });
+    for (ClickablePicture *credit : {m_panel.creditPicture, m_panel.creditHoverPicture})
+        connect(credit, &ClickablePicture::clicked, this, &ShellController::openMakerSite);
+    connect(m_panel.emailPicture, &ClickablePicture::clicked, this, [this] { mailMaker(DriveRoot); });
+    connect(m_panel.emailHoverPicture, &ClickablePicture::clicked, this,
+            [this] { mailMaker(CurrentFolder); });
+    connect(m_panel.helpPicture, &ClickablePicture::clicked, this, &ShellController::openHelp);
+    connect(m_panel.helpHoverPicture, &ClickablePicture::clicked, this, &ShellController::openOnlineHelp);
+    m_panel.bannerTimer->start();
 }
 
 // The strip of five stacked banners: the one on top shows, and every tick lifts it off.
-void ShellController::Next_Banner_Timer()
+void ShellController::showNextBanner()
 {
-    m_panel.drawBanner(std::size_t(BannerIndex + 1) % m_panel.AnimatedGIF.size());
-    m_panel.AnimatedGIF[std::size_t(BannerIndex)]->hide();
-    ++BannerIndex;
-    if (BannerIndex == OutsideLinks::BannerCount) {
-        for (ClickablePicture *banner : m_panel.AnimatedGIF)
+    m_panel.drawBanner(std::size_t(m_topBanner + 1) % m_panel.banners.size());
+    m_panel.banners[std::size_t(m_topBanner)]->hide();
+    ++m_topBanner;
+    if (m_topBanner == OutsideLinks::BannerCount) {
+        for (ClickablePicture *banner : m_panel.banners)
             banner->show();
-        BannerIndex = 0;
+        m_topBanner = 0;
     }
-    m_panel.Lbl_Explain->explain(QString());
+    m_panel.explanation->explain(QString());
 }
 
 void ShellController::openOutside(const QString &item, const QString &workingFolder)
@@ -57,37 +58,27 @@ void ShellController::openOutside(const QString &item, const QString &workingFol
     m_services.openInDefaultApplication(m_mainWindow, item, workingFolder);
 }
 
-void ShellController::AnimatedGIF_Click(int index)
+void ShellController::openBannerSite(int index)
 {
     openOutside(OutsideLinks::bannerSite(index), DriveRoot);
 }
 
-void ShellController::Tovrak_Click()
+void ShellController::openMakerSite()
 {
     openOutside(OutsideLinks::makerSite(), DriveRoot);
 }
 
-void ShellController::Tovrak2_Click()
+void ShellController::mailMaker(const QString &workingFolder)
 {
-    openOutside(OutsideLinks::makerSite(), DriveRoot);
+    openOutside(OutsideLinks::mailToMaker(), workingFolder);
 }
 
-void ShellController::Email_Address_Click()
-{
-    openOutside(OutsideLinks::mailToMaker(), DriveRoot);
-}
-
-void ShellController::Email_Address2_Click()
-{
-    openOutside(OutsideLinks::mailToMaker(), CurrentFolder);
-}
-
-void ShellController::Btn_Help_Click()
+void ShellController::openHelp()
 {
     openOutside(OutsideLinks::helpStartPage(m_appFolder), CurrentFolder);
 }
 
-void ShellController::Btn_Help2_Click()
+void ShellController::openOnlineHelp()
 {
     openOutside(OutsideLinks::onlineHelpPage(m_appFolder), QString());
 }

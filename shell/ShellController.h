@@ -18,14 +18,13 @@ public:
                     QWidget *mainWindow);
 
 public slots:
-    void Next_Banner_Timer();
-    void AnimatedGIF_Click(int index);
-    void Tovrak_Click();
-    void Tovrak2_Click();
-    void Email_Address_Click();
-    void Email_Address2_Click();
-    void Btn_Help_Click();
-    void Btn_Help2_Click();
+    void showNextBanner();
+    void openBannerSite(int index);
+    void openMakerSite();
+    // The e-mail picture and its hover twin start the mail program in different folders.
+    void mailMaker(const QString &workingFolder);
+    void openHelp();
+    void openOnlineHelp();
 
 private:
     // Every outside document and address opens here; a failed open changes nothing.
@@ -36,5 +35,5 @@ private:
     QString m_appFolder;
     QWidget *m_mainWindow;
     // The banner on top of the strip.
-    qint16 BannerIndex = 0;
+    qint16 m_topBanner = 0;
 };

@@ -18,59 +18,61 @@ ShellPanel::ShellPanel(QWidget *window)
 {
     const QColor orange(0xFF, 0x80, 0x00);
     const QColor grey(0x80, 0x80, 0x80);
-    Shape1 = shape(window, QStringLiteral("Shape1"), {5640, 4320, 2325, 495}, grey, QColor());
-    Sh_Action = shape(window, QStringLiteral("Sh_Action"), {8030, 2600, 400, 1685}, grey, QColor());
-    Shape_Highl = shape(window, QStringLiteral("Shape_Highl"), {5640, 4320, 735, 495}, orange, Qt::yellow);
-    Shape_Highl2 = shape(window, QStringLiteral("Shape_Highl2"), {8025, 2610, 405, 325}, orange, Qt::yellow);
-    Shape_Highl->hide();
-    Shape_Highl2->hide();
+    schemeStripGround = shape(window, QStringLiteral("Shape1"), {5640, 4320, 2325, 495}, grey, QColor());
+    listToolsGround = shape(window, QStringLiteral("Sh_Action"), {8030, 2600, 400, 1685}, grey, QColor());
+    schemeStripFrame =
+        shape(window, QStringLiteral("Shape_Highl"), {5640, 4320, 735, 495}, orange, Qt::yellow);
+    listToolsFrame =
+        shape(window, QStringLiteral("Shape_Highl2"), {8025, 2610, 405, 325}, orange, Qt::yellow);
+    schemeStripFrame->hide();
+    listToolsFrame->hide();
 
-    Lbl_Explain =
+    explanation =
         placedControl<ExplanationLine>(window, QStringLiteral("Lbl_Explain"), {1535, 4440, 2797, 255});
-    Look::fill(Lbl_Explain, QColor(0xC0, 0x40, 0x00));
-    Look::colour(Lbl_Explain, QPalette::WindowText, Qt::white);
-    Lbl_Explain->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Lbl_Explain->setIndent(3);
+    Look::fill(explanation, QColor(0xC0, 0x40, 0x00));
+    Look::colour(explanation, QPalette::WindowText, Qt::white);
+    explanation->setFrameStyle(QFrame::Box | QFrame::Plain);
+    explanation->setIndent(3);
 
     const QString helpTip = QStringLiteral("Help file of Zelkor");
-    Btn_Help =
+    helpPicture =
         picture(window, QStringLiteral("Btn_Help"), {5040, 4320, 450, 525}, QStringLiteral("help"), helpTip);
-    Btn_Help2 = picture(window, QStringLiteral("Btn_Help2"), {5040, 4320, 450, 525},
-                        QStringLiteral("help-hover"), helpTip);
-    Btn_Help2->hide();
+    helpHoverPicture = picture(window, QStringLiteral("Btn_Help2"), {5040, 4320, 450, 525},
+                               QStringLiteral("help-hover"), helpTip);
+    helpHoverPicture->hide();
 
     // Banner 0 lies on top: make the lower ones first. Each gets its picture at its first turn.
-    for (int index = int(AnimatedGIF.size()) - 1; index >= 0; --index) {
-        AnimatedGIF[index] = placedControl<ClickablePicture>(window, QStringLiteral("AnimatedGIF(%1)").arg(index),
-                                                             {60, 5130, 7020, 900});
-        AnimatedGIF[index]->setAccessibleName(QStringLiteral("Banner %1").arg(index + 1));
+    for (int index = int(banners.size()) - 1; index >= 0; --index) {
+        banners[index] = placedControl<ClickablePicture>(window, QStringLiteral("AnimatedGIF(%1)").arg(index),
+                                                         {60, 5130, 7020, 900});
+        banners[index]->setAccessibleName(QStringLiteral("Banner %1").arg(index + 1));
     }
     drawBanner(0);
 
-    Tovrak = picture(window, QStringLiteral("Tovrak"), {7140, 5160, 1320, 465}, QStringLiteral("credit"),
-                     QString());
-    Tovrak2 = picture(window, QStringLiteral("Tovrak2"), {7140, 5160, 1320, 465},
-                      QStringLiteral("credit-hover"), QString());
-    Email_Address = picture(window, QStringLiteral("Email_Address"), {7560, 5640, 480, 480},
-                            QStringLiteral("email"), QString());
-    Email_Address2 = picture(window, QStringLiteral("Email_Address2"), {7590, 5708, 420, 315},
-                             QStringLiteral("email-hover"), QString());
-    Tovrak2->hide();
-    Email_Address2->hide();
-    for (ClickablePicture *credit : {Tovrak, Tovrak2})
+    creditPicture = picture(window, QStringLiteral("Tovrak"), {7140, 5160, 1320, 465},
+                            QStringLiteral("credit"), QString());
+    creditHoverPicture = picture(window, QStringLiteral("Tovrak2"), {7140, 5160, 1320, 465},
+                                 QStringLiteral("credit-hover"), QString());
+    emailPicture = picture(window, QStringLiteral("Email_Address"), {7560, 5640, 480, 480},
+                           QStringLiteral("email"), QString());
+    emailHoverPicture = picture(window, QStringLiteral("Email_Address2"), {7590, 5708, 420, 315},
+                                QStringLiteral("email-hover"), QString());
+    creditHoverPicture->hide();
+    emailHoverPicture->hide();
+    for (ClickablePicture *credit : {creditPicture, creditHoverPicture})
         credit->setAccessibleName(QStringLiteral("Visit our site."));
-    for (ClickablePicture *mail : {Email_Address, Email_Address2})
+    for (ClickablePicture *mail : {emailPicture, emailHoverPicture})
         mail->setAccessibleName(QStringLiteral("Send an email."));
 
-    Next_Banner = new QTimer(window);
-    Next_Banner->setObjectName(QStringLiteral("Next_Banner"));
-    Next_Banner->setInterval(15000);
+    bannerTimer = new QTimer(window);
+    bannerTimer->setObjectName(QStringLiteral("Next_Banner"));
+    bannerTimer->setInterval(15000);
 }
 
 void ShellPanel::drawBanner(std::size_t index) const
 {
-    ClickablePicture *banner = AnimatedGIF[index];
+    ClickablePicture *banner = banners[index];
     if (banner->pixmap().isNull())
-        banner->setPixmap(
-            Artwork::picture(QStringLiteral("banner-%1").arg(index), banner->size(), banner->devicePixelRatioF()));
+        banner->setPixmap(Artwork::picture(QStringLiteral("banner-%1").arg(index), banner->size(),
+                                           banner->devicePixelRatioF()));
 }

@@ -17,18 +17,18 @@ struct ShellPanel {
     // A banner's picture, made when it first comes on top rather than while the window opens.
     void drawBanner(std::size_t index) const;
 
-    QFrame *Shape1;    // beneath the scheme and live-test pictures
-    QFrame *Sh_Action; // beneath the list's tool pictures
-    QFrame *Shape_Highl;
-    QFrame *Shape_Highl2;
-    ExplanationLine *Lbl_Explain;
-    ClickablePicture *Btn_Help;
-    ClickablePicture *Btn_Help2;
+    QFrame *schemeStripGround; // beneath the scheme and live-test pictures
+    QFrame *listToolsGround;   // beneath the list's tool pictures
+    QFrame *schemeStripFrame;
+    QFrame *listToolsFrame;
+    ExplanationLine *explanation;
+    ClickablePicture *helpPicture;
+    ClickablePicture *helpHoverPicture;
     // Stacked: banner 0 on top.
-    std::array<ClickablePicture *, 5> AnimatedGIF;
-    ClickablePicture *Tovrak;
-    ClickablePicture *Tovrak2;
-    ClickablePicture *Email_Address;
-    ClickablePicture *Email_Address2;
-    QTimer *Next_Banner;
+    std::array<ClickablePicture *, 5> banners;
+    ClickablePicture *creditPicture;
+    ClickablePicture *creditHoverPicture;
+    ClickablePicture *emailPicture;
+    ClickablePicture *emailHoverPicture;
+    QTimer *bannerTimer;
 };

@@ -2,8 +2,8 @@
 // optional snapping, the colour window's update and the clipboard write.
 // Goal: median at most 0.5 ms a call (2,000 moves a second).
 #include "colour/ColourController.h"
-#include "colour/Form_coverholescreen.h"
-#include "colour/Frmmain.h"
+#include "colour/ColourWindow.h"
+#include "colour/ScreenPickCover.h"
 #include "desktop/QtDesktopServices.h"
 #include "editor/MainWindow.h"
 
@@ -34,10 +34,10 @@ void PickAtBenchmark(benchmark::State &state)
     QtDesktopServices services;
     MainWindow window(services, QCoreApplication::applicationDirPath() + "/");
     window.findChild<QPushButton *>(QStringLiteral("Colours_Dialog"))->click();
-    Frmmain *colour = window.findChild<ColourController *>()->colourWindow();
-    colour->Check_websafecolors->setChecked(state.range(0) != 0);
+    ColourWindow *colour = window.findChild<ColourController *>()->colourWindow();
+    colour->webSafeToggle->setChecked(state.range(0) != 0);
     colour->startPick(screenImage());
-    Form_coverholescreen *cover = colour->cover();
+    ScreenPickCover *cover = colour->cover();
     QCoreApplication::processEvents();
 
     std::vector<double> microseconds;
@@ -47,7 +47,7 @@ void PickAtBenchmark(benchmark::State &state)
         // A diagonal walk across the image, as a pointer sweeps it.
         const QPoint pixel(move * 7 % 1920, move * 3 % 1080);
         const auto start = std::chrono::steady_clock::now();
-        cover->PickAt(pixel);
+        cover->pickAt(pixel);
         microseconds.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         ++move;

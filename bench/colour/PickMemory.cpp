@@ -3,8 +3,8 @@
 // pick_memory.py runs it under xvfb-run and checks the goal: at most one 32-bit screen image
 // over idle, plus 10%.
 #include "colour/ColourController.h"
-#include "colour/Form_coverholescreen.h"
-#include "colour/Frmmain.h"
+#include "colour/ColourWindow.h"
+#include "colour/ScreenPickCover.h"
 #include "desktop/QtDesktopServices.h"
 #include "editor/MainWindow.h"
 
@@ -56,13 +56,13 @@ int main(int argc, char *argv[])
     MainWindow window(services, QCoreApplication::applicationDirPath() + "/");
     window.show();
     window.findChild<QPushButton *>(QStringLiteral("Colours_Dialog"))->click();
-    Frmmain *colour = window.findChild<ColourController *>()->colourWindow();
-    colour->Check_websafecolors->setChecked(false);
+    ColourWindow *colour = window.findChild<ColourController *>()->colourWindow();
+    colour->webSafeToggle->setChecked(false);
     settle(1000);
     const QHash<QByteArray, long> idle = residentKiB();
 
-    colour->command_pickColorfromWindows->click();
-    Form_coverholescreen *cover = colour->cover();
+    colour->screenPickButton->click();
+    ScreenPickCover *cover = colour->cover();
     if (!cover) {
         out << "error no pick started\n";
         return 1;
@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
     settle(500);
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     for (int move = 0; move < 2000; ++move) {
-        cover->PickAt(QPoint(move * 7 % screen.width(), move * 3 % screen.height()));
+        cover->pickAt(QPoint(move * 7 % screen.width(), move * 3 % screen.height()));
         if (move % 20 == 0)
             QCoreApplication::processEvents();
     }

@@ -8,9 +8,9 @@ namespace {
 void PongTickBenchmark(benchmark::State &state)
 {
     PongModel game;
-    game.Load();
+    game.newGame();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(game.Tick());
+        benchmark::DoNotOptimize(game.step());
         benchmark::ClobberMemory();
     }
 }

@@ -1,6 +1,6 @@
 // The game window left to play on its own for a while: how many ticks it holds a second and how
 // much of one core it takes. window_load.py runs it under xvfb-run and reads its report.
-#include "pong/Pong_Game.h"
+#include "pong/PongWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,10 +27,10 @@ int main(int argc, char *argv[])
     const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;
     QTextStream out(stdout);
 
-    auto *window = new Pong_Game;
+    auto *window = new PongWindow;
     window->show();
     long ticks = 0;
-    QObject::connect(window->Timer1, &QTimer::timeout, [&ticks] { ++ticks; });
+    QObject::connect(window->gameClock, &QTimer::timeout, [&ticks] { ++ticks; });
 
     long ticksAtStart = 0;
     double cpuAtStart = 0;

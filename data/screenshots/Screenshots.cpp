@@ -3,15 +3,15 @@
 // it on a real X server at both scales, e.g.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/zelkor-screenshots shots/1x
 //   QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2560x2048x24" build/bin/zelkor-screenshots shots/2x
-#include "colour/Form_coverholescreen.h"
-#include "colour/Frmmain.h"
+#include "colour/ColourWindow.h"
+#include "colour/ScreenPickCover.h"
 #include "data/Artwork.h"
 #include "data/screenshots/WindowShots.h"
 #include "shell/OutsideLinks.h"
 #include "desktop/QtDesktopServices.h"
 #include "editor/MainWindow.h"
 #include "model/AppFolder.h"
-#include "pong/Pong_Game.h"
+#include "pong/PongWindow.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/Twips.h"
 
@@ -77,13 +77,13 @@ int main(int argc, char *argv[])
 
     window.findChild<QPushButton *>(QStringLiteral("Colours_Dialog"))->click();
     WindowShots::settle();
-    if (Frmmain *colours = openWindow<Frmmain>()) {
+    if (ColourWindow *colours = openWindow<ColourWindow>()) {
         written &= WindowShots::save(colours->grab(), folder, QStringLiteral("colour-window"));
-        colours->command_pickColorfromWindows_Click();
+        colours->startOrEndScreenPick();
         WindowShots::settle();
         written &= WindowShots::save(QGuiApplication::primaryScreen()->grabWindow(0), folder,
                                      QStringLiteral("pick-cover"));
-        if (Form_coverholescreen *cover = colours->cover())
+        if (ScreenPickCover *cover = colours->cover())
             cover->close();
         colours->close();
         WindowShots::settle();
@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
 
     emit window.findChild<ClickablePicture *>(QStringLiteral("Label9"))->doubleClicked();
     WindowShots::settle(1500);
-    if (auto *pong = openWindow<Pong_Game>())
+    if (auto *pong = openWindow<PongWindow>())
         written &= WindowShots::save(pong->grab(), folder, QStringLiteral("pong"));
     return written ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 // zelkor-help-screenshots FOLDER EXAMPLE_MENU: the pictures of the windows that the user guide
 // shows, with the example menu loaded. make-help-pictures.sh runs it on a real X server.
 #include "colour/ColourController.h"
-#include "colour/Form_coverholescreen.h"
-#include "colour/Frmmain.h"
+#include "colour/ColourWindow.h"
+#include "colour/ScreenPickCover.h"
 #include "data/screenshots/WindowShots.h"
 #include "desktop/QtDesktopServices.h"
 #include "editor/ImageDialogsController.h"
@@ -113,12 +113,12 @@ int main(int argc, char *argv[])
     auto &colour = *window.findChild<ColourController *>();
     window.findChild<QPushButton *>(QStringLiteral("Colours_Dialog"))->click();
     WindowShots::settle();
-    if (Frmmain *colours = colour.colourWindow()) {
+    if (ColourWindow *colours = colour.colourWindow()) {
         written &= WindowShots::save(colours->grab(), folder, QStringLiteral("colour-window"));
         backdrop.show();
         colours->move(backdrop.geometry().right() + 40, 200);
         WindowShots::settle();
-        colours->command_pickColorfromWindows_Click();
+        colours->startOrEndScreenPick();
         WindowShots::settle();
         // A corner of a Browse button: its orange, clear of the caption.
         const QPoint browse = backdrop.geometry().topLeft() +
@@ -132,7 +132,7 @@ int main(int argc, char *argv[])
         written &= WindowShots::save(
             screen.copy(QRect(QPoint(0, 160), QSize(backdrop.width() + 400, backdrop.height() + 80))), folder,
             QStringLiteral("screen-pick"));
-        if (Form_coverholescreen *cover = colours->cover())
+        if (ScreenPickCover *cover = colours->cover())
             cover->close();
         WindowShots::settle();
         if (colour.colourWindow())

@@ -1,7 +1,7 @@
 // Every text a control shows fits whole in it, measured with the font it is drawn in; the test
 // runs at a scale of 1 and again at 2.
 #include "BuildSettings.h"
-#include "colour/Frmmain.h"
+#include "colour/ColourWindow.h"
 #include "desktop/QtDesktopServices.h"
 #include "editor/MainWindow.h"
 #include "tests/support/FindControl.h"
@@ -132,7 +132,7 @@ TEST_F(WholeTexts, MainExplanationLine)
 TEST_F(WholeTexts, ColourWindow)
 {
     KeptColour destination;
-    Frmmain colour(destination, services);
+    ColourWindow colour(destination, services);
     const struct {
         const char *name;
         QString channel;

@@ -112,7 +112,7 @@ int main(int argc, char *argv[])
     window.findChild<QPushButton *>(frameButtonNamed(argv[2]))->click();
     window.findChild<QPushButton *>(QStringLiteral("Modern_Pages"))->setChecked(argc == 4);
     window.show();
-    window.findChild<GenerationController *>()->Img_Clipboard_Click();
+    window.findChild<GenerationController *>()->runLiveTest();
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray received;

@@ -81,8 +81,8 @@ protected:
 };
 } // namespace
 
-// A menu without a finding is written as before the check existed: no question but the
-// completion message, and the live test opens its page.
+// A menu without a finding is written at once: no question but the completion message, and the
+// live test opens its page.
 TEST_F(CheckBeforeWriteTest, CleanMenuIsWrittenWithoutAQuestion)
 {
     open(cleanFixture());

@@ -16,7 +16,7 @@ namespace {
 struct Case {
     const char *title;
     std::function<void(CheckFixture &)> change;
-    QStringList lines; // every line printed, the summary last
+    QStringList lines; // every line printed, the summary last; FOLDER the folder looked in
     int exitCode;
 };
 
@@ -36,12 +36,12 @@ QList<Case> cases()
         {"a missing mouse-over picture",
          [](CheckFixture &f) { f.files.remove("home-over.gif"); },
          {R"(menu.zlk:8: error: button "Home": the mouse-over picture "home-over.gif" does not exist)",
-          "1 error, 0 warnings; the page preloads 3 pictures, 3.0 KB"},
+          "1 error, 0 warnings; the page preloads 3 pictures, 3.0 KB; missing files were looked for in FOLDER"},
          1},
         {"a missing highlight picture",
          [](CheckFixture &f) { f.files.remove("home-light.gif"); },
          {R"(menu.zlk:10: error: button "Home": the highlight picture "home-light.gif" does not exist)",
-          "1 error, 0 warnings; the page preloads 3 pictures, 3.0 KB"},
+          "1 error, 0 warnings; the page preloads 3 pictures, 3.0 KB; missing files were looked for in FOLDER"},
          1},
         {"missing pictures that the switches leave out",
          [](CheckFixture &f) {
@@ -54,7 +54,7 @@ QList<Case> cases()
         {"a missing background picture",
          [](CheckFixture &f) { f.menu.backgroundImage = "paper.gif"; },
          {R"(menu.zlk:1: error: the background picture "paper.gif" does not exist)",
-          "1 error, 0 warnings; the page preloads 4 pictures, 4.0 KB"},
+          "1 error, 0 warnings; the page preloads 4 pictures, 4.0 KB; missing files were looked for in FOLDER"},
          1},
         {"an empty normal picture",
          [](CheckFixture &f) { f.set(ButtonField::Normal_Button, ""); },
@@ -168,7 +168,7 @@ QList<Case> cases()
         {"a link to a page that does not exist",
          [](CheckFixture &f) { f.set(ButtonField::Link_To, "news.htm#latest"); },
          {R"(menu.zlk:11: warning: button "Home": the link "news.htm#latest" names a page that does not exist)",
-          "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB"},
+          "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB; missing files were looked for in FOLDER"},
          0},
         {"a link to a page in another letter case",
          [](CheckFixture &f) { f.set(ButtonField::Link_To, "Page.htm"); },
@@ -190,7 +190,7 @@ QList<Case> cases()
         {"a link to a page that only a framed layout writes",
          [](CheckFixture &f) { f.set(ButtonField::Link_To, "main.htm"); },
          {R"(menu.zlk:11: warning: button "Home": the link "main.htm" names a page that does not exist)",
-          "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB"},
+          "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB; missing files were looked for in FOLDER"},
          0},
         {"status texts beyond ASCII, once; a name beyond ASCII is not in the page",
          twoButtons,
@@ -271,6 +271,13 @@ QString framesName(FrameLayout layout)
     return {};
 }
 
+QStringList linesIn(const Case &row, const QString &folder)
+{
+    QStringList lines = row.lines;
+    lines.last().replace("FOLDER", folder);
+    return lines;
+}
+
 CheckFixture fixtureOf(const Case &row)
 {
     CheckFixture fixture = cleanFixture();
@@ -312,7 +319,7 @@ TEST(CheckFindings, ThroughTheCore)
         ASSERT_TRUE(read.content) << row.title;
         const SchemeCheck check =
             checkScheme("menu.zlk", *read.content, fixture.layout, CheckOptions{dir.path(), fixture.modern});
-        EXPECT_EQ(check.lines, row.lines) << row.title;
+        EXPECT_EQ(check.lines, linesIn(row, dir.path())) << row.title;
         EXPECT_EQ(checkExitCode(check, fixture.strict), row.exitCode) << row.title;
     }
 }
@@ -369,27 +376,38 @@ TEST(CheckFindings, ThroughTheCommand)
         if (fixture.strict)
             arguments << "--strict";
         const ZelkorOutcome outcome = runZelkor(arguments << "menu.zlk", dir.path());
-        EXPECT_EQ(outcome.out.split('\n', Qt::SkipEmptyParts), row.lines) << row.title;
+        EXPECT_EQ(outcome.out.split('\n', Qt::SkipEmptyParts), linesIn(row, QDir(dir.path()).canonicalPath()))
+            << row.title;
         EXPECT_EQ(outcome.err, "") << row.title;
         EXPECT_EQ(outcome.exitCode, row.exitCode) << row.title;
     }
 }
 
-// Pictures and pages are looked for in --dir, not beside the scheme nor in the current directory.
+// Pictures and pages are looked for beside the scheme, wherever the check runs, or in --dir; the
+// summary names the folder a missing file was looked for in.
 TEST(CheckFindings, ResolvesAgainstTheFolderOfThePages)
 {
     QTemporaryDir pages, elsewhere;
     CheckFixture fixture = cleanFixture();
     fixture.writeInto(pages.path());
     const QString scheme = pages.filePath("menu.zlk");
+    const QString clean = "0 errors, 0 warnings; the page preloads 4 pictures, 4.0 KB\n";
 
     ZelkorOutcome outcome = runZelkor({"check", "--dir", pages.path(), scheme}, elsewhere.path());
     EXPECT_EQ(outcome.exitCode, 0) << outcome.out.toStdString();
-    EXPECT_EQ(outcome.out, "0 errors, 0 warnings; the page preloads 4 pictures, 4.0 KB\n");
+    EXPECT_EQ(outcome.out, clean);
 
     outcome = runZelkor({"check", scheme}, elsewhere.path());
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.out.toStdString();
+    EXPECT_EQ(outcome.out, clean);
+
+    outcome = runZelkor({"check", "--dir", elsewhere.path(), scheme}, pages.path());
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_TRUE(outcome.out.startsWith(scheme + R"(:7: error: button "Home": the normal picture "home.gif" )"
-                                                "does not exist\n"))
+    const QStringList lines = outcome.out.split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.value(0).startsWith(scheme + R"(:7: error: button "Home": the normal picture "home.gif" )"
+                                                   "does not exist"))
+        << outcome.out.toStdString();
+    EXPECT_EQ(outcome.out.count(elsewhere.path()), 1) << outcome.out.toStdString();
+    EXPECT_TRUE(lines.last().endsWith("; missing files were looked for in " + elsewhere.path()))
         << outcome.out.toStdString();
 }

@@ -95,7 +95,8 @@ TEST_F(GenerateCommandTest, HelpAndVersion)
     EXPECT_EQ(runZelkor({"--help"}, dir.path()).exitCode, 0);
 }
 
-// The pages land in --dir, or in the current directory without it, for each layout.
+// The pages land in --dir, or beside the scheme without it, wherever the command runs, for each
+// layout.
 TEST_F(GenerateCommandTest, WritesThePagesOfTheLayout)
 {
     ZelkorOutcome outcome = runZelkor({"generate", "--dir", out, "--frames", "4", scheme}, dir.path());
@@ -104,14 +105,15 @@ TEST_F(GenerateCommandTest, WritesThePagesOfTheLayout)
     written.sort();
     EXPECT_EQ(written, (QStringList{"banner.htm", "bottom.htm", "contents.htm", "index.htm", "main.htm"}));
 
-    outcome = runZelkor({"generate", scheme}, out);
+    outcome = runZelkor({"generate", "--dir", ".", scheme}, out);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.contains("index.htm")) << outcome.err.toStdString();
 
     QTemporaryDir here;
     outcome = runZelkor({"generate", scheme}, here.path());
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
-    EXPECT_EQ(QDir(here.path()).entryList(QDir::Files), QStringList{"index.htm"});
+    EXPECT_TRUE(QDir(here.path()).isEmpty());
+    EXPECT_TRUE(QFile::exists(dir.filePath("index.htm")));
 
     // The modern page holds the menu itself: no contents page beside it.
     QTemporaryDir modern;

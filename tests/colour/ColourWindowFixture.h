@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/ColourController.h"
-#include "colour/Frmmain.h"
+#include "colour/ColourWindow.h"
 #include "editor/MainWindow.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
@@ -43,10 +43,10 @@ protected:
 
     void TearDown() override { deleteClosedWindows(); }
 
-    Frmmain *openColourWindow()
+    ColourWindow *openColourWindow()
     {
         control<QPushButton>("Colours_Dialog")->click();
-        Frmmain *colour = findPart<ColourController>(&window).colourWindow();
+        ColourWindow *colour = findPart<ColourController>(&window).colourWindow();
         if (colour)
             EXPECT_TRUE(QTest::qWaitForWindowActive(colour));
         return colour;

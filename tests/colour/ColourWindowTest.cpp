@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 
 namespace {
+// The tests share the suite name of the window they test; in here it names their fixture.
 using ColourWindow = ColourWindowFixture;
 
 struct Shown {
@@ -17,7 +18,7 @@ struct Shown {
     QString red, green, blue;
 };
 
-void expectShows(const Frmmain &colour, const Shown &shown)
+void expectShows(const ::ColourWindow &colour, const Shown &shown)
 {
     EXPECT_EQ(findControl<HexCodeEdit>(&colour, "Text_hexcode")->text(), shown.text);
     EXPECT_EQ(findControl<ColourSwatch>(&colour, "Shape_color")->colour(), shown.swatch)
@@ -26,12 +27,11 @@ void expectShows(const Frmmain &colour, const Shown &shown)
     EXPECT_EQ(findControl<QLabel>(&colour, "Lbl_Green")->text(), "Green " + shown.green);
     EXPECT_EQ(findControl<QLabel>(&colour, "Lbl_Blue")->text(), "Blue " + shown.blue);
 }
-} // namespace
 
 // Opening hides the main window and shows the main caption's colour, which goes to the clipboard.
 TEST_F(ColourWindow, OpensWithTheMainCaption)
 {
-    Frmmain *colour = openColourWindow();
+    ::ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
 
     EXPECT_TRUE(colour->isVisible());
@@ -42,12 +42,12 @@ TEST_F(ColourWindow, OpensWithTheMainCaption)
     EXPECT_TRUE(findControl<QLabel>(colour, "Lbl_Explain")->text().isEmpty());
 }
 
-// Set_GeneralUI shows grey, whatever the window showed before.
+// resetToGrey shows grey, whatever the window showed before.
 TEST_F(ColourWindow, GeneralUIShowsGrey)
 {
-    Frmmain *colour = openColourWindow();
+    ::ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
-    colour->Set_GeneralUI();
+    colour->resetToGrey();
 
     expectShows(*colour, {"#808080", 0x808080, "128", "128", "128"});
     EXPECT_EQ(clipboardText(), "#808080");
@@ -56,7 +56,7 @@ TEST_F(ColourWindow, GeneralUIShowsGrey)
 // The window's caption and fixed size, and each control's place in twips and its tooltip.
 TEST_F(ColourWindow, CaptionPlacesAndTooltips)
 {
-    Frmmain *colour = openColourWindow();
+    ::ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     EXPECT_EQ(colour->windowTitle(), "ZELKOR Color Picker");
     EXPECT_EQ(colour->minimumSize(), colour->maximumSize());
@@ -98,7 +98,7 @@ TEST_F(ColourWindow, CaptionPlacesAndTooltips)
 // character applies the colour and copies it; an eighth is not typed.
 TEST_F(ColourWindow, TypingAHexCode)
 {
-    Frmmain *colour = openColourWindow();
+    ::ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     findControl<HexCodeEdit>(colour, "Text_hexcode")->clear();
     QGuiApplication::clipboard()->setText("before");
@@ -126,7 +126,7 @@ TEST_F(ColourWindow, TypingAHexCode)
 // then makes eight characters, which apply nothing, and typing stays blocked.
 TEST_F(ColourWindow, PastedSevenCharactersWithoutHash)
 {
-    Frmmain *colour = openColourWindow();
+    ::ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     findControl<HexCodeEdit>(colour, "Text_hexcode")->clear();
     QGuiApplication::clipboard()->setText("x3399ff");
@@ -147,7 +147,7 @@ TEST_F(ColourWindow, PastedSevenCharactersWithoutHash)
 // Deleting back to seven characters brings the typing limit back.
 TEST_F(ColourWindow, TypingLimitReturnsAfterAnEightCharacterText)
 {
-    Frmmain *colour = openColourWindow();
+    ::ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     colour->setHexText("#X3399FF");
     findControl<HexCodeEdit>(colour, "Text_hexcode")->setCursorPosition(2);
@@ -163,7 +163,7 @@ TEST_F(ColourWindow, TypingLimitReturnsAfterAnEightCharacterText)
 // any other release, Shift's own included, normalises it.
 TEST_F(ColourWindow, KeyUpShiftStateRule)
 {
-    Frmmain *colour = openColourWindow();
+    ::ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     const struct {
         Qt::Key key;
@@ -197,7 +197,7 @@ TEST_F(ColourWindow, KeyUpShiftStateRule)
 // Normalising keeps the caret on the same character, one further when a "#" comes in front.
 TEST_F(ColourWindow, NormalisingKeepsTheCaret)
 {
-    Frmmain *colour = openColourWindow();
+    ::ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     const struct {
         const char *text;
@@ -215,7 +215,7 @@ TEST_F(ColourWindow, NormalisingKeepsTheCaret)
     for (const auto &row : rows) {
         colour->setHexText(row.text);
         findControl<HexCodeEdit>(colour, "Text_hexcode")->setCursorPosition(row.caret);
-        colour->NormalizeHexText();
+        colour->normalizeHexText();
         EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->text(), row.normal) << row.text;
         EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->cursorPosition(), row.normalCaret)
             << row.text;
@@ -225,7 +225,7 @@ TEST_F(ColourWindow, NormalisingKeepsTheCaret)
 // Digits that are no hex digits read as 0: #GG0000 shows black.
 TEST_F(ColourWindow, JunkDigitsReadAsZero)
 {
-    Frmmain *colour = openColourWindow();
+    ::ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     colour->setHexText("#123456");
     colour->setHexText("#GG0000");
@@ -238,7 +238,7 @@ TEST_F(ColourWindow, JunkDigitsReadAsZero)
 // clipboard; the whole dialog opens at the colour it last gave, black at first.
 TEST_F(ColourWindow, ColourDialogWithAndWithoutSnapping)
 {
-    Frmmain *colour = openColourWindow();
+    ::ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     const struct {
         bool webSafe;
@@ -269,7 +269,7 @@ TEST_F(ColourWindow, ColourDialogWithAndWithoutSnapping)
 // Cancel in the colour dialog changes nothing: not the text, not the clipboard, not the preset.
 TEST_F(ColourWindow, CancelledDialogKeepsTheColour)
 {
-    Frmmain *colour = openColourWindow();
+    ::ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     services.answerColour(0x00123456);
     findControl<QPushButton>(colour, "Command_colorpicker")->click();
@@ -288,7 +288,7 @@ TEST_F(ColourWindow, CancelledDialogKeepsTheColour)
 // The clipboard button copies the text as it stands, complete or not.
 TEST_F(ColourWindow, ClipboardButtonCopiesTheText)
 {
-    Frmmain *colour = openColourWindow();
+    ::ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     colour->setHexText("#12345");
     QGuiApplication::clipboard()->setText("before");
@@ -301,7 +301,7 @@ TEST_F(ColourWindow, ClipboardButtonCopiesTheText)
 TEST_F(ColourWindow, ClosingHandsTheColourOver)
 {
     findPart<ColourController>(&window).setColourCaption("#123456");
-    Frmmain *colour = openColourWindow();
+    ::ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     QTest::keyClick(findControl<HexCodeEdit>(colour, "Text_hexcode"), Qt::Key_End);
     QTest::keyClick(findControl<HexCodeEdit>(colour, "Text_hexcode"), Qt::Key_Backspace);
@@ -319,7 +319,7 @@ TEST_F(ColourWindow, ClosingHandsTheColourOver)
 // shows it as it was; after a close, the next opening loads afresh with the toggle on.
 TEST_F(ColourWindow, CaptionChangeHidesAndCloseRecreates)
 {
-    Frmmain *colour = openColourWindow();
+    ::ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     findControl<QPushButton>(colour, "Check_websafecolors")->setChecked(false);
     colour->setHexText("#ABCDEF");
@@ -336,7 +336,7 @@ TEST_F(ColourWindow, CaptionChangeHidesAndCloseRecreates)
     colour->close();
     deleteClosedWindows();
     findPart<ColourController>(&window).setColourCaption("#445566");
-    Frmmain *fresh = openColourWindow();
+    ::ColourWindow *fresh = openColourWindow();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(findControl<HexCodeEdit>(fresh, "Text_hexcode")->text(), "#445566");
     EXPECT_TRUE(findControl<QPushButton>(fresh, "Check_websafecolors")->isChecked());
@@ -345,7 +345,7 @@ TEST_F(ColourWindow, CaptionChangeHidesAndCloseRecreates)
 // Closing the main window closes the colour window too, which hands its colour over first.
 TEST_F(ColourWindow, ClosingTheMainWindowClosesIt)
 {
-    Frmmain *colour = openColourWindow();
+    ::ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     colour->setHexText("#ABCDEF");
     window.close();
@@ -358,7 +358,7 @@ TEST_F(ColourWindow, ClosingTheMainWindowClosesIt)
 // the line empties; over a channel label it keeps what it says.
 TEST_F(ColourWindow, HoverExplanations)
 {
-    Frmmain *colour = openColourWindow();
+    ::ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     const QPoint freeArea(twipsToPixels(1150), twipsToPixels(450));
     ASSERT_EQ(colour->childAt(freeArea), nullptr);
@@ -386,3 +386,5 @@ TEST_F(ColourWindow, HoverExplanations)
             << row.at.x() << "," << row.at.y();
     }
 }
+
+} // namespace

@@ -1,5 +1,5 @@
-#include "colour/ModWebSafeColors.h"
-#include "colour/utilConverting.h"
+#include "colour/ColourText.h"
+#include "colour/WebSafe.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,7 @@
 #include <thread>
 #include <vector>
 
-using namespace utilConverting;
-using namespace ModWebSafeColors;
-
 namespace {
-const QString comma = QStringLiteral(",");
 constexpr ColorValue allColours = 0x1000000;
 
 struct ColourToText {
@@ -33,7 +29,7 @@ struct TextToColour {
     ColorValue colour;
 };
 
-// The colours from 0 to &H00FFFFFF for which holds() is false, at most a few: the range is
+// The colours from 0 to 0xFFFFFF for which holds() is false, at most a few: the range is
 // shared out over the cores, as the unoptimised build takes half a minute on one.
 std::vector<ColorValue> coloursWhereFails(const std::function<bool(ColorValue)> &holds)
 {
@@ -57,43 +53,41 @@ std::vector<ColorValue> coloursWhereFails(const std::function<bool(ColorValue)> 
         thread.join();
     return failing;
 }
+// The channels red first, as the colour window's labels show them one by one.
+QString channelsText(ColorValue colour)
+{
+    return QStringLiteral("%1,%2,%3").arg(redOf(colour)).arg(greenOf(colour)).arg(blueOf(colour));
+}
 } // namespace
 
 // A colour value reads as its red, green and blue bytes, red in the low byte.
-TEST(ColorToRGBText, ChannelsRedFirst)
+TEST(ColorValue, ChannelsRedFirst)
 {
     const ColourToText cases[]{
         {0x00FF8040, "64,128,255"}, {0, "0,0,0"}, {16777215, "255,255,255"}, {0x00010000, "0,0,1"},
         {0x000000FF, "255,0,0"},
     };
     for (const ColourToText &row : cases)
-        EXPECT_EQ(ColorToRGBText(row.colour, comma), row.text) << row.colour;
-    EXPECT_EQ(ColorToRGBText(0x00FF8040, QStringLiteral("; ")), "64; 128; 255");
+        EXPECT_EQ(channelsText(row.colour), row.text) << row.colour;
 }
 
 // Hex digits are upper case, red first, two per channel with a leading zero below 16.
-TEST(ColorToHex, SixUpperCaseDigits)
+TEST(hexDigitsOf, SixUpperCaseDigits)
 {
     const ColourToText cases[]{
         {0, "000000"},
         {0x00FF8040, "4080FF"},
         {0x000A0B0C, "0C0B0A"},
         {16777215, "FFFFFF"},
+        {colorValue(5, 255, 0), "05FF00"},
+        {colorValue(171, 16, 15), "AB100F"},
     };
     for (const ColourToText &row : cases)
-        EXPECT_EQ(ColorToHex(row.colour), row.text) << row.colour;
-}
-
-// A decimal triple becomes six hex digits, whatever separator it was joined with.
-TEST(RGBTextToHex, TwoDigitsPerChannel)
-{
-    EXPECT_EQ(RGBTextToHex("5,255,0", comma), "05FF00");
-    EXPECT_EQ(RGBTextToHex("0,0,0", comma), "000000");
-    EXPECT_EQ(RGBTextToHex("171;16;15", ";"), "AB100F");
+        EXPECT_EQ(hexDigitsOf(row.colour), row.text) << row.colour;
 }
 
 // Each pair gives one channel; a junk character counts 0 on its own, its partner still counts.
-TEST(HexToRGBText, PairsWithJunkDigits)
+TEST(colourOfHexDigits, PairsWithJunkDigits)
 {
     const TextToText cases[]{
         {"FF8040", "255,128,64"}, {"ff8040", "255,128,64"}, {"G08040", "0,128,64"},
@@ -101,12 +95,11 @@ TEST(HexToRGBText, PairsWithJunkDigits)
         {"F 8040", "240,128,64"}, {"12345", "18,52,80"},
     };
     for (const TextToText &row : cases)
-        EXPECT_EQ(HexToRGBText(row.input, comma), row.output) << row.input;
-    EXPECT_EQ(HexToRGBText("FF8040", QStringLiteral(";")), "255;128;64");
+        EXPECT_EQ(channelsText(colourOfHexDigits(QString::fromLatin1(row.input))), row.output) << row.input;
 }
 
 // Letters A to F in either case, then texts from "0" to "9" by code comparison, else "0".
-TEST(HexDigitText, OrderOfComparisons)
+TEST(hexDigitValue, OrderOfComparisons)
 {
     const TextToText cases[]{
         {"a", "10"}, {"A", "10"}, {"b", "11"}, {"C", "12"}, {"d", "13"}, {"E", "14"},
@@ -114,22 +107,23 @@ TEST(HexDigitText, OrderOfComparisons)
         {"g", "0"},  {" ", "0"},  {"", "0"},   {"#", "0"},  {":", "0"},  {"/", "0"},
     };
     for (const TextToText &row : cases)
-        EXPECT_EQ(HexDigitText(row.input), row.output) << '"' << row.input << '"';
+        EXPECT_EQ(QString::number(hexDigitValue(QString::fromLatin1(row.input))), row.output)
+            << '"' << row.input << '"';
 }
 
 // Each channel snaps to the nearest multiple of 51; the edges fall halfway between two multiples.
-TEST(WebSafeChannel, EdgesOfTheTable)
+TEST(webSafeChannel, EdgesOfTheTable)
 {
     const std::pair<int, int> cases[]{
         {0, 0},     {25, 0},    {26, 51},   {76, 51},   {77, 102},  {127, 102},
         {128, 153}, {178, 153}, {179, 204}, {229, 204}, {230, 255}, {255, 255},
     };
     for (const auto &[channel, snapped] : cases)
-        EXPECT_EQ(WebSafeChannel(channel), snapped) << channel;
+        EXPECT_EQ(webSafeChannel(channel), snapped) << channel;
 }
 
 // Snapping works channel by channel and drops the bits above blue.
-TEST(WebSafeColor, SnapsEachChannel)
+TEST(webSafeColour, SnapsEachChannel)
 {
     const std::pair<ColorValue, ColorValue> cases[]{
         {0x00FF8040, 0x00FF9933},
@@ -139,12 +133,12 @@ TEST(WebSafeColor, SnapsEachChannel)
         {static_cast<ColorValue>(0xFF000000), 0},
     };
     for (const auto &[colour, snapped] : cases)
-        EXPECT_EQ(WebSafeColor(colour), snapped) << std::hex << colour;
-    EXPECT_EQ("#" + ColorToHex(WebSafeColor(0x00FF8040)), "#3399FF");
+        EXPECT_EQ(webSafeColour(colour), snapped) << std::hex << colour;
+    EXPECT_EQ("#" + hexDigitsOf(webSafeColour(0x00FF8040)), "#3399FF");
 }
 
 // The last six characters are read as RRGGBB; one bad character spoils its whole pair.
-TEST(HexPairsToColor, PairsOfTheTail)
+TEST(colourOfHexPairs, PairsOfTheTail)
 {
     const TextToColour cases[]{
         {"#3399FF", 0x00FF9933},   {"#FG8040", 0x00408000}, {"#ff8040", 0x004080FF}, {"3399FF", 0x00FF9933},
@@ -152,7 +146,7 @@ TEST(HexPairsToColor, PairsOfTheTail)
         {"#FF", 0x00FF0F00},       {"#-10000", 0x00000000}, {"#+F0000", 0},
     };
     for (const TextToColour &row : cases)
-        EXPECT_EQ(HexPairsToColor(row.text), row.colour) << row.text;
+        EXPECT_EQ(colourOfHexPairs(QString::fromLatin1(row.text)), row.colour) << row.text;
 }
 
 // Over every colour: its hex text is the RRGGBB of its bytes, and reading it back gives the colour.
@@ -162,22 +156,22 @@ TEST(ColourRoundTrip, EveryColour)
         char expected[8];
         std::snprintf(expected, sizeof expected, "#%02X%02X%02X", redOf(colour), greenOf(colour),
                       blueOf(colour));
-        const QString text = "#" + ColorToHex(colour);
-        return text == QLatin1String(expected) && HexPairsToColor(text) == colour;
+        const QString text = "#" + hexDigitsOf(colour);
+        return text == QLatin1String(expected) && colourOfHexPairs(text) == colour;
     };
     for (ColorValue colour : coloursWhereFails(roundTrips))
-        ADD_FAILURE() << colour << " gave " << ("#" + ColorToHex(colour)).toStdString();
+        ADD_FAILURE() << colour << " gave " << ("#" + hexDigitsOf(colour)).toStdString();
 }
 
 // Over every colour: a snapped colour is web-safe, and snapping it again changes nothing.
-TEST(WebSafeColor, SnappingTwiceChangesNothing)
+TEST(webSafeColour, SnappingTwiceChangesNothing)
 {
     const auto settled = [](ColorValue colour) {
-        const ColorValue snapped = WebSafeColor(colour);
+        const ColorValue snapped = webSafeColour(colour);
         const bool webSafe =
             redOf(snapped) % 51 == 0 && greenOf(snapped) % 51 == 0 && blueOf(snapped) % 51 == 0;
-        return webSafe && WebSafeColor(snapped) == snapped;
+        return webSafe && webSafeColour(snapped) == snapped;
     };
     for (ColorValue colour : coloursWhereFails(settled))
-        ADD_FAILURE() << colour << " snapped to " << WebSafeColor(colour);
+        ADD_FAILURE() << colour << " snapped to " << webSafeColour(colour);
 }

@@ -1,7 +1,7 @@
 // Run on a real X server, bare and under openbox, driven through the server as a user would:
 // what is left on the screen when a screen pick ends.
 #include "colour/ColourController.h"
-#include "colour/Form_coverholescreen.h"
+#include "colour/ScreenPickCover.h"
 #include "tests/colour/ColourWindowFixture.h"
 #include "tests/colour/ScreenOnX.h"
 #include "tests/support/FindControl.h"
@@ -40,7 +40,7 @@ TEST_P(PickEndOnX, LeavesTheMainWindowOnTheScreen)
     const QPoint inPatch = centreOf(&patch);
     if (!GetParam().captionChanges)
         findPart<ColourController>(&window).setColourCaption(PickedText);
-    Frmmain *colour = openColourWindow();
+    ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     const auto *pickPicture = findControl<QPushButton>(colour, "command_pickColorfromWindows");
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour/Frmmain.h"
+#include "colour/ColourWindow.h"
 #include "colour/HexCodeEdit.h"
 #include "tests/support/FindControl.h"
 
@@ -42,7 +42,7 @@ private:
     QColor m_fill;
 };
 
-inline bool waitForText(const Frmmain &colour, const QString &text)
+inline bool waitForText(const ColourWindow &colour, const QString &text)
 {
     return QTest::qWaitFor([&] { return findControl<HexCodeEdit>(&colour, "Text_hexcode")->text() == text; },
                            5000);

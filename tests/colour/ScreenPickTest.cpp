@@ -1,7 +1,7 @@
 #include "colour/ColourController.h"
 #include "colour/ColourSwatch.h"
-#include "colour/Form_coverholescreen.h"
 #include "colour/HexCodeEdit.h"
+#include "colour/ScreenPickCover.h"
 #include "colour/ScreenPicture.h"
 #include "tests/colour/ColourWindowFixture.h"
 #include "tests/support/FindControl.h"
@@ -31,14 +31,14 @@ class ScreenPick : public ColourWindowFixture
 {
 protected:
     // The colour window open, and a pick started on the quartered screen.
-    Form_coverholescreen *startPick(bool webSafe)
+    ScreenPickCover *startPick(bool webSafe)
     {
         colour = openColourWindow();
         if (!colour)
             return nullptr;
         findControl<QPushButton>(colour, "Check_websafecolors")->setChecked(webSafe);
         colour->startPick(quarteredScreen());
-        Form_coverholescreen *cover = colour->cover();
+        ScreenPickCover *cover = colour->cover();
         if (!cover)
             return nullptr;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(cover));
@@ -47,7 +47,7 @@ protected:
         return cover;
     }
 
-    Frmmain *colour = nullptr;
+    ColourWindow *colour = nullptr;
 };
 } // namespace
 
@@ -67,7 +67,7 @@ TEST_F(ScreenPick, MovesShowTheColourUnderThePointer)
         {true, green, "#00FF00", 0x0000FF00},
     };
     for (const auto &row : rows) {
-        Form_coverholescreen *cover = startPick(row.webSafe);
+        ScreenPickCover *cover = startPick(row.webSafe);
         ASSERT_NE(cover, nullptr);
         EXPECT_EQ(cover->geometry(), QGuiApplication::primaryScreen()->geometry());
         EXPECT_EQ(findControl<ScreenPicture>(cover, "Picture1")->geometry(), cover->rect());
@@ -86,7 +86,7 @@ TEST_F(ScreenPick, MovesShowTheColourUnderThePointer)
 // A move past the image's edge reads nothing and keeps the colour last read.
 TEST_F(ScreenPick, MoveOutsideTheImageKeepsTheColour)
 {
-    Form_coverholescreen *cover = startPick(false);
+    ScreenPickCover *cover = startPick(false);
     ASSERT_NE(cover, nullptr);
     QTest::mouseMove(findControl<ScreenPicture>(cover, "Picture1"), navy);
     QTest::mouseMove(findControl<ScreenPicture>(cover, "Picture1"), QPoint(400, 50));
@@ -98,7 +98,7 @@ TEST_F(ScreenPick, MoveOutsideTheImageKeepsTheColour)
 TEST_F(ScreenPick, PressWithAnyButtonEndsThePick)
 {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        Form_coverholescreen *cover = startPick(false);
+        ScreenPickCover *cover = startPick(false);
         ASSERT_NE(cover, nullptr);
         QTest::mouseMove(findControl<ScreenPicture>(cover, "Picture1"), orange);
         QTest::mousePress(findControl<ScreenPicture>(cover, "Picture1"), button, Qt::NoModifier, navy);
@@ -118,7 +118,7 @@ TEST_F(ScreenPick, PressWithAnyButtonEndsThePick)
 // The pick button ends a pick under way with the colour of the last move.
 TEST_F(ScreenPick, PickButtonEndsThePick)
 {
-    Form_coverholescreen *cover = startPick(true);
+    ScreenPickCover *cover = startPick(true);
     ASSERT_NE(cover, nullptr);
     QTest::mouseMove(findControl<ScreenPicture>(cover, "Picture1"), orange);
     findControl<QPushButton>(colour, "command_pickColorfromWindows")->click();
@@ -134,7 +134,7 @@ TEST_F(ScreenPick, PickButtonEndsThePick)
 // After a pick the main window's Colours_Dialog shows the colour window with the picked colour.
 TEST_F(ScreenPick, ColourWindowReopensWithThePickedColour)
 {
-    Form_coverholescreen *cover = startPick(false);
+    ScreenPickCover *cover = startPick(false);
     ASSERT_NE(cover, nullptr);
     QTest::mousePress(findControl<ScreenPicture>(cover, "Picture1"), Qt::LeftButton, Qt::NoModifier, green);
     deleteClosedWindows();
@@ -149,7 +149,7 @@ TEST_F(ScreenPick, ColourWindowReopensWithThePickedColour)
 // A desktop that gives no picture of the screen starts no pick and says why.
 TEST_F(ScreenPick, UnreadableScreenStartsNoPick)
 {
-    Frmmain *colour = openColourWindow();
+    ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     for (const QImage &unreadable : {QImage(), QImage(0, 0, QImage::Format_RGB32)}) {
         services.clear();

@@ -1,6 +1,6 @@
 // Run under a real X server: a real grab of the screen and real pointer moves.
-#include "colour/Form_coverholescreen.h"
 #include "colour/HexCodeEdit.h"
+#include "colour/ScreenPickCover.h"
 #include "tests/colour/ColourWindowFixture.h"
 #include "tests/colour/ScreenOnX.h"
 
@@ -20,11 +20,11 @@ TEST_F(ScreenPickOnX, ReadsTheColoursOnTheScreen)
     ASSERT_TRUE(first.showOnScreen());
     ASSERT_TRUE(second.showOnScreen());
 
-    Frmmain *colour = openColourWindow();
+    ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     findControl<QPushButton>(colour, "Check_websafecolors")->setChecked(false);
     findControl<QPushButton>(colour, "command_pickColorfromWindows")->click();
-    Form_coverholescreen *cover = colour->cover();
+    ScreenPickCover *cover = colour->cover();
     ASSERT_NE(cover, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(cover));
 

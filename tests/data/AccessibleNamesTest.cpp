@@ -1,7 +1,7 @@
-#include "colour/Form_coverholescreen.h"
-#include "colour/Frmmain.h"
+#include "colour/ColourWindow.h"
+#include "colour/ScreenPickCover.h"
 #include "editor/MainWindow.h"
-#include "pong/Pong_Game.h"
+#include "pong/PongWindow.h"
 #include "tests/support/KeptColour.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
@@ -62,11 +62,11 @@ TEST(AccessibleNames, EveryWindowNamesEveryControl)
     ScriptedDesktopServices services;
     MainWindow mainWindow(services, TestFolders::binaryDir() + "/");
     KeptColour destination;
-    Frmmain colourWindow(destination, services);
+    ColourWindow colourWindow(destination, services);
     QImage screen(64, 48, QImage::Format_RGB32);
     screen.fill(Qt::darkBlue);
-    Form_coverholescreen cover(screen, colourWindow);
-    Pong_Game pong;
+    ScreenPickCover cover(screen, colourWindow);
+    PongWindow pong;
     for (QWidget *window : std::initializer_list<QWidget *>{&mainWindow, &colourWindow, &cover, &pong}) {
         SCOPED_TRACE(window->objectName().toStdString());
         EXPECT_EQ(unnamedControls(window), "");

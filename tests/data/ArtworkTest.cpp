@@ -1,6 +1,6 @@
 #include "data/Artwork.h"
 #include "BuildSettings.h"
-#include "colour/Frmmain.h"
+#include "colour/ColourWindow.h"
 #include "editor/MainWindow.h"
 #include "shell/OutsideLinks.h"
 #include "tests/support/KeptColour.h"
@@ -237,7 +237,7 @@ TEST(PicturesAtScreenScale, WindowPicturesHaveTheScreensPixelRatio)
     for (int turn = 1; turn < OutsideLinks::BannerCount; ++turn)
         tick(mainWindow.findChild<QTimer *>("Next_Banner"));
     KeptColour destination;
-    Frmmain colourWindow(destination, services);
+    ColourWindow colourWindow(destination, services);
     int pictures = 0;
     for (QWidget *window : std::initializer_list<QWidget *>{&mainWindow, &colourWindow}) {
         for (QLabel *label : window->findChildren<QLabel *>()) {

@@ -61,7 +61,7 @@ using FixedBorderOnX = ColourWindowFixture;
 TEST_F(FixedBorderOnX, MainAndColourWindowsAskForAFixedSingleBorder)
 {
     expectFixedSingleBorder(&window);
-    Frmmain *colour = openColourWindow();
+    ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     expectFixedSingleBorder(colour);
 }
@@ -71,7 +71,7 @@ TEST_F(FixedBorderOnX, MainAndColourWindowsAskForAFixedSingleBorder)
 TEST_F(FixedBorderOnX, MinimisedWindowsComeBack)
 {
     expectMinimiseUndone(&window);
-    Frmmain *colour = openColourWindow();
+    ColourWindow *colour = openColourWindow();
     ASSERT_NE(colour, nullptr);
     ASSERT_FALSE(window.isVisible());
     expectMinimiseUndone(colour);

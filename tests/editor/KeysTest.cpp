@@ -192,7 +192,9 @@ TEST_F(Keys, TipsNameTheKeys)
         QString tooltip;
         QString keyLine;
     } rows[] = {
-        {"Img_SaveScheme", "Save button's scheme to disk", "Shortcut: Ctrl+S"},
+        {"Img_SaveScheme",
+         "Save button's scheme to disk",
+         "Shortcut: Ctrl+S saves in place, Ctrl+Shift+S asks for a name"},
         {"Img_OpenScheme", "Load button's scheme from disk", "Shortcut: Ctrl+O"},
         {"Img_Clipboard", "Test it on your browser!", "Shortcut: F5"},
         {"Btn_Help", "Help file of Zelkor", "Shortcut: F1"},

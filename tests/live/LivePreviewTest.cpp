@@ -2,6 +2,7 @@
 #include "live/LiveTestFiles.h"
 #include "live/LiveTestServer.h"
 #include "tests/support/EventStreamClient.h"
+#include "tests/support/ManualClock.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,16 +43,19 @@ protected:
                 return LivePages{pagesFolder,
                                  {PageFile{"~index.htm", text}, PageFile{"main.htm", "main", true}}};
             },
-            when);
+            when, Quiet, clock);
     }
     QString entryPage() const { return QDir(pagesFolder).filePath("~index.htm"); }
-    // Ends the quiet spell that changes began and tells whether it wrote.
-    static int writesOfBurst(LivePreview &preview, QSignalSpy &updates)
+    // Lets the quiet spell that changes began run out and tells how often it wrote.
+    int writesOfBurst(QSignalSpy &updates)
     {
         const qsizetype before = updates.count();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !preview.isPending(); }, EventStreamClient::Patience));
+        clock.advance(Quiet);
         return int(updates.count() - before);
     }
+
+    static constexpr std::chrono::milliseconds Quiet{100};
+    ManualClock clock;
 
     QTemporaryDir folder;
     QString pagesFolder = folder.path();
@@ -73,7 +77,7 @@ TEST_F(LivePreviewTest, OneWriteAndReloadPerBurst)
         live->descriptionChanged();
     }
     EXPECT_TRUE(live->isPending());
-    EXPECT_EQ(writesOfBurst(*live, updates), 1);
+    EXPECT_EQ(writesOfBurst(updates), 1);
     EXPECT_EQ(readAll(entryPage()), "menu");
     EXPECT_EQ(readAll(QDir(pagesFolder).filePath("main.htm")), "main");
     ASSERT_TRUE(page.waitForEvents("reload", 1));
@@ -82,10 +86,32 @@ TEST_F(LivePreviewTest, OneWriteAndReloadPerBurst)
     text = "menu 2";
     live->descriptionChanged();
     live->descriptionChanged();
-    EXPECT_EQ(writesOfBurst(*live, updates), 1);
+    EXPECT_EQ(writesOfBurst(updates), 1);
     EXPECT_EQ(readAll(entryPage()), "menu 2");
     ASSERT_TRUE(page.waitForEvents("reload", 2));
     EXPECT_EQ(page.events("reload"), 2);
+}
+
+// The quiet starts afresh at every change: changes that come closer together than the quiet, for
+// however long, make one write, the quiet's length after the last of them.
+TEST_F(LivePreviewTest, TheQuietFollowsTheLastChange)
+{
+    const auto live = preview(LivePreview::When::Always);
+    QSignalSpy updates(live.get(), &LivePreview::updated);
+    const std::chrono::milliseconds apart = Quiet * 3 / 5;
+    for (int typed = 1; typed <= 10; ++typed) {
+        text = QByteArray("menu ") + QByteArray::number(typed);
+        live->descriptionChanged();
+        clock.advance(apart);
+        ASSERT_EQ(updates.count(), 0) << "written " << (clock.now() - apart).count() << " ms into the burst";
+    }
+    clock.advance(Quiet - apart - std::chrono::milliseconds(1));
+    EXPECT_EQ(updates.count(), 0) << "written before the quiet after the last change ran out";
+    clock.advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(updates.count(), 1);
+    EXPECT_EQ(readAll(entryPage()), "menu 10");
+    clock.advance(Quiet * 10);
+    EXPECT_EQ(updates.count(), 1);
 }
 
 // A change that leaves the pages as the folder holds them, or a description that gives none,
@@ -98,22 +124,22 @@ TEST_F(LivePreviewTest, NoWriteWithoutANewPage)
     QSignalSpy updates(live.get(), &LivePreview::updated);
     text = "menu";
     live->descriptionChanged();
-    ASSERT_EQ(writesOfBurst(*live, updates), 1);
+    ASSERT_EQ(writesOfBurst(updates), 1);
     QFile main(QDir(pagesFolder).filePath("main.htm"));
     ASSERT_TRUE(main.open(QIODevice::WriteOnly));
     main.write("the user's own main page");
     main.close();
 
     live->descriptionChanged();
-    EXPECT_EQ(writesOfBurst(*live, updates), 0);
+    EXPECT_EQ(writesOfBurst(updates), 0);
     text.clear();
     live->descriptionChanged();
-    EXPECT_EQ(writesOfBurst(*live, updates), 0);
+    EXPECT_EQ(writesOfBurst(updates), 0);
     EXPECT_EQ(readAll(entryPage()), "menu");
 
     text = "menu 2";
     live->descriptionChanged();
-    EXPECT_EQ(writesOfBurst(*live, updates), 1);
+    EXPECT_EQ(writesOfBurst(updates), 1);
     ASSERT_TRUE(page.waitForEvents("reload", 2));
     EXPECT_EQ(page.events("reload"), 2) << "one for each write, none for the bursts between";
     EXPECT_EQ(readAll(main.fileName()), "the user's own main page");
@@ -127,7 +153,7 @@ TEST_F(LivePreviewTest, WritesWhileAPageFollows)
     QSignalSpy updates(live.get(), &LivePreview::updated);
     text = "menu";
     live->descriptionChanged();
-    EXPECT_EQ(writesOfBurst(*live, updates), 0);
+    EXPECT_EQ(writesOfBurst(updates), 0);
     EXPECT_FALSE(QFile::exists(entryPage()));
 
     EventStreamClient page;
@@ -142,7 +168,7 @@ TEST_F(LivePreviewTest, WritesWhileAPageFollows)
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.eventStreamCount() == 0; }));
     text = "menu 2";
     always->descriptionChanged();
-    EXPECT_EQ(writesOfBurst(*always, alwaysUpdates), 1);
+    EXPECT_EQ(writesOfBurst(alwaysUpdates), 1);
     EXPECT_EQ(readAll(entryPage()), "menu 2");
 }
 
@@ -157,7 +183,7 @@ TEST_F(LivePreviewTest, NoReloadWhenTheEntryPageFails)
     QSignalSpy updates(live.get(), &LivePreview::updated);
     text = "menu";
     live->descriptionChanged();
-    ASSERT_EQ(writesOfBurst(*live, updates), 1);
+    ASSERT_EQ(writesOfBurst(updates), 1);
     const auto failures = updates.first().at(1).value<QList<PageFailure>>();
     ASSERT_EQ(failures.size(), 1);
     EXPECT_EQ(failures.first().file, "~index.htm");
@@ -179,13 +205,13 @@ TEST_F(LivePreviewTest, ServesTheFolderThePagesGoTo)
     QTemporaryDir other;
     text = "menu";
     live->descriptionChanged();
-    ASSERT_EQ(writesOfBurst(*live, updates), 1);
+    ASSERT_EQ(writesOfBurst(updates), 1);
     QFile::copy(entryPage(), other.filePath("~index.htm"));
     QFile::copy(QDir(pagesFolder).filePath("main.htm"), other.filePath("main.htm"));
 
     pagesFolder = other.path();
     live->descriptionChanged();
-    EXPECT_EQ(writesOfBurst(*live, updates), 1);
+    EXPECT_EQ(writesOfBurst(updates), 1);
     EXPECT_EQ(server.servedFolder(), QDir(other.path()).absolutePath());
     EXPECT_TRUE(page.waitForEvents("reload", 2));
 }

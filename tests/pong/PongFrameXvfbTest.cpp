@@ -1,5 +1,5 @@
 // Run under openbox, which frames its windows and reports the frame in _NET_FRAME_EXTENTS.
-#include "pong/Pong_Game.h"
+#include "pong/PongWindow.h"
 #include "tests/support/XWindow.h"
 
 #include <QPointer>
@@ -24,7 +24,7 @@ QRect frameOnScreen(const QWidget *window)
 // centred on the screen.
 TEST(PongFrameOnX, FrameAndInnerAreaMakeTheOuterSize)
 {
-    QPointer<Pong_Game> game = new Pong_Game;
+    QPointer<PongWindow> game = new PongWindow;
     game->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
     const QSize outer(681, 444);

@@ -6,7 +6,7 @@ namespace {
 PongModel loadedGame()
 {
     PongModel game;
-    game.Load();
+    game.newGame();
     return game;
 }
 
@@ -14,7 +14,7 @@ enum class Paddle { Player, Computer };
 
 PongShape &paddleOf(PongModel &game, Paddle paddle)
 {
-    return paddle == Paddle::Player ? game.shpPlayer1 : game.shpPlayer2;
+    return paddle == Paddle::Player ? game.playerPaddle : game.computerPaddle;
 }
 
 // Puts the ball where one tick's move brings it to left, top: inside the paddle's reach.
@@ -22,12 +22,12 @@ void ballArrivesAt(PongModel &game, float left, float top, int speedX, int speed
 {
     game.BallSpeedX = speedX;
     game.BallSpeedY = speedY;
-    game.shpBall.Left = left - speedX;
-    game.shpBall.Top = top - speedY;
+    game.ball.Left = left - speedX;
+    game.ball.Top = top - speedY;
 }
 } // namespace
 
-// Load takes the restart places from the shapes, rounded to whole twips with halves to even.
+// newGame takes the restart places from the shapes, rounded to whole twips with halves to even.
 TEST(PongLoad, StartValuesFromTheShapes)
 {
     struct Row {
@@ -41,12 +41,12 @@ TEST(PongLoad, StartValuesFromTheShapes)
     };
     for (const Row &row : rows) {
         PongModel game;
-        game.shpPlayer1.Top = row.paddleTop;
-        game.shpBall.Left = row.ballLeft;
-        game.shpBall.Top = row.ballTop;
+        game.playerPaddle.Top = row.paddleTop;
+        game.ball.Left = row.ballLeft;
+        game.ball.Top = row.ballTop;
         game.YourScore = 4;
         game.ComputerScore = 7;
-        game.Load();
+        game.newGame();
         EXPECT_EQ(game.PaddleStartTop, row.paddleStart) << row.paddleTop;
         EXPECT_EQ(game.BallStartLeft, row.ballStartLeft) << row.ballLeft;
         EXPECT_EQ(game.BallStartTop, row.ballStartTop) << row.ballTop;
@@ -64,18 +64,18 @@ TEST(PongRally, EndlessLevelRallyFromTheStart)
     int playerHits = 0;
     int computerHits = 0;
     for (int tick = 0; tick < 20000; ++tick) {
-        const PongTick result = game.Tick();
+        const PongTick result = game.step();
         ASSERT_FALSE(result.scored) << "tick " << tick;
-        ASSERT_EQ(game.shpBall.Top, 3120) << "tick " << tick;
+        ASSERT_EQ(game.ball.Top, 3120) << "tick " << tick;
         ASSERT_EQ(game.BallSpeedY, 0) << "tick " << tick;
-        ASSERT_EQ(game.shpPlayer1.Top, 2760) << "tick " << tick;
-        ASSERT_EQ(game.shpPlayer2.Top, 2760) << "tick " << tick;
+        ASSERT_EQ(game.playerPaddle.Top, 2760) << "tick " << tick;
+        ASSERT_EQ(game.computerPaddle.Top, 2760) << "tick " << tick;
         if (result.beep) {
             if (game.BallSpeedX == 150) {
-                ASSERT_EQ(game.shpBall.Left, 735) << "tick " << tick;
+                ASSERT_EQ(game.ball.Left, 735) << "tick " << tick;
                 ++playerHits;
             } else {
-                ASSERT_EQ(game.shpBall.Left, 9225) << "tick " << tick;
+                ASSERT_EQ(game.ball.Left, 9225) << "tick " << tick;
                 ++computerHits;
             }
         }
@@ -118,12 +118,12 @@ TEST(PongHit, DeflectionFromTheCentres)
         const float ballTop = paddleCentre + row.ballBelowCentre - 255.0f / 2;
         ballArrivesAt(game, player ? 600 : 9300, ballTop, player ? -150 : 150, row.speedYBefore);
 
-        const PongTick result = game.Tick();
+        const PongTick result = game.step();
         EXPECT_EQ(game.BallSpeedY, row.speedYAfter)
             << (player ? "player " : "computer ") << row.ballBelowCentre;
         EXPECT_TRUE(result.beep);
         EXPECT_EQ(game.BallSpeedX, player ? 150 : -150);
-        EXPECT_EQ(game.shpBall.Left, player ? 735 : 9225);
+        EXPECT_EQ(game.ball.Left, player ? 735 : 9225);
     }
 }
 
@@ -158,7 +158,7 @@ TEST(PongHit, ReachOfThePaddles)
         paddleOf(game, row.paddle).Top = row.paddleTop;
         ballArrivesAt(game, row.ballLeft, row.ballTop, player ? -150 : 150, 0);
 
-        const PongTick result = game.Tick();
+        const PongTick result = game.step();
         const int awayFromPaddle = player ? 150 : -150;
         EXPECT_EQ(game.BallSpeedX == awayFromPaddle, row.hits)
             << (player ? "player " : "computer ") << row.ballLeft << ", " << row.ballTop;
@@ -183,13 +183,13 @@ TEST(PongWalls, BallBouncesAtTops495And5865)
     };
     for (const Row &row : rows) {
         PongModel game = loadedGame();
-        game.shpBall.Left = 4920;
-        game.shpBall.Top = row.top;
+        game.ball.Left = 4920;
+        game.ball.Top = row.top;
         game.BallSpeedX = 0;
         game.BallSpeedY = row.speedY;
 
-        const PongTick result = game.Tick();
-        EXPECT_EQ(game.shpBall.Top, row.topAfter) << row.top << " + " << row.speedY;
+        const PongTick result = game.step();
+        EXPECT_EQ(game.ball.Top, row.topAfter) << row.top << " + " << row.speedY;
         EXPECT_EQ(game.BallSpeedY, row.speedYAfter) << row.top << " + " << row.speedY;
         EXPECT_EQ(result.beep, row.beep) << row.top << " + " << row.speedY;
     }
@@ -216,11 +216,11 @@ TEST(PongWalls, PaddlesKeptBetween495And5145)
         paddleOf(game, row.paddle).Top = row.top;
         game.PaddleKeySpeed = row.keySpeed;
         // The ball stands level with where the paddle ends, so the computer does not chase it.
-        game.shpBall.Left = 4920;
-        game.shpBall.Top = row.topAfter + 100;
+        game.ball.Left = 4920;
+        game.ball.Top = row.topAfter + 100;
         game.BallSpeedX = 0;
 
-        game.Tick();
+        game.step();
         EXPECT_EQ(paddleOf(game, row.paddle).Top, row.topAfter)
             << (row.paddle == Paddle::Player ? "player " : "computer ") << row.top;
     }
@@ -238,39 +238,39 @@ TEST(PongComputer, ChasesTheBallTop)
     };
     for (const Row &row : rows) {
         PongModel game = loadedGame();
-        game.shpPlayer2.Top = row.paddleTop;
-        game.shpBall.Left = 4920;
-        game.shpBall.Top = row.ballTop;
+        game.computerPaddle.Top = row.paddleTop;
+        game.ball.Left = 4920;
+        game.ball.Top = row.ballTop;
         game.BallSpeedX = 0;
 
-        game.Tick();
-        EXPECT_EQ(game.shpPlayer2.Top, row.paddleTopAfter) << row.paddleTop << " vs " << row.ballTop;
+        game.step();
+        EXPECT_EQ(game.computerPaddle.Top, row.paddleTopAfter) << row.paddleTop << " vs " << row.ballTop;
     }
     PongModel game = loadedGame();
-    game.shpPlayer2.Top = 350;
-    game.shpBall.Left = 4920;
-    game.shpBall.Top = 1000;
+    game.computerPaddle.Top = 350;
+    game.ball.Left = 4920;
+    game.ball.Top = 1000;
     game.BallSpeedX = 0;
-    game.Tick();
-    EXPECT_EQ(game.shpPlayer2.Top, 495);
+    game.step();
+    EXPECT_EQ(game.computerPaddle.Top, 495);
 }
 
 // Holding Up moves the paddle 150 a tick until the top wall stops it; releasing any key stops it.
 TEST(PongKeys, HoldingUpRunsIntoTheTopWall)
 {
     PongModel game = loadedGame();
-    game.KeyDown(PongModel::KeyUpArrow);
+    game.pressKey(PongModel::KeyUpArrow);
     for (int tick = 1; tick <= 20; ++tick) {
-        game.Tick();
-        ASSERT_EQ(game.shpPlayer1.Top, std::max(2760.0f - 150 * tick, 495.0f)) << "tick " << tick;
+        game.step();
+        ASSERT_EQ(game.playerPaddle.Top, std::max(2760.0f - 150 * tick, 495.0f)) << "tick " << tick;
     }
-    game.KeyDown(PongModel::KeyDownArrow);
-    game.Tick();
-    EXPECT_EQ(game.shpPlayer1.Top, 645);
-    game.KeyUp();
-    game.Tick();
-    game.Tick();
-    EXPECT_EQ(game.shpPlayer1.Top, 645);
+    game.pressKey(PongModel::KeyDownArrow);
+    game.step();
+    EXPECT_EQ(game.playerPaddle.Top, 645);
+    game.releaseKey();
+    game.step();
+    game.step();
+    EXPECT_EQ(game.playerPaddle.Top, 645);
 }
 
 // Only the arrow keys set the paddle's key speed; another key leaves it as it was.
@@ -290,7 +290,7 @@ TEST(PongKeys, KeyDownSetsTheKeySpeed)
     for (const Row &row : rows) {
         PongModel game = loadedGame();
         game.PaddleKeySpeed = row.speedBefore;
-        game.KeyDown(row.keyCode);
+        game.pressKey(row.keyCode);
         EXPECT_EQ(game.PaddleKeySpeed, row.speedAfter) << row.keyCode;
     }
 }
@@ -299,13 +299,13 @@ TEST(PongKeys, KeyDownSetsTheKeySpeed)
 TEST(PongMouse, PointerAtTheBottomIsUndoneByTheNextTick)
 {
     PongModel game = loadedGame();
-    game.MouseMove(6660);
-    EXPECT_EQ(game.shpPlayer1.Top, 6660);
-    game.Tick();
-    EXPECT_EQ(game.shpPlayer1.Top, 5145);
-    game.MouseMove(1234.5f);
-    game.Tick();
-    EXPECT_EQ(game.shpPlayer1.Top, 1234.5f);
+    game.movePaddleTo(6660);
+    EXPECT_EQ(game.playerPaddle.Top, 6660);
+    game.step();
+    EXPECT_EQ(game.playerPaddle.Top, 5145);
+    game.movePaddleTo(1234.5f);
+    game.step();
+    EXPECT_EQ(game.playerPaddle.Top, 1234.5f);
 }
 
 // A point goes to the computer once the ball is fully out on the left, to the player once its left
@@ -328,11 +328,11 @@ TEST(PongPoints, BothWaysOfScoringAndTheServe)
         game.OuterWidth = row.outerWidth;
         game.YourScore = 3;
         game.ComputerScore = 5;
-        game.shpPlayer1.Top = 600;
-        game.shpPlayer2.Top = 4000;
+        game.playerPaddle.Top = 600;
+        game.computerPaddle.Top = 4000;
         ballArrivesAt(game, row.ballLeftAfterMove, 1500, row.speedX, 40);
 
-        const PongTick result = game.Tick();
+        const PongTick result = game.step();
         const bool scored = row.yourScore + row.computerScore > 0;
         const auto where = ::testing::Message() << row.ballLeftAfterMove << " in " << row.outerWidth;
         EXPECT_EQ(result.scored, scored) << where;
@@ -340,10 +340,10 @@ TEST(PongPoints, BothWaysOfScoringAndTheServe)
         EXPECT_EQ(game.ComputerScore, 5 + row.computerScore) << where;
         if (!scored)
             continue;
-        EXPECT_EQ(game.shpBall.Left, 4920) << where;
-        EXPECT_EQ(game.shpBall.Top, 3120) << where;
-        EXPECT_EQ(game.shpPlayer1.Top, 2760) << where;
-        EXPECT_EQ(game.shpPlayer2.Top, 2760) << where;
+        EXPECT_EQ(game.ball.Left, 4920) << where;
+        EXPECT_EQ(game.ball.Top, 3120) << where;
+        EXPECT_EQ(game.playerPaddle.Top, 2760) << where;
+        EXPECT_EQ(game.computerPaddle.Top, 2760) << where;
         EXPECT_EQ(game.BallSpeedY, 0) << where;
         EXPECT_EQ(game.BallSpeedX, row.computerScore ? -150 : 150) << where;
     }
@@ -353,10 +353,10 @@ TEST(PongPoints, BothWaysOfScoringAndTheServe)
 TEST(PongPoints, UntouchedServeScoresForTheComputer)
 {
     PongModel game = loadedGame();
-    game.MouseMove(495);
-    game.KeyDown(PongModel::KeyUpArrow);
+    game.movePaddleTo(495);
+    game.pressKey(PongModel::KeyUpArrow);
     int ticks = 0;
-    while (!game.Tick().scored && ticks < 1000)
+    while (!game.step().scored && ticks < 1000)
         ++ticks;
     EXPECT_EQ(ticks + 1, 35);
     EXPECT_EQ(game.ComputerScore, 1);
@@ -369,21 +369,21 @@ TEST(PongSaturation, ScoresAndSpeedsStopAtTheirLimits)
     PongModel player = loadedGame();
     player.YourScore = 32767;
     ballArrivesAt(player, 10216, 1500, 150, 0);
-    EXPECT_TRUE(player.Tick().scored);
+    EXPECT_TRUE(player.step().scored);
     EXPECT_EQ(player.YourScore, 32767);
 
     PongModel computer = loadedGame();
     computer.ComputerScore = 32767;
     ballArrivesAt(computer, -256, 1500, -150, 0);
-    EXPECT_TRUE(computer.Tick().scored);
+    EXPECT_TRUE(computer.step().scored);
     EXPECT_EQ(computer.ComputerScore, 32767);
 
     PongModel bounce = loadedGame();
-    bounce.shpBall.Left = 4920;
+    bounce.ball.Left = 4920;
     bounce.BallSpeedX = 0;
     bounce.BallSpeedY = -32768;
-    EXPECT_TRUE(bounce.Tick().beep);
-    EXPECT_EQ(bounce.shpBall.Top, 495);
+    EXPECT_TRUE(bounce.step().beep);
+    EXPECT_EQ(bounce.ball.Top, 495);
     EXPECT_EQ(bounce.BallSpeedY, 32767);
 }
 

@@ -1,4 +1,4 @@
-#include "pong/Pong_Game.h"
+#include "pong/PongWindow.h"
 #include "tests/support/FindControl.h"
 
 #include <QKeyEvent>
@@ -12,7 +12,7 @@
 namespace {
 // The window deletes itself when closed, as a finished game does.
 struct ShownGame {
-    QPointer<Pong_Game> window = new Pong_Game;
+    QPointer<PongWindow> window = new PongWindow;
 
     ShownGame()
     {
@@ -43,7 +43,7 @@ TEST(PongWindow, ArrowKeyMovesThePaddle)
     ShownGame game;
     QTest::keyPress(game.window, Qt::Key_Up);
     EXPECT_EQ(game.window->game().PaddleKeySpeed, -150);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game.window->game().shpPlayer1.Top < 2760; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.window->game().playerPaddle.Top < 2760; }));
     QKeyEvent repeatedRelease(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
     QCoreApplication::sendEvent(game.window, &repeatedRelease);
     EXPECT_EQ(game.window->game().PaddleKeySpeed, -150);
@@ -59,15 +59,15 @@ TEST(PongWindow, MouseOverTheGameAreaOnly)
     ShownGame game;
     findControl<QTimer>(game.window, "Timer1")->stop();
     QTest::mouseMove(game.window, QPoint(300, 100));
-    EXPECT_EQ(game.window->game().shpPlayer1.Top, 1500);
+    EXPECT_EQ(game.window->game().playerPaddle.Top, 1500);
     QTest::mouseMove(game.window, findControl<QLabel>(game.window, "Lbl_Your_Score")->geometry().center());
-    EXPECT_EQ(game.window->game().shpPlayer1.Top, 1500);
+    EXPECT_EQ(game.window->game().playerPaddle.Top, 1500);
 }
 
 // Closing the window ends the game: the window and its clock are gone.
 TEST(PongWindow, ClosingDestroysTheGame)
 {
-    QPointer<Pong_Game> window = new Pong_Game;
+    QPointer<PongWindow> window = new PongWindow;
     window->show();
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,7 +3,7 @@
 #include "tests/support/FindControl.h"
 #include "tests/support/SwatchColour.h"
 
-#include "colour/Frmmain.h"
+#include "colour/ColourWindow.h"
 #include "model/ColorValue.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/PreviewBox.h"

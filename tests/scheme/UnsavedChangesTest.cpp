@@ -49,7 +49,7 @@ using UnsavedChanges = SchemeWindowFixture;
 
 // Closing a changed window asks first: Don't Save closes, Cancel keeps the window and every
 // value, Save saves and closes, and a cancelled save dialog keeps the window open. The caption
-// stays as it is.
+// stays as it is until a scheme file is saved, which the title then names.
 TEST_F(UnsavedChanges, ClosingAsksFirst)
 {
     const struct {
@@ -78,7 +78,7 @@ TEST_F(UnsavedChanges, ClosingAsksFirst)
 
         EXPECT_EQ(fresh.questions(), QStringList{Question});
         EXPECT_EQ(fresh.window.isVisible(), !row.closes);
-        EXPECT_EQ(fresh.window.windowTitle(), caption);
+        EXPECT_EQ(fresh.window.windowTitle(), row.saved ? "kept.zlk – " + caption : caption);
         EXPECT_FALSE(fresh.window.isWindowModified());
         EXPECT_EQ(QFile::exists(path("kept.zlk")), row.saved);
         expectSameDescription(fresh.window.description(), changed);

@@ -1,7 +1,7 @@
 #include "tests/shell/HoverWindowFixture.h"
 
 #include "BuildSettings.h"
-#include "pong/Pong_Game.h"
+#include "pong/PongWindow.h"
 
 #include <QApplication>
 
@@ -44,15 +44,15 @@ class GameOpening : public HoverWindowFixture
 protected:
     void TearDown() override
     {
-        for (Pong_Game *game : games())
+        for (PongWindow *game : games())
             delete game;
     }
 
-    static QList<Pong_Game *> games()
+    static QList<PongWindow *> games()
     {
-        QList<Pong_Game *> found;
+        QList<PongWindow *> found;
         for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (auto *game = qobject_cast<Pong_Game *>(top); game && game->isVisible())
+            if (auto *game = qobject_cast<PongWindow *>(top); game && game->isVisible())
                 found << game;
         }
         return found;
@@ -111,9 +111,9 @@ TEST_F(GameOpening, NewGameOnlyAfterAClose)
 {
     doubleClickLabel9();
     ASSERT_EQ(games().size(), 1);
-    QPointer<Pong_Game> first = games()[0];
+    QPointer<PongWindow> first = games()[0];
     doubleClickLabel9();
-    EXPECT_EQ(games(), QList<Pong_Game *>{first.data()});
+    EXPECT_EQ(games(), QList<PongWindow *>{first.data()});
 
     first->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));

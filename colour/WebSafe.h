@@ -3,8 +3,6 @@
 #include "model/ColorValue.h"
 
 // Snapping to the 216-colour palette whose channels are multiples of 51.
-namespace ModWebSafeColors {
-quint8 WebSafeChannel(quint8 channel);
+quint8 webSafeChannel(quint8 channel);
 // Bits 24 to 31 of the input are ignored.
-ColorValue WebSafeColor(ColorValue color);
-} // namespace ModWebSafeColors
+ColorValue webSafeColour(ColorValue colour);

@@ -2,8 +2,6 @@
 
 #include <QImage>
 
-namespace ScreenAPI {
 // A still image of the whole primary screen at its full resolution, grabbed once so that
 // a pick reads memory, never the live screen. Null where the desktop forbids reading it.
-QImage GrabScreenImage();
-} // namespace ScreenAPI
+QImage grabScreenImage();

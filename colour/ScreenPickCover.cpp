@@ -1,6 +1,6 @@
-#include "colour/Form_coverholescreen.h"
+#include "colour/ScreenPickCover.h"
 
-#include "colour/Frmmain.h"
+#include "colour/ColourWindow.h"
 #include "colour/HexCodeEdit.h"
 #include "colour/ScreenColour.h"
 #include "colour/ScreenPicture.h"
@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-Form_coverholescreen::Form_coverholescreen(const QImage &screenImage, Frmmain &colourWindow)
+ScreenPickCover::ScreenPickCover(const QImage &screenImage, ColourWindow &colourWindow)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       m_colourWindow(colourWindow)
 {
@@ -20,29 +20,29 @@ Form_coverholescreen::Form_coverholescreen(const QImage &screenImage, Frmmain &c
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setCursor(Qt::CrossCursor);
-    Picture1 = new ScreenPicture(screenImage, this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    connect(Picture1, &ScreenPicture::pointerMoved, this, &Form_coverholescreen::Picture1_MouseMove);
-    connect(Picture1, &ScreenPicture::pressed, this, &Form_coverholescreen::Picture1_MouseDown);
+    screenPicture = new ScreenPicture(screenImage, this);
+    screenPicture->setObjectName(QStringLiteral("Picture1"));
+    connect(screenPicture, &ScreenPicture::pointerMoved, this, &ScreenPickCover::showColourAt);
+    connect(screenPicture, &ScreenPicture::pressed, this, &ScreenPickCover::takeColourAt);
     nameControlsForAccessibility(this);
 }
 
-void Form_coverholescreen::showOverScreen()
+void ScreenPickCover::showOverScreen()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
     WindowHints::askNoTaskbarEntry(this);
     setWindowState(Qt::WindowFullScreen);
     show();
-    Form_Activate();
+    bringColourWindowForward();
 }
 
-void Form_coverholescreen::resizeEvent(QResizeEvent *)
+void ScreenPickCover::resizeEvent(QResizeEvent *)
 {
-    Picture1->setGeometry(rect());
+    screenPicture->setGeometry(rect());
 }
 
-void Form_coverholescreen::Form_Activate()
+void ScreenPickCover::bringColourWindowForward()
 {
     // Run as the cover appears: it takes no focus, so it is never activated. The colour window
     // stays active in front of it and shows each colour as it is read; and when the cover goes, a
@@ -53,32 +53,27 @@ void Form_coverholescreen::Form_Activate()
     m_colourWindow.activateWindow();
 }
 
-void Form_coverholescreen::Picture1_MouseMove(const QPoint &pixel)
+void ScreenPickCover::showColourAt(const QPoint &pixel)
 {
-    PickAt(pixel);
+    pickAt(pixel);
 }
 
-void Form_coverholescreen::Picture1_MouseDown(const QPoint &pixel)
+void ScreenPickCover::takeColourAt(const QPoint &pixel)
 {
-    PickAt(pixel);
+    pickAt(pixel);
     close();
 }
 
-void Form_coverholescreen::PickAt(const QPoint &pixel)
+void ScreenPickCover::pickAt(const QPoint &pixel)
 {
     const std::optional<QString> text =
-        hexTextAtPixel(Picture1->image(), pixel, m_colourWindow.Check_websafecolors->isChecked());
+        hexTextAtPixel(screenPicture->image(), pixel, m_colourWindow.webSafeToggle->isChecked());
     if (text)
         m_colourWindow.setHexText(*text);
 }
 
-void Form_coverholescreen::closeEvent(QCloseEvent *event)
-{
-    Form_Unload();
-    event->accept();
-}
-
-void Form_coverholescreen::Form_Unload()
+void ScreenPickCover::closeEvent(QCloseEvent *event)
 {
     m_colourWindow.handColourToMainWindow();
+    event->accept();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/CommonDialog.h"
+#include "desktop/SharedDialog.h"
 #include "model/ColorValue.h"
 
 #include <QHash>
@@ -13,7 +13,7 @@
 class ColourDestination;
 class ColourSwatch;
 class ExplanationLine;
-class Form_coverholescreen;
+class ScreenPickCover;
 class HexCodeEdit;
 class QLabel;
 class QPushButton;
@@ -21,15 +21,15 @@ class QPushButton;
 // The colour window: the background colour as hex text, from the colour dialog or from any
 // pixel of the screen, optionally snapped to the web-safe palette. Closing it hands the colour
 // to its destination, the main window. It deletes itself on close, so the next opening loads afresh.
-class Frmmain : public QWidget
+class ColourWindow : public QWidget
 {
     Q_OBJECT
 public:
-    Frmmain(ColourDestination &destination, DesktopServices &services, QWidget *parent = nullptr);
-    ~Frmmain() override;
+    ColourWindow(ColourDestination &destination, DesktopServices &services, QWidget *parent = nullptr);
+    ~ColourWindow() override;
 
-    void Set_GeneralUI();
-    // Sets the hex text as the program does: past the typing limit, running ApplyHexText.
+    void resetToGrey();
+    // Sets the hex text as the program does: past the typing limit, running showHexText.
     void setHexText(const QString &text);
     // Starts the screen pick on this image of the screen; a null image starts none.
     void startPick(const QImage &screenImage);
@@ -37,27 +37,27 @@ public:
     // pick both do.
     void handColourToMainWindow();
     // The screen pick's cover until it is deleted, else null.
-    Form_coverholescreen *cover() const;
+    ScreenPickCover *cover() const;
 
-    HexCodeEdit *Text_hexcode;
-    QPushButton *Check_websafecolors;
-    QPushButton *Check_Hex_To_Clipboard;
-    QPushButton *Command_colorpicker;
-    QPushButton *command_pickColorfromWindows;
-    CommonDialog CommonDialog_colopicker;
-    ColourSwatch *Shape_color;
-    ExplanationLine *Lbl_Explain;
-    QLabel *Lbl_red;
-    QLabel *Lbl_Green;
-    QLabel *Lbl_Blue;
+    HexCodeEdit *hexCodeEdit;
+    QPushButton *webSafeToggle;
+    QPushButton *copyHexButton;
+    QPushButton *colourDialogButton;
+    QPushButton *screenPickButton;
+    SharedDialog colourDialog;
+    ColourSwatch *swatch;
+    ExplanationLine *explanation;
+    QLabel *redLabel;
+    QLabel *greenLabel;
+    QLabel *blueLabel;
 
 public slots:
-    void ApplyHexText();
-    void NormalizeHexText();
-    void Text_hexcode_KeyUp(int key, int shiftState);
-    void Check_Hex_To_Clipboard_Click();
-    void Command_colorpicker_Click();
-    void command_pickColorfromWindows_Click();
+    void showHexText();
+    void normalizeHexText();
+    void hexCodeKeyReleased(int key, int shiftState);
+    void copyHexToClipboard();
+    void chooseFromColourDialog();
+    void startOrEndScreenPick();
 
 protected:
     bool event(QEvent *event) override;
@@ -70,14 +70,13 @@ private:
     // Fonts at which every text of the channel labels and the explanation line shows whole.
     void fitTexts();
     void connectControls();
-    void Form_Load();
-    void Form_Activate();
-    void Form_Unload();
-    std::optional<ColorValue> PickFromColorDialog();
+    void openWithDestinationColour();
+    void standMainWindowAside();
+    std::optional<ColorValue> askColourDialog();
     void explainControlAt(const QPoint &position);
 
     ColourDestination &m_destination;
     DesktopServices &m_services;
     QHash<QWidget *, QString> m_explanations;
-    QPointer<Form_coverholescreen> m_cover;
+    QPointer<ScreenPickCover> m_cover;
 };

@@ -1,4 +1,4 @@
-#include "pong/Pong_Game.h"
+#include "pong/PongWindow.h"
 
 #include "pong/PongPainting.h"
 #include "widgets/AccessibleNames.h"
@@ -21,7 +21,7 @@ const QSize OuterSize(twipsToPixels(int(PongModel::WindowOuterWidth)),
                       twipsToPixels(int(PongModel::WindowOuterHeight)));
 } // namespace
 
-Pong_Game::Pong_Game(QWidget *parent) : QWidget(parent, Qt::Window), Timer1(new QTimer(this))
+PongWindow::PongWindow(QWidget *parent) : QWidget(parent, Qt::Window), gameClock(new QTimer(this))
 {
     setObjectName(QStringLiteral("Pong_Game"));
     setWindowTitle(QStringLiteral("Pong Game - RELAX!"));
@@ -30,24 +30,24 @@ Pong_Game::Pong_Game(QWidget *parent) : QWidget(parent, Qt::Window), Timer1(new 
     Look::fill(this, Qt::black);
     resize(OuterSize);
 
-    Lbl_Your_Score = createScoreLabel("Lbl_Your_Score", 240);
-    Lbl_Computer_Score = createScoreLabel("Lbl_Computer_Score", 9240);
+    yourScoreLabel = createScoreLabel("Lbl_Your_Score", 240);
+    computerScoreLabel = createScoreLabel("Lbl_Computer_Score", 9240);
 
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(TickMilliseconds);
-    connect(Timer1, &QTimer::timeout, this, &Pong_Game::Timer1_Timer);
+    gameClock->setObjectName(QStringLiteral("Timer1"));
+    gameClock->setTimerType(Qt::PreciseTimer);
+    gameClock->setInterval(TickMilliseconds);
+    connect(gameClock, &QTimer::timeout, this, &PongWindow::advance);
 
     // A window manager frames the window only once it is on the screen.
     connect(new WindowManagerFrame(this), &WindowManagerFrame::changed, this,
-            &Pong_Game::fitOuterSizeAndCentre);
+            &PongWindow::fitOuterSizeAndCentre);
 
-    Form_Load();
-    Timer1->start();
+    startGame();
+    gameClock->start();
     nameControlsForAccessibility(this);
 }
 
-QLabel *Pong_Game::createScoreLabel(const char *name, int left)
+QLabel *PongWindow::createScoreLabel(const char *name, int left)
 {
     auto *label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
@@ -59,17 +59,17 @@ QLabel *Pong_Game::createScoreLabel(const char *name, int left)
     return label;
 }
 
-void Pong_Game::Form_Load()
+void PongWindow::startGame()
 {
-    m_game.Load();
+    m_game.newGame();
     showScores();
 }
 
-void Pong_Game::Timer1_Timer()
+void PongWindow::advance()
 {
     const QRegion before = PongPainting::movingParts(m_game);
     m_game.OuterWidth = float(frameGeometry().width() * TwipsPerPixel);
-    const PongTick tick = m_game.Tick();
+    const PongTick tick = m_game.step();
     if (tick.beep)
         QApplication::beep();
     if (tick.scored)
@@ -77,45 +77,45 @@ void Pong_Game::Timer1_Timer()
     update(before + PongPainting::movingParts(m_game));
 }
 
-void Pong_Game::showScores()
+void PongWindow::showScores()
 {
-    Lbl_Your_Score->setText(QString::number(int(m_game.YourScore)));
-    Lbl_Computer_Score->setText(QString::number(int(m_game.ComputerScore)));
+    yourScoreLabel->setText(QString::number(int(m_game.YourScore)));
+    computerScoreLabel->setText(QString::number(int(m_game.ComputerScore)));
 }
 
-void Pong_Game::paintEvent(QPaintEvent *)
+void PongWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     PongPainting::paint(painter, m_game);
 }
 
-void Pong_Game::keyPressEvent(QKeyEvent *event)
+void PongWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Up)
-        m_game.KeyDown(PongModel::KeyUpArrow);
+        m_game.pressKey(PongModel::KeyUpArrow);
     else if (event->key() == Qt::Key_Down)
-        m_game.KeyDown(PongModel::KeyDownArrow);
+        m_game.pressKey(PongModel::KeyDownArrow);
     else
         QWidget::keyPressEvent(event);
 }
 
-void Pong_Game::keyReleaseEvent(QKeyEvent *event)
+void PongWindow::keyReleaseEvent(QKeyEvent *event)
 {
     // A held key repeats as release and press pairs on some desktops; only the real release stops
     // the paddle.
     if (!event->isAutoRepeat())
-        m_game.KeyUp();
+        m_game.releaseKey();
     QWidget::keyReleaseEvent(event);
 }
 
-void Pong_Game::mouseMoveEvent(QMouseEvent *event)
+void PongWindow::mouseMoveEvent(QMouseEvent *event)
 {
     const QRegion before = PongPainting::movingParts(m_game);
-    m_game.MouseMove(float(event->position().y() * TwipsPerPixel));
+    m_game.movePaddleTo(float(event->position().y() * TwipsPerPixel));
     update(before + PongPainting::movingParts(m_game));
 }
 
-void Pong_Game::showEvent(QShowEvent *event)
+void PongWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!m_placedOnScreen) {
@@ -125,7 +125,7 @@ void Pong_Game::showEvent(QShowEvent *event)
 }
 
 // The window is 10215 x 6660 twips from the outside: its frame and inner area together, centred.
-void Pong_Game::fitOuterSizeAndCentre(QMargins frame)
+void PongWindow::fitOuterSizeAndCentre(QMargins frame)
 {
     QRect outer(QPoint(), OuterSize);
     if (const QScreen *screen = this->screen())

@@ -1,30 +1,31 @@
-#include "desktop/CommonDialog.h"
+#include "desktop/SharedDialog.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <utility>
 
-CommonDialog::CommonDialog(DesktopServices &services, QWidget *owner) : m_services(services), m_owner(owner)
+SharedDialog::SharedDialog(DesktopServices &services, QWidget *owner) : m_services(services), m_owner(owner)
 {}
 
-FileDialogSettings CommonDialog::settings() const
+FileDialogSettings SharedDialog::settings() const
 {
-    return FileDialogSettings{DialogTitle, Filter, FilterIndex, InitDir, DefaultExt, FileName, AllPictures};
+    return FileDialogSettings{title,    filter,     filterIndex, initialFolder, defaultExtension,
+                              fileName, allPictures};
 }
 
-bool CommonDialog::accept(const std::optional<QString> &chosen)
+bool SharedDialog::accept(const std::optional<QString> &chosen)
 {
     if (!chosen || chosen->isEmpty())
         return false;
     const QFileInfo info(*chosen);
-    FileName = info.absoluteFilePath();
-    FileTitle = info.fileName();
+    fileName = info.absoluteFilePath();
+    fileTitle = info.fileName();
     QDir::setCurrent(info.absolutePath());
     return true;
 }
 
-bool CommonDialog::ShowOpen()
+bool SharedDialog::askOpen()
 {
     const FileDialogSettings asked = settings();
     forgetOneCallSettings();
@@ -33,7 +34,7 @@ bool CommonDialog::ShowOpen()
     return accept(m_services.openFileDialog(m_owner, asked));
 }
 
-void CommonDialog::withOpenAnswered(const QString &fullPath, const std::function<void()> &reaction)
+void SharedDialog::withOpenAnswered(const QString &fullPath, const std::function<void()> &reaction)
 {
     m_answered = fullPath;
     reaction();
@@ -41,28 +42,28 @@ void CommonDialog::withOpenAnswered(const QString &fullPath, const std::function
     m_answered.reset();
 }
 
-bool CommonDialog::ShowSave()
+bool SharedDialog::askSave()
 {
     const FileDialogSettings asked = settings();
     forgetOneCallSettings();
     return accept(m_services.saveFileDialog(m_owner, asked));
 }
 
-void CommonDialog::forgetOneCallSettings()
+void SharedDialog::forgetOneCallSettings()
 {
     // The file name carries over to the next dialog; a scheme's folder and extension must not
     // reach a picture dialog that sets neither.
-    InitDir.clear();
-    DefaultExt.clear();
-    AllPictures = false;
+    initialFolder.clear();
+    defaultExtension.clear();
+    allPictures = false;
 }
 
-bool CommonDialog::ShowColor()
+bool SharedDialog::askColour()
 {
     const std::optional<ColorValue> chosen =
-        m_services.colourDialog(m_owner, ColourDialogSettings{Color, Flags});
+        m_services.colourDialog(m_owner, ColourDialogSettings{colour, colourFlags});
     if (!chosen)
         return false;
-    Color = *chosen;
+    colour = *chosen;
     return true;
 }

@@ -1,12 +1,10 @@
-#include "colour/ScreenAPI.h"
+#include "colour/ScreenGrab.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 
-namespace ScreenAPI {
-
-QImage GrabScreenImage()
+QImage grabScreenImage()
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -14,5 +12,3 @@ QImage GrabScreenImage()
     // The pixmap's own pixels become the image's; the pixmap goes when this returns.
     return screen->grabWindow(0).toImage();
 }
-
-} // namespace ScreenAPI

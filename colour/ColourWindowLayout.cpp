@@ -1,5 +1,5 @@
 // Creating and placing the colour window's controls; places and sizes are in twips.
-#include "colour/Frmmain.h"
+#include "colour/ColourWindow.h"
 
 #include "colour/ColourSwatch.h"
 #include "colour/HexCodeEdit.h"
@@ -39,7 +39,7 @@ QLabel *channelLabel(QWidget *parent, const QString &name, int left)
 }
 } // namespace
 
-void Frmmain::createControls()
+void ColourWindow::createControls()
 {
     Look::fill(this, Lavender);
     auto *background = new QLabel(this);
@@ -47,44 +47,43 @@ void Frmmain::createControls()
     background->setPixmap(Artwork::picture(QStringLiteral("colour-background"), size(), devicePixelRatioF()));
     background->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Text_hexcode = placedControl<HexCodeEdit>(this, QStringLiteral("Text_hexcode"), {45, 50, 1095, 375});
-    Text_hexcode->setAlignment(Qt::AlignCenter);
+    hexCodeEdit = placedControl<HexCodeEdit>(this, QStringLiteral("Text_hexcode"), {45, 50, 1095, 375});
+    hexCodeEdit->setAlignment(Qt::AlignCenter);
     QFont sansSerif(QStringLiteral("MS Sans Serif"));
     sansSerif.setStyleHint(QFont::SansSerif);
     sansSerif.setPointSizeF(9.75);
-    Text_hexcode->setFont(sansSerif);
-    Text_hexcode->setToolTip(
+    hexCodeEdit->setFont(sansSerif);
+    hexCodeEdit->setToolTip(
         QStringLiteral("If you know the hex value of the color write it here (ex. #FFFFFF)."));
 
-    Check_websafecolors = pictureButton(
+    webSafeToggle = pictureButton(
         this, QStringLiteral("Check_websafecolors"), 1200, QStringLiteral("websafe"),
         QStringLiteral("Use websafe colors only. (Macintosh users can see the same colors if you use the "
                        "websafe pallete.)"));
-    Check_websafecolors->setCheckable(true);
-    Check_websafecolors->setChecked(true);
-    Check_Hex_To_Clipboard =
-        pictureButton(this, QStringLiteral("Check_Hex_To_Clipboard"), 1670, QStringLiteral("clipboard"),
-                      QStringLiteral("Copy HEX value to clipboard"));
-    Command_colorpicker =
+    webSafeToggle->setCheckable(true);
+    webSafeToggle->setChecked(true);
+    copyHexButton = pictureButton(this, QStringLiteral("Check_Hex_To_Clipboard"), 1670,
+                                  QStringLiteral("clipboard"), QStringLiteral("Copy HEX value to clipboard"));
+    colourDialogButton =
         pictureButton(this, QStringLiteral("Command_colorpicker"), 2140, QStringLiteral("colour-dialog"),
                       QStringLiteral("Display the color dialog for you to choose a color."));
-    command_pickColorfromWindows = pictureButton(this, QStringLiteral("command_pickColorfromWindows"), 2610,
-                                                 QStringLiteral("screen-pick"),
-                                                 QStringLiteral("Capture a color with the color picker."));
+    screenPickButton = pictureButton(this, QStringLiteral("command_pickColorfromWindows"), 2610,
+                                     QStringLiteral("screen-pick"),
+                                     QStringLiteral("Capture a color with the color picker."));
 
-    Shape_color = placedControl<ColourSwatch>(this, QStringLiteral("Shape_color"), {45, 480, 2940, 300});
-    Shape_color->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Lbl_Explain = placedControl<ExplanationLine>(this, QStringLiteral("Lbl_Explain"), {120, 525, 2775, 255});
-    Lbl_Explain->setAlignment(Qt::AlignCenter);
-    Look::colour(Lbl_Explain, QPalette::WindowText, Qt::white);
-    Look::bold(Lbl_Explain, 8.25);
+    swatch = placedControl<ColourSwatch>(this, QStringLiteral("Shape_color"), {45, 480, 2940, 300});
+    swatch->setAttribute(Qt::WA_TransparentForMouseEvents);
+    explanation = placedControl<ExplanationLine>(this, QStringLiteral("Lbl_Explain"), {120, 525, 2775, 255});
+    explanation->setAlignment(Qt::AlignCenter);
+    Look::colour(explanation, QPalette::WindowText, Qt::white);
+    Look::bold(explanation, 8.25);
 
-    Lbl_red = channelLabel(this, QStringLiteral("Lbl_red"), 45);
-    Lbl_Green = channelLabel(this, QStringLiteral("Lbl_Green"), 1065);
-    Lbl_Blue = channelLabel(this, QStringLiteral("Lbl_Blue"), 2085);
+    redLabel = channelLabel(this, QStringLiteral("Lbl_red"), 45);
+    greenLabel = channelLabel(this, QStringLiteral("Lbl_Green"), 1065);
+    blueLabel = channelLabel(this, QStringLiteral("Lbl_Blue"), 2085);
 }
 
-void Frmmain::fitTexts()
+void ColourWindow::fitTexts()
 {
     QStringList channelTexts;
     for (const QString &channel :
@@ -92,8 +91,8 @@ void Frmmain::fitTexts()
         for (int value = 0; value <= 255; ++value)
             channelTexts << channel + QString::number(value);
     }
-    const QFont channelFont = fittingFont(Lbl_Green, channelTexts);
-    for (QLabel *label : {Lbl_red, Lbl_Green, Lbl_Blue})
+    const QFont channelFont = fittingFont(greenLabel, channelTexts);
+    for (QLabel *label : {redLabel, greenLabel, blueLabel})
         label->setFont(channelFont);
-    Lbl_Explain->setFont(fittingFont(Lbl_Explain, m_explanations.values()));
+    explanation->setFont(fittingFont(explanation, m_explanations.values()));
 }

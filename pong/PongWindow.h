@@ -9,17 +9,17 @@ class QTimer;
 
 // The hidden Pong game's window: it draws the game, hands it the arrow keys and the mouse,
 // and ticks it about 60 times a second. Closing the window ends the game.
-class Pong_Game : public QWidget
+class PongWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Pong_Game(QWidget *parent = nullptr);
+    explicit PongWindow(QWidget *parent = nullptr);
 
     const PongModel &game() const { return m_game; }
 
-    QLabel *Lbl_Your_Score;
-    QLabel *Lbl_Computer_Score;
-    QTimer *Timer1;
+    QLabel *yourScoreLabel;
+    QLabel *computerScoreLabel;
+    QTimer *gameClock;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,8 +30,8 @@ protected:
 
 private:
     QLabel *createScoreLabel(const char *name, int left);
-    void Form_Load();
-    void Timer1_Timer();
+    void startGame();
+    void advance();
     void showScores();
     void fitOuterSizeAndCentre(QMargins frame);
 

@@ -12,26 +12,26 @@ class QWidget;
 // A window's one dialog object. The file name stays from call to call, so a dialog opens with
 // the name that the previous one left; the initial folder, default extension and the offer of all
 // pictures hold for one call. OK moves the current directory to the chosen file's folder.
-class CommonDialog
+class SharedDialog
 {
 public:
-    CommonDialog(DesktopServices &services, QWidget *owner);
+    SharedDialog(DesktopServices &services, QWidget *owner);
 
-    QString DialogTitle;
-    QString Filter;
-    int FilterIndex = 1;
-    int Flags = 0; // the colour dialog's, ColourDialogSettings::RgbInit and FullOpen
-    QString InitDir;
-    QString DefaultExt;
-    bool AllPictures = false; // for one call, like InitDir and DefaultExt
-    QString FileName;         // in: preset name; out: full path of the choice
-    QString FileTitle;        // out: the choice without its folder
-    ColorValue Color = 0;
+    QString title;
+    QString filter;
+    int filterIndex = 1;
+    int colourFlags = 0; // the colour dialog's, ColourDialogSettings::RgbInit and FullOpen
+    QString initialFolder;
+    QString defaultExtension;
+    bool allPictures = false; // for one call, like initialFolder and defaultExtension
+    QString fileName;         // in: preset name; out: full path of the choice
+    QString fileTitle;        // out: the choice without its folder
+    ColorValue colour = 0;
 
-    // False on Cancel; FileName and FileTitle keep what they held.
-    bool ShowOpen();
-    bool ShowSave();
-    bool ShowColor();
+    // False on Cancel; fileName and fileTitle keep what they held.
+    bool askOpen();
+    bool askSave();
+    bool askColour();
 
     // Runs reaction with its open dialog answered by fullPath without showing it, as a file
     // dropped on the dialog's control chooses it: every step after the dialog's OK is the same.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QSocketNotifier;
+
+// Tells when a save of a file is complete, from the kernel's notices of its folder: a file
+// written under its name has been closed, or another has been renamed into its place. Editors
+// that write in place, by a rename, or after renaming the old file away as a backup, all end a
+// save with one of these; what comes before (a truncated file, a backup's own writes) is no save.
+class SaveWatch : public QObject
+{
+    Q_OBJECT
+public:
+    // path: the file as the user named it; a symbolic link is followed to the file it names now.
+    explicit SaveWatch(const QString &path, QObject *parent = nullptr);
+    ~SaveWatch() override;
+    SaveWatch(const SaveWatch &) = delete;
+    SaveWatch &operator=(const SaveWatch &) = delete;
+
+    // False when the kernel could not watch the folder.
+    bool isWatching() const { return m_notifier != nullptr; }
+
+signals:
+    void saved();
+
+private:
+    void readNotices();
+
+    int m_descriptor = -1;
+    QByteArray m_name;
+    QSocketNotifier *m_notifier = nullptr;
+};
