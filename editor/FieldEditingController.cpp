@@ -4,8 +4,9 @@
 #include "model/MenuModel.h"
 #include "widgets/FieldEdit.h"
 #include "widgets/Look.h"
+#include "widgets/PreviewBox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -52,14 +53,57 @@ FieldEditingController::FieldEditingController(const EditorPanel &panel, MenuMod
     connect(m_panel.sizeLock, &QPushButton::toggled, this, &FieldEditingController::lockSize);
 }
 
-void FieldEditingController::showSelectedButton()
+void FieldEditingController::showButtonValues()
 {
     const int selected = m_model.selectedRow();
-    if (ButtonTable::hasSlot(selected)) {
-        const std::array<FieldEdit *, 8> fields = m_panel.buttonFields();
-        for (ButtonField field : AllButtonFields)
-            fields[std::size_t(field)]->setText(m_model.value(selected, field));
+    if (!ButtonTable::hasSlot(selected))
+        return;
+    const std::array<FieldEdit *, 8> fields = m_panel.buttonFields();
+    for (ButtonField field : AllButtonFields)
+        fields[std::size_t(field)]->setText(m_model.value(selected, field));
+}
+
+FieldEditingController::View FieldEditingController::view() const
+{
+    View seen;
+    seen.selected = m_model.selectedRow();
+    const std::array<FieldEdit *, 8> fields = m_panel.buttonFields();
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        seen.texts[k] = fields[k]->text();
+    seen.preview = m_panel.preview->pixmap();
+    seen.previewSize = m_panel.preview->size();
+    seen.focus = QApplication::focusWidget();
+    if (const auto *field = qobject_cast<const QLineEdit *>(seen.focus.data())) {
+        seen.cursor = field->cursorPosition();
+        seen.selectionStart = field->selectionStart();
+        seen.selectionLength = int(field->selectedText().size());
     }
+    return seen;
+}
+
+// The field that gets the focus back previews its picture as it does, so the preview comes back
+// after it.
+void FieldEditingController::showView(const View &seen)
+{
+    m_model.select(seen.selected);
+    const std::array<FieldEdit *, 8> fields = m_panel.buttonFields();
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        fields[k]->setText(seen.texts[k]);
+    if (seen.focus && seen.focus != QApplication::focusWidget())
+        seen.focus->setFocus(Qt::OtherFocusReason);
+    m_panel.preview->setPixmap(seen.preview);
+    m_panel.preview->resize(seen.previewSize);
+    if (auto *field = qobject_cast<QLineEdit *>(seen.focus.data())) {
+        if (seen.selectionStart >= 0)
+            field->setSelection(seen.selectionStart, seen.selectionLength);
+        else
+            field->setCursorPosition(seen.cursor);
+    }
+}
+
+void FieldEditingController::showSelectedButton()
+{
+    showButtonValues();
     if (m_panel.normalField->window()->isVisible())
         m_panel.normalField->setFocus(Qt::OtherFocusReason);
 }

@@ -4,6 +4,11 @@
 #include "model/ButtonTable.h"
 
 #include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QSize>
+
+#include <array>
 
 #include <optional>
 #include <vector>
@@ -20,6 +25,25 @@ class FieldEditingController : public QObject
 public:
     FieldEditingController(const EditorPanel &panel, MenuModel &model, ImageDialogsController &images,
                            QObject *parent);
+
+    // The fields show the selected button's slot; the focus stays where it is.
+    void showButtonValues();
+
+    // What the user sees of the editor: the selected button, the fields' texts (an emptied one
+    // too), the preview, the focus and the text selected where it is.
+    struct View {
+        int selected = -1;
+        std::array<QString, 8> texts;
+        QPixmap preview;
+        QSize previewSize;
+        QPointer<QWidget> focus;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+    View view() const;
+    // Selects the button again, as a click would, then puts the rest back as it was.
+    void showView(const View &view);
 
 private:
     struct FieldRow {

@@ -37,6 +37,12 @@ const QList<KeyBinding> &keyTable()
          "moveButtonDown",
          {"Img_Arrow_Down"},
          "moves down"},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Z)}, "Ctrl+Z", "undo", {}, {}},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+         "Ctrl+Shift+Z",
+         "redo",
+         {},
+         {}},
         // Delete keeps its meaning in a field.
         {{QKeySequence(Qt::Key_Delete)}, "Delete", "deleteButton", {}, {}, true},
     };

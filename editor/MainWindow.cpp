@@ -10,6 +10,7 @@
 #include "data/Artwork.h"
 #include "desktop/SharedDialog.h"
 #include "editor/ButtonListView.h"
+#include "editor/DescriptionHistory.h"
 #include "editor/EditorPanel.h"
 #include "editor/FieldEditingController.h"
 #include "editor/FileDrops.h"
@@ -44,10 +45,10 @@
 // controllers and the model are children of the window.
 struct MainWindow::Parts {
     Parts(MainWindow &window, DesktopServices &services, const QString &appFolder)
-        : window(window), services(services), fileDialog(services, &window),
-          model(*new MenuModel(&window)), shellPanel(&window), editorPanel(&window), colourPanel(&window),
-          generationPanel(&window), schemePanel(&window),
-          colour(*new ColourController(colourPanel, services, &window)), pageOptions(editorPanel, colour),
+        : window(window), services(services), fileDialog(services, &window), model(*new MenuModel(&window)),
+          shellPanel(&window), editorPanel(&window), colourPanel(&window), generationPanel(&window),
+          schemePanel(&window), colour(*new ColourController(colourPanel, services, &window)),
+          pageOptions(editorPanel, colour),
           images(*new ImageDialogsController(editorPanel, fileDialog, appFolder, &window)),
           generation(*new GenerationController(
               generationPanel, model, pageOptions,
@@ -58,9 +59,19 @@ struct MainWindow::Parts {
     {
         // Ahead of the field editing: the list shows a selection before the fields do.
         new ButtonListView(model, editorPanel.buttonList);
-        new FieldEditingController(editorPanel, model, images, &window);
+        auto *fieldEditing = new FieldEditingController(editorPanel, model, images, &window);
         new ListOperationsController(editorPanel, model, images, services, &window);
         new PongController(editorPanel.previewCaption, &window);
+        const std::array<FieldEdit *, 8> buttonFields = editorPanel.buttonFields();
+        QList<FieldEdit *> fields(buttonFields.begin(), buttonFields.end());
+        fields << editorPanel.backgroundField;
+        history = new DescriptionHistory(
+            model, pageOptions, fields, [fieldEditing] { fieldEditing->showButtonValues(); }, &window);
+        // The save selects each button in turn; the user's view comes back after it.
+        QObject::connect(&scheme, &SchemeController::eachButtonToBeShown, &window,
+                         [this, fieldEditing] { viewBeforeSave = fieldEditing->view(); });
+        QObject::connect(&scheme, &SchemeController::eachButtonShown, &window,
+                         [this, fieldEditing] { fieldEditing->showView(viewBeforeSave); });
         // Last: its hover rows name controls of every panel.
         new ShellController(shellPanel, services, appFolder, &window);
         followDescriptionChanges();
@@ -117,6 +128,8 @@ struct MainWindow::Parts {
     WatchedFolderFacts folderFacts;
     RememberedCheck rememberedCheck{folderFacts};
     LookAhead lookAhead;
+    DescriptionHistory *history = nullptr;
+    FieldEditingController::View viewBeforeSave;
 };
 
 MainWindow::MainWindow(DesktopServices &services, const QString &appFolder, QWidget *parent) : QWidget(parent)
@@ -132,8 +145,11 @@ MainWindow::MainWindow(DesktopServices &services, const QString &appFolder, QWid
     createBackground();
     m_parts = std::make_unique<Parts>(*this, services, appFolder);
     connect(&m_parts->scheme, &SchemeController::schemeStateChanged, this, &MainWindow::showSchemeInTitle);
-    connect(&m_parts->scheme, &SchemeController::schemeShown, this,
-            [this] { m_parts->editorPanel.normalField->setFocus(Qt::OtherFocusReason); });
+    // A scheme loaded starts a history of its own.
+    connect(&m_parts->scheme, &SchemeController::schemeShown, this, [this] {
+        m_parts->history->forget();
+        m_parts->editorPanel.normalField->setFocus(Qt::OtherFocusReason);
+    });
     setTabOrderDown();
     new FileDrops(this, m_parts->fileDialog, m_parts->model);
     installKeys(this, {{QStringLiteral("saveInPlace"), [this] { m_parts->scheme.saveInPlace(); }}});
@@ -143,6 +159,7 @@ MainWindow::MainWindow(DesktopServices &services, const QString &appFolder, QWid
 
     startNewMenu();
     m_parts->scheme.keepAsStarted();
+    m_parts->history->forget();
     nameControlsForAccessibility(this);
 }
 

@@ -25,6 +25,14 @@ FrameLayout PageOptionControls::frameLayout() const
     return FrameLayout::NoFrames;
 }
 
+void PageOptionControls::setFrameLayout(FrameLayout layout)
+{
+    for (std::size_t member = 0; member < m_panel.frameLayouts.size(); ++member) {
+        if (LayoutOfMember[member] == layout)
+            m_panel.frameLayouts[member]->setChecked(true);
+    }
+}
+
 void PageOptionControls::describePage(MenuDescription &menu) const
 {
     menu.layout = frameLayout();
