@@ -260,3 +260,18 @@ TEST_F(FileDrops, ASchemeDroppedAnywhereLoads)
     EXPECT_TRUE(drop(control("Link_To"), QStringList{scheme}));
     EXPECT_EQ(names(), QStringList{"Earlier"});
 }
+
+// A drop is one step of undo, however many buttons and values it made.
+TEST_F(FileDrops, ADropIsUndoneAtOnce)
+{
+    QCoreApplication::processEvents();
+    const ButtonTable before = model().table();
+    EXPECT_TRUE(drop(listArea(), {placeAs("home.gif", "home.gif"), placeAs("logo.png", "news.png")}));
+    ASSERT_EQ(names(), (QStringList{"Home", "News", "home", "news"}));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(names(), (QStringList{"Home", "News"}));
+    EXPECT_EQ(model().table(), before);
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 0);
+    EXPECT_EQ(fieldTexts(), valuesOf("Home"));
+}
