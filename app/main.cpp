@@ -5,6 +5,7 @@
 #include "app/DisplayCheck.h"
 #include "app/ProgramLauncher.h"
 #include "cli/CheckCommand.h"
+#include "cli/ConvertCommand.h"
 #include "cli/GenerateCommand.h"
 
 #include "BuildSettings.h"
@@ -19,6 +20,7 @@ const char Usage[] = "Usage: zelkor [SCHEME.zlk]\n"
                      "       zelkor generate [--frames X|2|3|4] [--modern] [--dir DIR] [--force] SCHEME.zlk\n"
                      "       zelkor check [--frames X|2|3|4] [--modern] [--dir DIR] [--strict] SCHEME.zlk\n"
                      "       zelkor preview [--frames X|2|3|4] [--modern] [--no-open] SCHEME.zlk\n"
+                     "       zelkor convert [--lossy] IN OUT\n"
                      "\n"
                      "Builds image rollover menus for web pages. Without a command it opens the editor,\n"
                      "with the scheme loaded when one is named. generate and check take the\n"
@@ -36,6 +38,8 @@ int runCommandLine(int argc, char *argv[])
         return runGenerateCommand(arguments, out, err);
     if (first == QLatin1String("check"))
         return runCheckCommand(arguments, out, err);
+    if (first == QLatin1String("convert"))
+        return runConvertCommand(arguments, out, err);
     if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
         out << "zelkor " << BuildSettings::Version << "\n";
         return 0;
@@ -49,7 +53,7 @@ bool isCommandLine(int argc, char *argv[])
     if (argc < 2)
         return false;
     const QByteArray first = argv[1];
-    return first == "generate" || first == "check" || first == "--version" || first == "-v" ||
+    return first == "generate" || first == "check" || first == "convert" || first == "--version" || first == "-v" ||
            first == "--help" || first == "-h";
 }
 } // namespace

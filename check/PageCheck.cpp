@@ -4,6 +4,8 @@
 #include "check/PageFolder.h"
 #include "check/PageReference.h"
 #include "check/ReadFolderFacts.h"
+#include "pages/GenerationRun.h"
+#include "model/ColorValue.h"
 
 #include <QScopeGuard>
 
@@ -111,34 +113,22 @@ QString doubleSizeName(const QString &path)
     return name.append(QStringView(path).left(at)).append(u"@2x").append(QStringView(path).mid(at));
 }
 
-QStringList pagesWritten(FrameLayout layout)
-{
-    switch (layout) {
-    case FrameLayout::NoFrames: return {QStringLiteral("index.htm")};
-    case FrameLayout::TwoFrames:
-        return {QStringLiteral("contents.htm"), QStringLiteral("index.htm"), QStringLiteral("main.htm")};
-    case FrameLayout::ThreeFrames:
-        return {QStringLiteral("contents.htm"), QStringLiteral("index.htm"), QStringLiteral("main.htm"),
-                QStringLiteral("banner.htm")};
-    case FrameLayout::FourFrames:
-        return {QStringLiteral("contents.htm"), QStringLiteral("index.htm"), QStringLiteral("main.htm"),
-                QStringLiteral("banner.htm"), QStringLiteral("bottom.htm")};
-    }
-    return {};
-}
-
 class MenuCheck
 {
 public:
     MenuCheck(const MenuDescription &menu, const CheckOptions &options, FolderFacts &facts)
         : m_menu(menu), m_options(options), m_facts(facts), m_folder(options.folder, facts),
-          m_written(pagesWritten(menu.layout))
+          m_written(pageNames(menu.layout, false, options.modern ? PageStyle::Modern : PageStyle::Classic))
     {}
 
     CheckReport run()
     {
         m_facts.beginCheck();
         const auto ended = qScopeGuard([this] { m_facts.endCheck(); });
+        if (!m_menu.colour.isEmpty() && !isPageColour(m_menu.colour))
+            m_report.findings << CheckFinding{CheckSeverity::Error, -1, std::nullopt,
+                                              QStringLiteral("the background colour ") + quoted(m_menu.colour) +
+                                                  " is not a colour code (#RRGGBB): the page would use #FFFFFF"};
         if (!isBlank(m_menu.backgroundImage)) {
             std::optional<Located> unused;
             if (const auto issue =

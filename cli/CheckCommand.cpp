@@ -15,6 +15,7 @@ const char Checks[] = R"(Errors:
     GIF, JPEG, PNG, WebP, SVG, BMP, ICO or AVIF
   - a picture or a link is an absolute path or names a drive
   - a width or a height is not a positive whole number
+  - the background colour is not a colour code (#RRGGBB, #RGB or a colour's name)
 Warnings:
   - a mouse-over or on-click picture has another size than the normal picture
   - the declared width and height differ from the normal picture's size

@@ -71,7 +71,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZELKOR_HOME_URL})
 set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's SVG image plugin draws a picture at a size the build did not draw ahead; no binary links it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+# The looks that come with the program name DejaVu Sans.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-dejavu-core")
 # `zelkor preview` opens the browser through the desktop's opener.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 # The long description: no line starts with the package's name or is longer than 79 characters.

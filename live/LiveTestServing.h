@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtPlugin>
 
 #include <functional>
@@ -23,6 +24,9 @@ public:
     // The pages that follow the event stream now; tells them all to reload.
     virtual int eventStreamCount() const = 0;
     virtual void pushReload() = 0;
+    // Tells them that these pages of the served folder changed: each open page takes the change
+    // in place where it keeps its structure, and reloads, frames and all, where it does not.
+    virtual void pushChanges(const QStringList &pages) = 0;
     // Calls changed with the new count whenever it changes, for as long as context lives.
     virtual void whenEventStreamsChange(QObject *context, std::function<void(int count)> changed) = 0;
 };

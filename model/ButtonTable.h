@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/KeptKeys.h"
+
 #include <QString>
 
 #include <array>
@@ -23,6 +25,8 @@ inline constexpr std::array<ButtonField, 8> AllButtonFields = {
 
 struct ButtonEntry {
     std::array<QString, 8> values;
+    // What a menu document holds for the button beyond these, kept for the next save.
+    KeptKeys kept;
 
     QString &operator[](ButtonField field) { return values[static_cast<std::size_t>(field)]; }
     const QString &operator[](ButtonField field) const { return values[static_cast<std::size_t>(field)]; }

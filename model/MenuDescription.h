@@ -1,11 +1,16 @@
 #pragma once
 
 #include "model/ButtonTable.h"
+#include "model/KeptKeys.h"
+#include "model/PageStyle.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 enum class FrameLayout { NoFrames, TwoFrames, ThreeFrames, FourFrames };
+enum class TextDirection { Auto, LeftToRight, RightToLeft };
 
 // Everything the pages are written from: what the main window shows, or what a scheme file holds.
 struct MenuDescription {
@@ -18,6 +23,18 @@ struct MenuDescription {
     bool noHighlight = false;
     bool noOnClick = false;
     bool noStatusBar = false;
+    // The page's own settings, which a menu document holds and a scheme cannot.
+    QString title;
+    QString language; // a BCP 47 tag, or empty
+    TextDirection direction = TextDirection::Auto;
+    QString description;
+    std::optional<PageStyle> style; // none: the program's setting
+    // Keys of the document's top and of its page that this program does not know.
+    KeptKeys topKept;
+    KeptKeys pageKept;
+    // The menu file's name without its ending, which no file holds: the modern page's title
+    // where the page has none of its own.
+    QString fileTitle;
 
     int buttonCount() const { return int(names.size()); }
     bool framed() const { return layout != FrameLayout::NoFrames; }

@@ -1,5 +1,6 @@
 #include "scheme/SchemeFile.h"
 
+#include "files/ReadableFile.h"
 #include "scheme/SchemeFields.h"
 #include "scheme/SchemeText.h"
 
@@ -208,16 +209,9 @@ SchemeReadResult parseScheme(const QByteArray &bytes, qsizetype keptTextLimit)
 
 SchemeReadResult readSchemeFile(const QString &path)
 {
-    const QFileInfo info(path);
-    QString reason;
     QFile file(path);
-    // Opening a pipe or a device would wait for data that never comes.
-    if (info.exists() && !info.isFile())
-        reason = info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file");
-    else if (!file.open(QIODevice::ReadOnly))
-        reason = file.errorString();
-    if (!reason.isEmpty())
-        return refused(QStringLiteral("Could not read %1: %2.").arg(path, reason));
+    if (const std::optional<QString> reason = openRegularFile(file))
+        return refused(QStringLiteral("Could not read %1: %2.").arg(path, *reason));
 
     SchemeReadResult result = parseFrom(file, SchemeTextLimit);
     if (result.content)

@@ -56,6 +56,13 @@ QList<Case> cases()
          {R"(menu.zlk:1: error: the background picture "paper.gif" does not exist)",
           "1 error, 0 warnings; the page preloads 4 pictures, 4.0 KB; missing files were looked for in FOLDER"},
          1},
+        {"an incomplete colour code, and colours the pages use",
+         [](CheckFixture &f) { f.menu.colour = "#1A2B3"; },
+         {R"(menu.zlk:1: error: the background colour "#1A2B3" is not a colour code (#RRGGBB): the page )"
+          "would use #FFFFFF",
+          "1 error, 0 warnings; the page preloads 4 pictures, 4.0 KB"},
+         1},
+        {"a colour's name", [](CheckFixture &f) { f.menu.colour = "navy"; }, {clean}, 0},
         {"an empty normal picture",
          [](CheckFixture &f) { f.set(ButtonField::Normal_Button, ""); },
          {R"(menu.zlk:7: error: button "Home": the normal picture is empty: the page shows a broken picture)",
@@ -186,6 +193,15 @@ QList<Case> cases()
              f.layout = FrameLayout::TwoFrames;
          },
          {clean},
+         0},
+        {"a link to the classic menu page, which the modern framed layout does not write",
+         [](CheckFixture &f) {
+             f.set(ButtonField::Link_To, "contents.htm");
+             f.layout = FrameLayout::TwoFrames;
+             f.modern = true;
+         },
+         {R"(menu.zlk:11: warning: button "Home": the link "contents.htm" names a page that does not exist)",
+          "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB; missing files were looked for in FOLDER"},
          0},
         {"a link to a page that only a framed layout writes",
          [](CheckFixture &f) { f.set(ButtonField::Link_To, "main.htm"); },

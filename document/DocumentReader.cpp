@@ -1,0 +1,390 @@
+#include "document/MenuDocument.h"
+
+#include "document/DocumentKeys.h"
+#include "files/ReadableFile.h"
+#include "model/LanguageTag.h"
+
+#include <QBuffer>
+#include <QFile>
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <istream>
+#include <sstream>
+#include <streambuf>
+
+namespace {
+// Gives toml++ a device's bytes in pieces, counting the marks that make nodes, and ends the text
+// early once they pass the limit.
+class MarkCountingBuffer : public std::streambuf
+{
+public:
+    explicit MarkCountingBuffer(QIODevice &device) : m_device(device) {}
+
+    bool overLimit() const { return m_marks > DocumentMarkLimit; }
+    bool failed() const { return m_failed; }
+
+protected:
+    int_type underflow() override
+    {
+        if (overLimit() || m_device.atEnd())
+            return traits_type::eof();
+        constexpr qint64 PieceSize = 64 * 1024;
+        m_pieceStart += m_piece.size();
+        m_piece = m_device.read(PieceSize);
+        if (m_piece.isEmpty()) {
+            m_failed = true;
+            return traits_type::eof();
+        }
+        for (const char c : std::as_const(m_piece))
+            m_marks += c == '=' || c == '[' || c == '{' || c == ',' || c == '.';
+        char *begin = m_piece.data();
+        setg(begin, begin, begin + m_piece.size());
+        return traits_type::to_int_type(*begin);
+    }
+
+    // toml++ reads ahead for a byte order mark and goes back: within the piece at hand.
+    pos_type seekoff(off_type offset, std::ios_base::seekdir direction, std::ios_base::openmode which) override
+    {
+        const off_type here = m_pieceStart + (gptr() - eback());
+        if (direction == std::ios_base::cur)
+            return seekpos(pos_type(here + offset), which);
+        return direction == std::ios_base::beg ? seekpos(pos_type(offset), which) : pos_type(off_type(-1));
+    }
+    pos_type seekpos(pos_type position, std::ios_base::openmode) override
+    {
+        const off_type inPiece = off_type(position) - m_pieceStart;
+        if (inPiece < 0 || inPiece > egptr() - eback())
+            return pos_type(off_type(-1));
+        setg(eback(), eback() + inPiece, egptr());
+        return position;
+    }
+
+private:
+    QIODevice &m_device;
+    QByteArray m_piece;
+    qint64 m_pieceStart = 0;
+    qsizetype m_marks = 0;
+    bool m_failed = false;
+};
+
+struct Refusal {
+    int line;
+    int column;
+    QString message;
+};
+
+int lineOf(const toml::node &node)
+{
+    return int(node.source().begin.line);
+}
+
+[[noreturn]] void refuse(const toml::node &node, const QString &message)
+{
+    throw Refusal{lineOf(node), int(node.source().begin.column), message};
+}
+
+// The text of a string node, whose own bytes are given back at once: the tree holds each text
+// only until the menu does.
+QString takeText(toml::node &node, const QString &what)
+{
+    toml::value<std::string> *text = node.as_string();
+    if (!text)
+        refuse(node, QStringLiteral("%1 must be a text in quotes").arg(what));
+    QString converted = QString::fromStdString(text->get());
+    std::string().swap(text->get());
+    return converted;
+}
+
+bool takeSwitch(toml::node &node, const QString &what)
+{
+    if (const toml::value<bool> *on = node.as_boolean())
+        return on->get();
+    refuse(node, QStringLiteral("%1 must be true or false").arg(what));
+}
+
+// A word of a fixed few, as the document names it.
+template <typename T, std::size_t N>
+T takeWord(toml::node &node, const QString &what, const std::array<std::pair<const char *, T>, N> &words)
+{
+    const QString word = node.is_string() ? takeText(node, what) : QString();
+    for (const auto &[name, value] : words) {
+        if (word == QLatin1String(name))
+            return value;
+    }
+    QStringList names;
+    for (const auto &entry : words)
+        names << QLatin1String(entry.first);
+    refuse(node, QStringLiteral("%1 must be one of %2").arg(what, names.join(QLatin1String(", "))));
+}
+
+FrameLayout takeFrames(toml::node &node)
+{
+    if (const toml::value<int64_t> *count = node.as_integer()) {
+        if (count->get() >= 2 && count->get() <= 4)
+            return FrameLayout(count->get() - 1);
+    }
+    return takeWord<FrameLayout, 4>(node, QStringLiteral("frames"),
+                                    {{{"none", FrameLayout::NoFrames},
+                                      {"2", FrameLayout::TwoFrames},
+                                      {"3", FrameLayout::ThreeFrames},
+                                      {"4", FrameLayout::FourFrames}}});
+}
+
+// A size is any text, and a whole number is the text of its digits.
+QString takeSize(toml::node &node, const QString &what)
+{
+    if (const toml::value<int64_t> *number = node.as_integer())
+        return QString::number(number->get());
+    if (!node.is_string())
+        refuse(node, QStringLiteral("%1 must be a whole number or a text in quotes").arg(what));
+    return takeText(node, what);
+}
+
+// A key this program does not know, as TOML text that puts it back in its place.
+KeptKey keptKey(const toml::key &key, const toml::node &value, const char *place)
+{
+    toml::table alone;
+    alone.insert(key, value);
+    std::ostringstream text;
+    text << toml::toml_formatter{alone};
+    KeptKey kept{QString::fromStdString(std::string(key.str())), {}, int(key.source().begin.line), false};
+    kept.table = text.view().starts_with('[');
+    if (kept.table && place) {
+        toml::table placed;
+        placed.insert(place, std::move(alone));
+        text.str({});
+        text << toml::toml_formatter{placed};
+    }
+    kept.text = QString::fromStdString(text.str()) + QLatin1Char('\n');
+    if (place)
+        kept.name = QLatin1String(place) + QLatin1Char('.') + kept.name;
+    return kept;
+}
+
+class DocumentBuilder
+{
+public:
+    explicit DocumentBuilder(QString path) : m_path(std::move(path)) {}
+
+    DocumentRead build(toml::table &document)
+    {
+        takeFormat(document);
+        DocumentRead read;
+        MenuDescription menu;
+        for (auto &&[key, value] : document) {
+            if (key == "format")
+                continue;
+            if (key == "page")
+                takePage(value, menu);
+            else if (key == "button")
+                takeButtons(value, menu, read);
+            else
+                keep(menu.topKept, key, value, nullptr);
+        }
+        // As the document wrote them: toml++ gives a table's keys in the order of their names.
+        for (KeptKeys *kept : {&menu.topKept, &menu.pageKept})
+            sortByLine(*kept);
+        for (int k = 0; k < menu.buttonCount(); ++k) {
+            ButtonEntry entry = menu.table.entry(k);
+            sortByLine(entry.kept);
+            menu.table.setEntry(k, entry);
+        }
+        std::sort(m_unknown.begin(), m_unknown.end());
+        for (const auto &[line, report] : std::as_const(m_unknown))
+            read.unknownKeys << report;
+        read.menu = std::move(menu);
+        read.backgroundPictureLine = m_backgroundPictureLine;
+        return read;
+    }
+
+private:
+    void takeFormat(toml::table &document)
+    {
+        toml::node *format = document.get("format");
+        if (!format)
+            throw Refusal{1, 1, QStringLiteral("no format = %1: this is not a Zelkor menu document").arg(DocumentFormat)};
+        const toml::value<int64_t> *number = format->as_integer();
+        if (number && number->get() > DocumentFormat)
+            refuse(*format, QStringLiteral("the document is of format %1, and this Zelkor reads format %2 and "
+                                           "older: a newer Zelkor wrote it")
+                                .arg(number->get())
+                                .arg(DocumentFormat));
+        if (!number || number->get() != DocumentFormat)
+            refuse(*format, QStringLiteral("format must be %1").arg(DocumentFormat));
+    }
+
+    void takePage(toml::node &node, MenuDescription &menu)
+    {
+        toml::table *page = node.as_table();
+        if (!page)
+            refuse(node, QStringLiteral("page must be a table: [page]"));
+        for (auto &&[key, value] : *page) {
+            const std::string_view name = key.str();
+            if (name == "title")
+                menu.title = takeText(value, QStringLiteral("title"));
+            else if (name == "language")
+                menu.language = takeLanguage(value);
+            else if (name == "direction")
+                menu.direction = takeWord<TextDirection, 3>(value, QStringLiteral("direction"),
+                                                            {{{"auto", TextDirection::Auto},
+                                                              {"ltr", TextDirection::LeftToRight},
+                                                              {"rtl", TextDirection::RightToLeft}}});
+            else if (name == "description")
+                menu.description = takeText(value, QStringLiteral("description"));
+            else if (name == "style")
+                menu.style = takeWord<PageStyle, 2>(value, QStringLiteral("style"),
+                                                    {{{"classic", PageStyle::Classic}, {"modern", PageStyle::Modern}}});
+            else if (name == "frames")
+                menu.layout = takeFrames(value);
+            else if (name == "placement")
+                menu.vertical = takeWord<bool, 2>(value, QStringLiteral("placement"),
+                                                  {{{"vertical", true}, {"horizontal", false}}});
+            else if (name == "background-colour")
+                menu.colour = takeText(value, QStringLiteral("background-colour"));
+            else if (name == "background-picture") {
+                m_backgroundPictureLine = lineOf(value);
+                menu.backgroundImage = takeText(value, QStringLiteral("background-picture"));
+            } else if (name == "no-highlight")
+                menu.noHighlight = takeSwitch(value, QStringLiteral("no-highlight"));
+            else if (name == "no-click")
+                menu.noOnClick = takeSwitch(value, QStringLiteral("no-click"));
+            else if (name == "no-status")
+                menu.noStatusBar = takeSwitch(value, QStringLiteral("no-status"));
+            else
+                keep(menu.pageKept, key, value, "page");
+        }
+    }
+
+    QString takeLanguage(toml::node &node)
+    {
+        QString tag = takeText(node, QStringLiteral("language"));
+        if (!tag.isEmpty() && !isLanguageTag(tag))
+            refuse(node, QStringLiteral("language must be a BCP 47 language tag such as en, fr-CA or zh-Hant, not %1")
+                             .arg(tag));
+        return tag;
+    }
+
+    void takeButtons(toml::node &node, MenuDescription &menu, DocumentRead &read)
+    {
+        toml::array *buttons = node.as_array();
+        if (!buttons || !buttons->is_array_of_tables())
+            refuse(node, QStringLiteral("button must be a list of tables: [[button]]"));
+        for (toml::node &each : *buttons) {
+            if (menu.buttonCount() == ButtonTable::SlotCount) {
+                if (read.buttonsLeftOut++ == 0)
+                    read.firstLeftOutLine = lineOf(each);
+                continue;
+            }
+            read.lines << takeButton(*each.as_table(), menu);
+        }
+    }
+
+    ButtonLines takeButton(toml::table &button, MenuDescription &menu)
+    {
+        const int slot = menu.buttonCount();
+        ButtonLines lines;
+        lines.name = lineOf(button);
+        lines.values.fill(lines.name);
+        QString name;
+        ButtonEntry entry;
+        for (auto &&[key, value] : button) {
+            const std::string_view word = key.str();
+            if (word == "name") {
+                name = takeText(value, QStringLiteral("name"));
+                lines.name = lineOf(value);
+                continue;
+            }
+            const auto known = std::find(ButtonValueKeys.begin(), ButtonValueKeys.end(), word);
+            if (known == ButtonValueKeys.end()) {
+                keep(entry.kept, key, value, "button");
+                continue;
+            }
+            const std::size_t field = std::size_t(known - ButtonValueKeys.begin());
+            const QString what = QString::fromLatin1(word.data(), qsizetype(word.size()));
+            const bool size = field >= std::size_t(ButtonField::Img_Width);
+            entry.values[field] = size ? takeSize(value, what) : takeText(value, what);
+            lines.values[field] = lineOf(value);
+        }
+        menu.names << name;
+        menu.table.setEntry(slot, entry);
+        return lines;
+    }
+
+    static void sortByLine(KeptKeys &kept)
+    {
+        std::stable_sort(kept.begin(), kept.end(), [](const KeptKey &a, const KeptKey &b) { return a.line < b.line; });
+    }
+
+    void keep(KeptKeys &kept, const toml::key &key, const toml::node &value, const char *place)
+    {
+        kept << keptKey(key, value, place);
+        m_unknown.append({kept.last().line, QStringLiteral("%1:%2: warning: unknown key %3: kept as it is")
+                                                .arg(m_path)
+                                                .arg(kept.last().line)
+                                                .arg(kept.last().name)});
+    }
+
+    QString m_path;
+    QList<std::pair<int, QString>> m_unknown;
+    int m_backgroundPictureLine = 1;
+};
+
+DocumentRead refused(const QString &error)
+{
+    DocumentRead read;
+    read.error = error;
+    return read;
+}
+
+QString located(const QString &path, int line, int column, const QString &message)
+{
+    return QStringLiteral("%1:%2:%3: error: %4").arg(path).arg(line).arg(column).arg(message);
+}
+
+DocumentRead parseFrom(QIODevice &device, const QString &path)
+{
+    MarkCountingBuffer buffer(device);
+    std::istream stream(&buffer);
+    toml::table document;
+    try {
+        document = toml::parse(stream, path.toStdString());
+    } catch (const toml::parse_error &error) {
+        if (!buffer.overLimit() && !buffer.failed())
+            return refused(located(path, int(error.source().begin.line), int(error.source().begin.column),
+                                   QString::fromUtf8(error.description().data(), qsizetype(error.description().size()))));
+    }
+    if (buffer.failed())
+        return refused(QStringLiteral("Could not read %1: %2.").arg(path, device.errorString()));
+    if (buffer.overLimit())
+        return refused(QStringLiteral("%1 is too large to load: a menu document holds at most %2 keys and values.")
+                           .arg(path)
+                           .arg(DocumentMarkLimit));
+    try {
+        return DocumentBuilder(path).build(document);
+    } catch (const Refusal &refusal) {
+        return refused(located(path, refusal.line, refusal.column, refusal.message));
+    }
+}
+} // namespace
+
+DocumentRead parseDocument(const QByteArray &bytes, const QString &path)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return parseFrom(buffer, path);
+}
+
+DocumentRead readDocumentFile(const QString &path)
+{
+    QFile file(path);
+    if (const std::optional<QString> reason = openRegularFile(file))
+        return refused(QStringLiteral("Could not read %1: %2.").arg(path, *reason));
+    if (file.size() > DocumentByteLimit)
+        return refused(QStringLiteral("%1 is too large to load: a menu document weighs at most %2 MiB.")
+                           .arg(path)
+                           .arg(DocumentByteLimit / (1024 * 1024)));
+    return parseFrom(file, path);
+}

@@ -1,0 +1,23 @@
+#include "look/PngBytes.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+#include <cmath>
+
+QByteArray pngBytes(const QImage &picture)
+{
+    QImage image = picture;
+    // 96 dots per inch at 1x, 192 at 2x.
+    const int dotsPerMetre = int(std::lround(96 / 0.0254 * picture.devicePixelRatio()));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setCompression(6);
+    writer.setQuality(-1);
+    writer.write(image);
+    return bytes;
+}
