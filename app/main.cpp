@@ -1,7 +1,7 @@
 // `zelkor`: the command line, and the door to the editor and the preview. It needs QtCore alone,
 // so that `zelkor generate` starts as fast as any small Qt program; the editor, with its window
-// libraries, is a module it loads only to open the window, and the preview, with its server's
-// network library, the program zelkor-preview beside it.
+// libraries, is the program zelkor-editor beside it, and the preview, with its server's network
+// library, the program zelkor-preview.
 #include "app/DisplayCheck.h"
 #include "app/ProgramLauncher.h"
 #include "cli/CheckCommand.h"
@@ -72,5 +72,5 @@ int main(int argc, char *argv[])
         DisplayCheck::reportMissing();
         return 1;
     }
-    return runEditorModule(argc, argv);
+    return runProgramBeside("zelkor-editor", "the editor", argv);
 }

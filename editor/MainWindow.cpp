@@ -167,8 +167,9 @@ MainWindow::~MainWindow() = default;
 
 QString MainWindow::caption()
 {
-    return QStringLiteral("Zelkor v.2.0 by ") + QString::fromUtf8(BuildSettings::MakerEmail) +
-           QStringLiteral(" - ") + QString::fromUtf8(BuildSettings::MakerSite);
+    return QStringLiteral("Zelkor v.") + QString::fromUtf8(BuildSettings::ShortVersion) +
+           QStringLiteral(" by ") + QString::fromUtf8(BuildSettings::MakerEmail) + QStringLiteral(" - ") +
+           QString::fromUtf8(BuildSettings::MakerSite);
 }
 
 void MainWindow::showSchemeInTitle()

@@ -1,7 +1,7 @@
 #include "colour/ColourController.h"
 #include "editor/MainWindow.h"
-#include "pages/PageStyle.h"
 #include "model/MenuModel.h"
+#include "pages/PageStyle.h"
 #include "scheme/SchemeFile.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/RunZelkor.h"
@@ -252,9 +252,9 @@ ZelkorOutcome runOffscreenUntilFirstPaint(const QString &program, const QString 
 }
 } // namespace
 
-// With a display, zelkor loads the editor module from its plugin folder and paints the window;
-// a zelkor without the module beside it says so in one line and exits 1.
-TEST_F(GenerateCommandTest, EditorComesFromTheModuleBeside)
+// With a display, zelkor starts zelkor-editor beside it, which paints the window; a zelkor without
+// zelkor-editor beside it says so in one line and exits 1.
+TEST_F(GenerateCommandTest, EditorIsTheProgramBeside)
 {
     const ZelkorOutcome editor =
         runOffscreenUntilFirstPaint(TestFolders::binaryDir() + "/zelkor", dir.path());
@@ -264,7 +264,7 @@ TEST_F(GenerateCommandTest, EditorComesFromTheModuleBeside)
     ASSERT_TRUE(QFile::copy(TestFolders::binaryDir() + "/zelkor", alone));
     const ZelkorOutcome missing = runOffscreenUntilFirstPaint(alone, dir.path());
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_TRUE(missing.err.startsWith("zelkor: cannot start the editor: ")) << missing.err.toStdString();
-    EXPECT_TRUE(missing.err.contains("zelkor-editor.so")) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.startsWith("zelkor: cannot start the editor ")) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains("zelkor-editor: ")) << missing.err.toStdString();
     EXPECT_EQ(missing.err.count('\n'), 1);
 }
