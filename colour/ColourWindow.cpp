@@ -156,10 +156,10 @@ void ColourWindow::showHexText()
     copyHexToClipboard();
 }
 
-void ColourWindow::hexCodeKeyReleased(int, int shiftState)
+void ColourWindow::hexCodeKeyReleased(int, Qt::KeyboardModifiers held)
 {
     // Shift alone is held while typing capitals and symbols; normalising then would fight the typing.
-    if (shiftState != 1 && hexCodeEdit->selectionLength() == 0)
+    if (held != Qt::ShiftModifier && hexCodeEdit->selectionLength() == 0)
         normalizeHexText();
 }
 

@@ -54,7 +54,7 @@ public:
 public slots:
     void showHexText();
     void normalizeHexText();
-    void hexCodeKeyReleased(int key, int shiftState);
+    void hexCodeKeyReleased(int key, Qt::KeyboardModifiers held);
     void copyHexToClipboard();
     void chooseFromColourDialog();
     void startOrEndScreenPick();

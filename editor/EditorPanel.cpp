@@ -3,6 +3,7 @@
 
 #include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
+#include "widgets/FocusRing.h"
 #include "widgets/Look.h"
 #include "widgets/MainWindowControls.h"
 #include "widgets/PlacedControl.h"
@@ -143,6 +144,7 @@ EditorPanel::EditorPanel(QWidget *window)
                                         QStringLiteral("Vertical Button's Position"));
     vertical->setBackgroundRole(QPalette::Window);
     Look::fill(vertical, QColor(0xC0, 0xC0, 0xFF));
+    vertical->setStyle(FocusRingStyle::shared());
     vertical->setChecked(true);
 
     browseNormalPicture = browse(window, QStringLiteral("Btn_NormBtn_Browse"), 150,
@@ -180,6 +182,7 @@ EditorPanel::EditorPanel(QWidget *window)
 
     buttonList = placedControl<QListView>(window, QStringLiteral("List_buttons"), {5640, 2625, 2325, 1620});
     buttonList->setSelectionMode(QAbstractItemView::SingleSelection);
+    buttonList->setItemDelegate(new FocusRingRows(buttonList));
     Look::colour(buttonList, QPalette::Base, Peach);
     Look::bold(buttonList);
     buttonList->setToolTip(

@@ -56,11 +56,11 @@ const Named Controls[]{
     {"List_buttons", "Buttons"},
 };
 
-QWidget *control(const QWidget &window, const char *name)
+template <typename Control = QWidget> Control *control(const QWidget &window, const QString &name)
 {
-    auto *found = window.findChild<QWidget *>(QLatin1String(name));
+    auto *found = window.findChild<Control *>(name);
     if (!found)
-        qFatal("The screen reader table names a control the window lacks: %s", name);
+        qFatal("The screen reader table names a control the window lacks: %s", qPrintable(name));
     return found;
 }
 
@@ -81,23 +81,21 @@ QLabel *caption(const QWidget &window, const QString &text)
 void describeForScreenReaders(QWidget &window)
 {
     for (const Named &row : PictureButtons)
-        ScreenReaderFaces::pictureButton(static_cast<ClickablePicture *>(control(window, row.control)),
+        ScreenReaderFaces::pictureButton(control<ClickablePicture>(window, QLatin1String(row.control)),
                                          QString::fromUtf8(row.name));
-    for (int index = 0; index < OutsideLinks::BannerCount; ++index) {
-        auto *banner = static_cast<ClickablePicture *>(
-            control(window, QStringLiteral("AnimatedGIF(%1)").arg(index).toLatin1().constData()));
-        ScreenReaderFaces::pictureButton(banner,
-                                         QStringLiteral("Banner: ") + OutsideLinks::bannerExplanation(index));
-    }
+    for (int index = 0; index < OutsideLinks::BannerCount; ++index)
+        ScreenReaderFaces::pictureButton(
+            control<ClickablePicture>(window, QStringLiteral("AnimatedGIF(%1)").arg(index)),
+            QStringLiteral("Banner: ") + OutsideLinks::bannerExplanation(index));
     for (const Named &row : Captions)
-        ScreenReaderFaces::nameByCaption(control(window, row.control),
+        ScreenReaderFaces::nameByCaption(control(window, QLatin1String(row.control)),
                                          caption(window, QString::fromUtf8(row.name)));
     for (const Named &row : Controls)
-        control(window, row.control)->setAccessibleName(QString::fromUtf8(row.name));
+        control(window, QLatin1String(row.control))->setAccessibleName(QString::fromUtf8(row.name));
 
-    auto *colour = static_cast<QLabel *>(control(window, "Colour"));
+    auto *colour = control<QLabel>(window, QStringLiteral("Colour"));
     const auto colourText = [colour] { return colour->text(); };
-    ScreenReaderFaces::nameWithValue(control(window, "Colourpreview"), QStringLiteral("Background colour"),
-                                     colourText);
+    ScreenReaderFaces::nameWithValue(control(window, QStringLiteral("Colourpreview")),
+                                     QStringLiteral("Background colour"), colourText);
     ScreenReaderFaces::nameWithValue(colour, QStringLiteral("Background colour"), colourText);
 }

@@ -80,7 +80,8 @@ TEST_F(GenerateCommandTest, UsageErrorsExitTwo)
     }
 }
 
-// --help and --version answer without a display and exit 0.
+// --help and --version answer without a display and exit 0; zelkor's usage names every option of
+// the generate line.
 TEST_F(GenerateCommandTest, HelpAndVersion)
 {
     const ZelkorOutcome help = runZelkor({"generate", "--help"}, dir.path());
@@ -92,7 +93,11 @@ TEST_F(GenerateCommandTest, HelpAndVersion)
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "zelkor 2.0.0\n");
     EXPECT_EQ(runZelkor({"generate", "--version"}, dir.path()).out, version.out);
-    EXPECT_EQ(runZelkor({"--help"}, dir.path()).exitCode, 0);
+    const ZelkorOutcome usage = runZelkor({"--help"}, dir.path());
+    EXPECT_EQ(usage.exitCode, 0);
+    EXPECT_TRUE(usage.out.contains("zelkor generate [--frames X|2|3|4] [--modern] [--dir DIR] [--force] SCHEME.zlk"))
+        << usage.out.toStdString();
+    EXPECT_TRUE(usage.out.contains("generate and check take the\nscheme's own folder")) << usage.out.toStdString();
 }
 
 // The pages land in --dir, or beside the scheme without it, wherever the command runs, for each

@@ -6,6 +6,7 @@
 #include "colour/ScreenPickCover.h"
 #include "desktop/FindingsDialog.h"
 #include "editor/MainWindow.h"
+#include "pong/PongWindow.h"
 #include "shell/OutsideLinks.h"
 #include "tests/support/ScreenReaderBus.h"
 #include "tests/support/TimerTick.h"
@@ -18,10 +19,12 @@
 #include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -243,12 +246,23 @@ public:
         return call(object, "org.a11y.atspi.Action", "DoAction", {index}).arguments().value(0).toBool();
     }
 
-    // The window of that title among the applications the registry knows.
+    // This process's window of that title, once the registry knows the process.
     std::optional<AtSpiObject> window(const QString &title) const
+    {
+        std::optional<AtSpiObject> found;
+        QTest::qWaitFor([&] { return (found = ownWindow(title)).has_value(); }, 10000);
+        return found;
+    }
+
+private:
+    std::optional<AtSpiObject> ownWindow(const QString &title) const
     {
         const AtSpiObject desktop{"org.a11y.atspi.Registry",
                                   QDBusObjectPath("/org/a11y/atspi/accessible/root")};
         for (const AtSpiObject &application : children(desktop)) {
+            const QDBusReply<uint> process = m_bus->interface()->servicePid(application.service);
+            if (process.value() != uint(QCoreApplication::applicationPid()))
+                continue;
             for (const AtSpiObject &window : children(application)) {
                 if (name(window) == title)
                     return window;
@@ -257,7 +271,6 @@ public:
         return std::nullopt;
     }
 
-private:
     QDBusMessage call(const AtSpiObject &object, const QString &interface, const QString &method,
                       const QVariantList &arguments = {}) const
     {
@@ -328,30 +341,22 @@ TEST_F(ScreenReaderTree, MainWindowNamesEveryControlByWhatItIs)
     EXPECT_EQ(colour->child(0)->text(QAccessible::Value), "#000000");
 }
 
-// Through the accessibility bus a screen reader reads the same tree, and its press of a picture
-// button runs the button's reaction.
-TEST_F(ScreenReaderTree, TheBusCarriesTheTreeAndThePress)
+// Through the accessibility bus a screen reader reads the same tree: the same names in the same
+// order, the picture buttons as push buttons.
+TEST_F(ScreenReaderTree, TheBusCarriesTheSameTree)
 {
     const AtSpiReader reader;
     const std::optional<AtSpiObject> onBus = reader.window(window.windowTitle());
     ASSERT_TRUE(onBus);
-    QStringList names, expected;
-    std::optional<AtSpiObject> liveTest;
-    for (const AtSpiObject &child : reader.children(*onBus)) {
-        names << reader.name(child);
-        if (names.last() == "Run the live test") {
-            EXPECT_EQ(reader.roleName(child), "push button");
-            liveTest = child;
-        }
+    const QList<AtSpiObject> children = reader.children(*onBus);
+    ASSERT_EQ(children.size(), MainWindowTree.size());
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        const Spoken &row = MainWindowTree[i];
+        SCOPED_TRACE(row.name.toStdString());
+        EXPECT_EQ(reader.name(children[i]), row.name);
+        if (row.role == Button)
+            EXPECT_EQ(reader.roleName(children[i]), "push button");
     }
-    for (const Spoken &row : MainWindowTree)
-        expected << row.name;
-    EXPECT_EQ(names, expected);
-
-    ASSERT_TRUE(liveTest);
-    services.answerFindings({});
-    EXPECT_TRUE(reader.doAction(*liveTest, 0));
-    EXPECT_EQ(services.callsOf(DesktopCall::Kind::Findings).size(), 1);
 }
 
 // A field's caption names it and is its label; its tooltip describes it.
@@ -434,7 +439,7 @@ TEST_F(ScreenReaderTree, NoTwoShowingObjectsShareRoleAndName)
     EXPECT_NE(spoken(Button, "Banner: " + OutsideLinks::bannerExplanation(1)), nullptr);
 }
 
-// Pressing a picture button through its action runs what a click runs.
+// Pressing a picture button through its action on the accessibility bus runs what a click runs.
 TEST_F(ScreenReaderTree, PressingAPictureButtonRunsItsReaction)
 {
     using Kind = DesktopCall::Kind;
@@ -481,13 +486,19 @@ TEST_F(ScreenReaderTree, PressingAPictureButtonRunsItsReaction)
         {"Banner: The home site of ZELKOR", [] {},
          [this] { EXPECT_EQ(services.openedItems(), QStringList{BuildSettings::BannerUrls[0]}); }},
     };
+    const AtSpiReader reader;
+    const std::optional<AtSpiObject> onBus = reader.window(window.windowTitle());
+    ASSERT_TRUE(onBus);
+    QHash<QString, AtSpiObject> byName;
+    for (const AtSpiObject &child : reader.children(*onBus))
+        byName.insert(reader.name(child), child);
     for (const auto &press : presses) {
         SCOPED_TRACE(press.button);
         services.clear();
         press.script();
-        QAccessibleInterface *button = spoken(Button, press.button);
-        ASSERT_NE(button, nullptr);
-        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        ASSERT_TRUE(byName.contains(press.button));
+        // A picture button's one action is its press.
+        EXPECT_TRUE(reader.doAction(byName[press.button], 0));
         press.check();
         EXPECT_TRUE(services.allAnswersUsed());
     }
@@ -555,6 +566,17 @@ TEST_F(ScreenReaderTree, ColourWindowNamesEveryControl)
     dialogButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // A push button's press is an animated click, which ends a moment later.
     EXPECT_TRUE(QTest::qWaitFor([this] { return services.callsOf(DesktopCall::Kind::Colour).size() == 1; }));
+}
+
+// The game's two scores are told apart by their names, the score as their value.
+TEST_F(ScreenReaderTree, GameScoresAreNamed)
+{
+    PongWindow game;
+    showToScreenReader(game);
+    EXPECT_EQ(repeatedRoleAndName(&game), QStringList());
+    QAccessibleInterface *yours = faceOf(findControl<QWidget>(&game, "Lbl_Your_Score"));
+    EXPECT_EQ(yours->text(QAccessible::Name), "Your score");
+    EXPECT_EQ(yours->text(QAccessible::Value), "0");
 }
 
 // The colour under the pointer is told as the pick moves, at most once per interval, and the last
