@@ -124,10 +124,12 @@ public:
         m_facts.beginCheck();
         const auto ended = qScopeGuard([this] { m_facts.endCheck(); });
         if (!m_menu.colour.isEmpty() && !isPageColour(m_menu.colour))
-            m_report.findings << CheckFinding{
-                CheckSeverity::Error, -1, std::nullopt,
-                QStringLiteral("the background colour ") + quoted(m_menu.colour) +
-                    " is not a colour code (#RRGGBB): the page would use #FFFFFF"};
+            m_report.findings << CheckFinding{CheckSeverity::Error, -1, std::nullopt,
+                                              QStringLiteral("the background colour ") + quoted(m_menu.colour) +
+                                                  " is not a colour code (#RRGGBB): the page would use #FFFFFF",
+                                              false,
+                                              {},
+                                              true};
         if (!isBlank(m_menu.backgroundImage)) {
             std::optional<Located> unused;
             if (const auto issue =

@@ -18,10 +18,11 @@ fi
 sources=(
   document/DocumentReader.cpp document/DocumentWriter.cpp document/MenuFile.cpp
   scheme/SchemeReader.cpp scheme/SchemeWriter.cpp scheme/SchemeFields.cpp scheme/SchemeText.cpp files/ReadableFile.cpp
-  model/ButtonTable.cpp model/LanguageTag.cpp tests/document/fuzz/DocumentReaderFuzz.cpp
+  model/ButtonTable.cpp model/LanguageTag.cpp look/LookColour.cpp look/Look.cpp look/LookToml.cpp
+  tests/document/fuzz/DocumentReaderFuzz.cpp
 )
 headers=(document/MenuDocument.h document/DocumentKeys.h document/MenuFile.h model/MenuDescription.h
-  model/KeptKeys.h model/ButtonTable.h scheme/SchemeFile.h)
+  model/KeptKeys.h model/ButtonTable.h scheme/SchemeFile.h look/Look.h look/LookToml.h look/LookColour.h)
 mkdir -p "$work_dir/corpus"
 binary=$work_dir/document-reader-fuzz
 
