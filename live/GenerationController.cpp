@@ -13,6 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -20,9 +23,11 @@
 
 GenerationController::GenerationController(const GenerationPanel &panel, const MenuModel &model,
                                            const PageOptions &options, CheckBeforeWriting checkBeforeWriting,
-                                           DesktopServices &services, QWidget *mainWindow)
+                                           CheckFindings checkFindings, DesktopServices &services,
+                                           QWidget *mainWindow)
     : QObject(mainWindow), m_panel(panel), m_model(model), m_options(options),
-      m_checkBeforeWriting(std::move(checkBeforeWriting)), m_services(services), m_mainWindow(mainWindow),
+      m_checkBeforeWriting(std::move(checkBeforeWriting)), m_checkFindings(std::move(checkFindings)),
+      m_services(services), m_mainWindow(mainWindow),
       m_pagesStyle(savedPageStyle())
 {
     // The twin takes the clicks once a mouse move has shown it; a click that no move came before,
@@ -52,7 +57,8 @@ void GenerationController::generatePages()
 
 bool GenerationController::runGeneration(bool liveTest)
 {
-    if (!m_checkBeforeWriting(m_pagesStyle))
+    // The live test never asks: its page shows the findings.
+    if (!liveTest && !m_checkBeforeWriting(m_pagesStyle))
         return false;
 
     if (!liveTest && FileExists(QString(), QStringLiteral("Index.htm"))) {
@@ -89,6 +95,18 @@ void GenerationController::descriptionChanged()
         m_livePreview->descriptionChanged();
 }
 
+void GenerationController::showFindings()
+{
+    QJsonArray groups;
+    for (const FindingGroup &group : m_checkFindings(m_pagesStyle)) {
+        QJsonArray findings;
+        for (const ListedFinding &finding : group.findings)
+            findings.append(QJsonObject{{"error", finding.error}, {"text", finding.text}});
+        groups.append(QJsonObject{{"heading", group.heading}, {"findings", findings}});
+    }
+    m_liveTestServer->setFindings(QJsonDocument(groups).toJson(QJsonDocument::Compact));
+}
+
 void GenerationController::liveTestPageWritten(const QString &path)
 {
     if (!m_liveTestPages.contains(path))
@@ -109,6 +127,7 @@ QString GenerationController::liveTestAddress()
         if (!m_liveTestServer)
             return entryPageName(true);
         const auto pages = [this] {
+            showFindings();
             return std::optional<LivePages>(
                 {QDir::currentPath(), generatedPages(describeMenu(m_model, m_options), true, m_pagesStyle)});
         };
@@ -123,5 +142,6 @@ QString GenerationController::liveTestAddress()
     if (!m_liveTestServer->start())
         return entryPageName(true);
     m_liveTestServer->serveFolder(QDir::currentPath());
+    showFindings();
     return m_liveTestServer->openingPage(entryPageName(true));
 }

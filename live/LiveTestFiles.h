@@ -24,11 +24,16 @@ QByteArray forwardingPageText(const QUrl &address);
 
 // The name under the prefix of the event stream that tells the open pages to reload.
 inline constexpr char EventStreamName[] = "~events";
+// The name under the prefix of the check's findings, as JSON.
+inline constexpr char FindingsName[] = "~findings";
 
 // page as the live test serves it: with a script that follows the event stream and reloads the
 // whole page, frames and all, at each "reload"; only the top page opens the stream. The script
 // goes before "</head>", else before the first "<body" or "<frameset" (nothing runs after a
 // frameset), else at the end.
+// The script also shows the check's findings, which it takes from FindingsName under the prefix
+// (LiveTestServing::setFindings), in a bar at the top of the page (a frameset's: in its first
+// frame) that the user can dismiss.
 QByteArray withReloadScript(const QByteArray &page, const QString &prefix);
 
 // 128 random bits from the system's source, as 32 hexadecimal digits: a prefix nobody guesses.

@@ -53,7 +53,6 @@ TEST(CompanionPagesTest, ExistingOnesAreKept)
 
     writeFile(dir.filePath("bottom.htm"), "my bottom");
     const QByteArray index = readAll(dir.filePath("index.htm"));
-    services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
     QTest::mouseClick(findControl<ClickablePicture>(&window, "Img_Clipboard"), Qt::LeftButton);
     EXPECT_EQ(readAll(dir.filePath("~index.htm")), index);
     EXPECT_EQ(readAll(dir.filePath("index.htm")), index);
