@@ -66,7 +66,9 @@ WriteCheck checkBeforeWrite(DesktopServices &services, QWidget *owner, const Men
         answer.finding >= groups[answer.group].size())
         return {false, std::nullopt};
     const CheckFinding &chosen = groups[answer.group][answer.finding];
-    return {false, FindingPlace{chosen.button, chosen.field}};
+    // A page's finding on the buttons' field goes to the first button it concerns.
+    const int button = chosen.button < 0 ? chosen.concerns.value(0, -1) : chosen.button;
+    return {false, FindingPlace{button, chosen.field}};
 }
 
 QList<FindingGroup> checkFindings(const MenuDescription &menu, const CheckOptions &options, RememberedCheck &check)

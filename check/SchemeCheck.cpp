@@ -6,13 +6,14 @@ namespace {
 // A value the file lacks has no line of its own: it is where a complete file would hold it.
 int lineOf(const CheckFinding &finding, const SchemeContent &scheme)
 {
-    if (finding.button < 0 || finding.button >= scheme.buttons.size())
+    const int at = finding.button < 0 && finding.field ? finding.concerns.value(0, -1) : finding.button;
+    if (at < 0 || at >= scheme.buttons.size())
         return 1;
-    const SchemeButton &button = scheme.buttons[finding.button];
+    const SchemeButton &button = scheme.buttons[at];
     if (!finding.field)
         return button.nameLine;
     const std::size_t field = std::size_t(*finding.field);
-    return button.lines[field] > 0 ? button.lines[field] : 7 + 9 * finding.button + int(field);
+    return button.lines[field] > 0 ? button.lines[field] : 7 + 9 * at + int(field);
 }
 
 QString counted(qint64 count, const char *one, const char *many)

@@ -3,13 +3,11 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QtPlugin>
 
 #include <functional>
 
-// What the main window asks of the live test's server (LiveTestServer). The server lives in a
-// plugin that loads at the first live test, so the window starts without QtNetwork and the
-// libraries that come with it.
+// What the live preview and the main window ask of the live test's server (LiveTestServer), so
+// that their tests can stand a double in its place.
 class LiveTestServing
 {
 public:
@@ -34,17 +32,3 @@ public:
     // Calls changed with the new count whenever it changes, for as long as context lives.
     virtual void whenEventStreamsChange(QObject *context, std::function<void(int count)> changed) = 0;
 };
-
-// The plugin's one object: makes a server, a child of owner.
-class LiveTestServerFactory
-{
-public:
-    virtual ~LiveTestServerFactory() = default;
-    virtual LiveTestServing *create(QObject *owner) = 0;
-};
-#define LiveTestServerFactoryIid "org.example.Zelkor.LiveTestServerFactory/1"
-Q_DECLARE_INTERFACE(LiveTestServerFactory, LiveTestServerFactoryIid)
-
-// Loads the plugin from its place beside the programs and makes a server for owner; null when
-// the plugin cannot be loaded.
-LiveTestServing *loadLiveTestServer(QObject *owner);

@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
+#include <QMutex>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -43,6 +45,23 @@ QSize naturalShapeSize(const Look &look, const QString &label)
     const int along = int(content.width()) + 2 * look.padding + 2 * look.borderWidth;
     const int across = int(content.height()) + 2 * look.paddingY + 2 * look.borderWidth;
     return textTurned(look) ? QSize(across, std::max(along, look.minWidth)) : QSize(std::max(along, look.minWidth), across);
+}
+
+// A glyph's outline, kept: FreeType hints each glyph at the font's design size to make its path,
+// which costs more than drawing it, and a menu's labels share most of their letters.
+QPainterPath glyphOutline(const QRawFont &font, quint32 glyph)
+{
+    static QMutex mutex;
+    static QHash<QString, QPainterPath> outlines;
+    const QString key = font.familyName() + u'\x1f' + font.styleName() + u'\x1f' + QString::number(font.weight()) +
+                        u'\x1f' + QString::number(int(font.style())) + u'\x1f' + QString::number(font.pixelSize()) +
+                        u'\x1f' + QString::number(glyph);
+    const QMutexLocker locker(&mutex);
+    if (const auto found = outlines.constFind(key); found != outlines.constEnd())
+        return *found;
+    if (outlines.size() > 20000)
+        outlines.clear();
+    return outlines.insert(key, font.pathForGlyph(glyph)).value();
 }
 
 QSize withMargins(const Look &look, QSize shape)
@@ -100,7 +119,7 @@ QPainterPath labelOutline(const Look &look, const QString &label)
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i)
-            path.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i]));
+            path.addPath(glyphOutline(font, glyphs[i]).translated(positions[i]));
     }
     return path;
 }

@@ -36,6 +36,20 @@ QLinearGradient cssGradient(const QRectF &rect, double degrees, const QList<Look
     return gradient;
 }
 
+constexpr double HalfWay = 0.4999;
+
+// A gradient down the rectangle that turns from its upper colour to its lower one in the middle,
+// at once: a fill in two halves without cutting the shape in two.
+QLinearGradient halves(const QRectF &rect, LookColour upper, LookColour lower)
+{
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setColorAt(0, qColour(upper));
+    gradient.setColorAt(HalfWay, qColour(upper));
+    gradient.setColorAt(0.5, qColour(lower));
+    gradient.setColorAt(1, qColour(lower));
+    return gradient;
+}
+
 void fillMask(QImage &shadow, const QImage &mask, LookColour colour)
 {
     for (int y = 0; y < mask.height(); ++y) {
@@ -84,7 +98,16 @@ void ButtonDrawing::paintShadow(QImage &image, const StateLook &drawn, int ratio
 {
     if (drawn.shadowColour.alpha == 0 || (m_look.shadowBlur == 0 && m_look.shadowX == 0 && m_look.shadowY == 0))
         return;
-    QImage mask(image.size(), QImage::Format_Alpha8);
+    fillMask(image, shadowMask(ratio), drawn.shadowColour);
+}
+
+const QImage &ButtonDrawing::shadowMask(int ratio) const
+{
+    // Every state casts the same shadow in its own colour: blurred once per ratio.
+    QImage &mask = m_shadowMasks[ratio == 2 ? 1 : 0];
+    if (!mask.isNull())
+        return mask;
+    mask = QImage(m_size * ratio, QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter painter(&mask);
@@ -94,7 +117,7 @@ void ButtonDrawing::paintShadow(QImage &image, const StateLook &drawn, int ratio
         painter.fillPath(shapePath(m_look, m_shape.translated(m_look.shadowX, m_look.shadowY)), Qt::black);
     }
     blurMask(mask, m_look.shadowBlur * ratio);
-    fillMask(image, mask, drawn.shadowColour);
+    return mask;
 }
 
 void ButtonDrawing::paintShape(QPainter &painter, const StateLook &drawn) const
@@ -102,28 +125,15 @@ void ButtonDrawing::paintShape(QPainter &painter, const StateLook &drawn) const
     const QPainterPath outline = shapePath(m_look, m_shape);
     switch (m_look.fill) {
     case FillKind::Solid: painter.fillPath(outline, qColour(stop(drawn.fillColours, 0))); break;
-    case FillKind::Split: {
-        QRectF top = m_shape;
-        top.setBottom(m_shape.center().y());
-        QPainterPath upper;
-        upper.addRect(top);
-        painter.fillPath(outline.subtracted(upper), qColour(stop(drawn.fillColours, 1)));
-        painter.fillPath(outline.intersected(upper), qColour(stop(drawn.fillColours, 0)));
-        break;
-    }
+    case FillKind::Split: painter.fillPath(outline, halves(m_shape, stop(drawn.fillColours, 0), stop(drawn.fillColours, 1))); break;
     case FillKind::Gradient:
         painter.fillPath(outline, cssGradient(m_shape, m_look.gradientAngle, drawn.fillColours));
         break;
     }
     if (m_look.gloss > 0) {
-        QRectF top = m_shape;
-        top.setBottom(m_shape.center().y());
-        QPainterPath upper;
-        upper.addRect(top);
-        QLinearGradient shine(top.topLeft(), top.bottomLeft());
-        shine.setColorAt(0, QColor(255, 255, 255, int(std::lround(190 * m_look.gloss))));
-        shine.setColorAt(1, QColor(255, 255, 255, int(std::lround(50 * m_look.gloss))));
-        painter.fillPath(shapePath(m_look, m_shape, m_look.borderWidth).intersected(upper), shine);
+        QLinearGradient shine = halves(m_shape, {255, 255, 255, quint8(std::lround(190 * m_look.gloss))}, {255, 255, 255, 0});
+        shine.setColorAt(HalfWay, QColor(255, 255, 255, int(std::lround(50 * m_look.gloss))));
+        painter.fillPath(shapePath(m_look, m_shape, m_look.borderWidth), shine);
     }
     if (m_look.borderWidth > 0 && drawn.borderColour.alpha > 0) {
         painter.strokePath(shapePath(m_look, m_shape, m_look.borderWidth / 2.0),

@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QSize>
 
+#include <array>
+
 // An icon's file, read once for all of a button's pictures.
 struct LookIcon {
     QByteArray bytes;
@@ -17,7 +19,8 @@ struct LookIcon {
 };
 LookIcon readLookIcon(const QString &path);
 
-// One button's pictures: what every state shares is laid out once, each picture drawn on demand.
+// One button's pictures: what every state shares is laid out once, each picture drawn on demand
+// (on one thread: the shadow's mask is kept from the first picture at its ratio).
 class ButtonDrawing
 {
 public:
@@ -29,6 +32,7 @@ public:
 
 private:
     void paintShadow(QImage &image, const StateLook &drawn, int ratio) const;
+    const QImage &shadowMask(int ratio) const;
     void paintShape(QPainter &painter, const StateLook &drawn) const;
     void paintContent(QPainter &painter, const StateLook &drawn, int ratio) const;
     void paintIcon(QPainter &painter, const QRectF &rect, LookColour tint, int ratio) const;
@@ -40,4 +44,5 @@ private:
     QRectF m_shape;
     QPainterPath m_outline;
     QRectF m_ink;
+    mutable std::array<QImage, 2> m_shadowMasks;
 };

@@ -55,11 +55,11 @@ struct Look {
 
     FillKind fill = FillKind::Solid;
     // One colour for a solid fill, two for a split one, two or three stops for a gradient.
-    QList<LookColour> fillColours = {{0x2F, 0x6D, 0xB5, 255}};
+    QList<LookColour> fillColours = {{0x1D, 0x4F, 0x91, 255}};
     // Degrees, as CSS draws them: 0 runs upwards, 90 to the right, 180 downwards.
     double gradientAngle = 180;
     int borderWidth = 0;
-    LookColour borderColour = {0x1D, 0x4F, 0x8A, 255};
+    LookColour borderColour = {0x14, 0x3A, 0x6B, 255};
 
     int shadowX = 0;
     int shadowY = 0;

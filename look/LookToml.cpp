@@ -271,10 +271,11 @@ const QList<std::pair<QString, StateChanges Look::*>> &stateTables()
     return tables;
 }
 
-void addProblem(QList<LookProblem> *problems, const QString &key, const QString &message, const toml::node &node)
+void addProblem(QList<LookProblem> *problems, const QString &key, const QString &message, const toml::node &node,
+                bool unknown = false)
 {
     if (problems)
-        problems->append({key, message, int(node.source().begin.line), int(node.source().begin.column)});
+        problems->append({key, message, int(node.source().begin.line), int(node.source().begin.column), unknown});
 }
 
 template <typename R>
@@ -288,7 +289,7 @@ void readKeys(R &record, const toml::table &table, const QList<Rule<R>> &rules, 
             if (const QString error = found->read(record, node); !error.isEmpty())
                 addProblem(problems, prefix + key, error, node);
         } else if (!other(key, node)) {
-            addProblem(problems, prefix + key, QStringLiteral("is no key of a look; kept as it is"), node);
+            addProblem(problems, prefix + key, QStringLiteral("is no key of a look; kept as it is"), node, true);
         }
     }
 }

@@ -14,6 +14,7 @@ struct LookProblem {
     QString message;
     int line = 0;
     int column = 0;
+    bool unknown = false; // a key no look knows, rather than a bad value
 
     friend bool operator==(const LookProblem &, const LookProblem &) = default;
 };

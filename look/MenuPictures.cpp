@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <numeric>
 
 namespace {
 QString iconPath(const Look &look, const QString &iconFolder)
@@ -45,7 +48,13 @@ DrawnMenu drawMenuPictures(const QList<PictureButton> &buttons, const QString &f
     if (!QDir().mkpath(folder))
         drawn.failures << QStringLiteral("%1: the folder cannot be made").arg(folder);
     const QDir pictures(folder);
-    for (qsizetype i = 0; i < buttons.size(); ++i) {
+    // Buttons are drawn side by side, each into its own slot, so the files and the order of the
+    // failures are the same however the threads take turns.
+    QList<DrawnButton> results(buttons.size());
+    QList<QStringList> failures(buttons.size());
+    QList<qsizetype> indexes(buttons.size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    QtConcurrent::blockingMap(indexes, [&](qsizetype i) {
         const Look &look = buttons[i].look;
         const LookIcon icon = readLookIcon(iconPath(look, iconFolder));
         const ButtonDrawing drawing(look, labels[i], sizes[i], icon);
@@ -55,12 +64,15 @@ DrawnMenu drawMenuPictures(const QList<PictureButton> &buttons, const QString &f
                 const QString name = pictureFileName(bases[i], state, ratio);
                 if (const QString error = writeIfChanged(pictures.filePath(name), pngBytes(drawing.picture(state, ratio)));
                     !error.isEmpty())
-                    drawn.failures << QStringLiteral("%1: %2").arg(pictures.filePath(name), error);
+                    failures[i] << QStringLiteral("%1: %2").arg(pictures.filePath(name), error);
                 if (ratio == 1)
                     button.files << name;
             }
         }
-        drawn.buttons << button;
-    }
+        results[i] = button;
+    });
+    drawn.buttons = results;
+    for (const QStringList &failed : failures)
+        drawn.failures << failed;
     return drawn;
 }

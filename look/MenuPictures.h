@@ -1,17 +1,12 @@
 #pragma once
 
 #include "look/Look.h"
+#include "look/MenuLooks.h"
 
 #include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-
-// What the pictures of one button are drawn from.
-struct PictureButton {
-    Look look;
-    QString label;
-};
 
 // One button's drawn pictures: the files of its four states (names inside the pictures' folder,
 // normal, over, click, highlight), its size at 1x and the fingerprint they were drawn from.

@@ -16,8 +16,9 @@ QByteArray pngBytes(const QImage &picture)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    writer.setCompression(6);
-    writer.setQuality(-1);
+    // zlib's level 3, which Qt's PNG writer takes from a quality of 65: on button pictures as small
+    // as level 6 makes them, in two thirds of the time.
+    writer.setQuality(65);
     writer.write(image);
     return bytes;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/PageStyle.h"
 #include "model/MenuDescription.h"
+#include "pages/PageStyle.h"
 
 #include <QByteArray>
 #include <QList>

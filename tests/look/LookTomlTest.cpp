@@ -89,7 +89,7 @@ TEST(LookToml, UnknownKeysAreReportedAndKept)
     QList<LookProblem> problems;
     EXPECT_EQ(lookFromTable(table, Look(), &problems).radius, 3);
     ASSERT_EQ(problems.size(), 2);
-    EXPECT_EQ(problems[0], (LookProblem{"sparkle", "is no key of a look; kept as it is", 2, 11}));
+    EXPECT_EQ(problems[0], (LookProblem{"sparkle", "is no key of a look; kept as it is", 2, 11, true}));
     EXPECT_EQ(problems[1].key, "over.wobble");
     EXPECT_EQ(problems[1].line, 4);
     EXPECT_TRUE(lookTableText(table, "look").contains("sparkle = true\n"));
