@@ -46,7 +46,7 @@ for (const [frames, shownIn] of [['X', (tab) => tab.mainFrame()], ['2', (tab) =>
       await frame().waitForSelector('[data-live-findings]', { state: 'attached' });
       assert.deepEqual(await barIn(frame()), lines);
 
-      for (const name of ['~index.htm', ...(frames === 'X' ? [] : ['contents.htm'])]) {
+      for (const name of ['~index.htm', ...(frames === 'X' ? [] : ['~contents.htm'])]) {
         const written = readFileSync(join(folder, name), 'latin1');
         assert.ok(!written.includes('gone.gif does not exist') && !written.includes('data-live-findings'), name);
       }
