@@ -17,46 +17,61 @@ QString headingOf(int button, const MenuDescription &menu)
         return QStringLiteral("The page");
     return QStringLiteral("Button %1, \"%2\"").arg(button + 1).arg(menu.names.value(button));
 }
+// The report's findings a group per button, the buttons with an error first and the errors first
+// in each.
+QList<QList<CheckFinding>> byButton(const CheckReport &report)
+{
+    // The report holds the page's findings first, then each button's together.
+    QList<QList<CheckFinding>> groups;
+    for (const CheckFinding &finding : report.findings) {
+        if (groups.isEmpty() || groups.last().first().button != finding.button)
+            groups.append(QList<CheckFinding>());
+        groups.last() << finding;
+    }
+    for (QList<CheckFinding> &findings : groups)
+        std::stable_partition(findings.begin(), findings.end(), isError);
+    std::stable_partition(groups.begin(), groups.end(),
+                          [](const QList<CheckFinding> &findings) { return isError(findings.first()); });
+    return groups;
+}
+
+QList<FindingGroup> listed(const QList<QList<CheckFinding>> &byButton, const MenuDescription &menu)
+{
+    QList<FindingGroup> groups;
+    for (const QList<CheckFinding> &findings : byButton) {
+        FindingGroup group{headingOf(findings.first().button, menu), {}};
+        for (const CheckFinding &finding : findings)
+            group.findings << ListedFinding{isError(finding), finding.message};
+        groups << group;
+    }
+    return groups;
+}
 } // namespace
 
 WriteCheck checkBeforeWrite(DesktopServices &services, QWidget *owner, const MenuDescription &menu,
                             const CheckOptions &options, RememberedCheck &check)
 {
     const CheckReport report = check.check(menu, options);
-    if (report.findings.isEmpty())
+    const QList<QList<CheckFinding>> groups = byButton(report);
+    if (groups.isEmpty())
         return {true, std::nullopt};
 
-    // The report holds the page's findings first, then each button's together.
-    QList<QList<CheckFinding>> byButton;
-    for (const CheckFinding &finding : report.findings) {
-        if (byButton.isEmpty() || byButton.last().first().button != finding.button)
-            byButton.append(QList<CheckFinding>());
-        byButton.last() << finding;
-    }
-    for (QList<CheckFinding> &findings : byButton)
-        std::stable_partition(findings.begin(), findings.end(), isError);
-    std::stable_partition(byButton.begin(), byButton.end(),
-                          [](const QList<CheckFinding> &findings) { return isError(findings.first()); });
-
-    QList<FindingGroup> groups;
-    for (const QList<CheckFinding> &findings : std::as_const(byButton)) {
-        FindingGroup group{headingOf(findings.first().button, menu), {}};
-        for (const CheckFinding &finding : findings)
-            group.findings << ListedFinding{isError(finding), finding.message};
-        groups << group;
-    }
-
-    const FindingsAnswer answer = services.findingsDialog(owner, groups);
+    const FindingsAnswer answer = services.findingsDialog(owner, listed(groups, menu));
     switch (answer.choice) {
     case FindingsAnswer::Choice::WriteAnyway: return {true, std::nullopt};
     case FindingsAnswer::Choice::Cancel: return {false, std::nullopt};
     case FindingsAnswer::Choice::GoToFinding: break;
     }
-    if (answer.group < 0 || answer.group >= byButton.size() || answer.finding < 0 ||
-        answer.finding >= byButton[answer.group].size())
+    if (answer.group < 0 || answer.group >= groups.size() || answer.finding < 0 ||
+        answer.finding >= groups[answer.group].size())
         return {false, std::nullopt};
-    const CheckFinding &chosen = byButton[answer.group][answer.finding];
+    const CheckFinding &chosen = groups[answer.group][answer.finding];
     // A page's finding on the buttons' field goes to the first button it concerns.
     const int button = chosen.button < 0 ? chosen.concerns.value(0, -1) : chosen.button;
     return {false, FindingPlace{button, chosen.field, chosen.colour}};
+}
+
+QList<FindingGroup> checkFindings(const MenuDescription &menu, const CheckOptions &options, RememberedCheck &check)
+{
+    return listed(byButton(check.check(menu, options)), menu);
 }

@@ -22,8 +22,14 @@ struct WriteCheck {
     std::optional<FindingPlace> goTo; // the finding the user chose
 };
 
+struct FindingGroup;
+
 // The check the window runs before it writes. Without a finding the pages are written; with
 // findings the user sees them, a group per button, the buttons with an error first and in each
 // group the errors first, and chooses.
 WriteCheck checkBeforeWrite(DesktopServices &services, QWidget *owner, const MenuDescription &menu,
                             const CheckOptions &options, RememberedCheck &check);
+
+// The same findings, grouped as the user sees them, for the live test, which asks nothing.
+QList<FindingGroup> checkFindings(const MenuDescription &menu, const CheckOptions &options,
+                                  RememberedCheck &check);

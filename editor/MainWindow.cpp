@@ -8,6 +8,7 @@
 #include "colour/ColourController.h"
 #include "colour/ColourPanel.h"
 #include "data/Artwork.h"
+#include "desktop/DesktopServices.h"
 #include "desktop/SharedDialog.h"
 #include "editor/ButtonListView.h"
 #include "editor/DescriptionHistory.h"
@@ -52,7 +53,12 @@ struct MainWindow::Parts {
           images(*new ImageDialogsController(editorPanel, fileDialog, appFolder, &window)),
           generation(*new GenerationController(
               generationPanel, model, pageOptions,
-              [this](PageStyle style) { return checkBeforeWriting(style); }, services, &window)),
+              [this](PageStyle style) { return checkBeforeWriting(style); },
+              [this](PageStyle style) {
+                  return checkFindings(describeMenu(model, pageOptions), {QString(), style == PageStyle::Modern},
+                                       rememberedCheck);
+              },
+              services, &window)),
           scheme(*new SchemeController(schemePanel, model, pageOptions, fileDialog, services, &window)),
           folderFacts(folderWatch),
           lookAhead(folderFacts, [this] { return describeMenu(model, pageOptions); })

@@ -14,6 +14,9 @@
 #include "widgets/TipLines.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
 
 #include <algorithm>
@@ -21,9 +24,11 @@
 
 GenerationController::GenerationController(const GenerationPanel &panel, const MenuModel &model,
                                            const PageOptions &options, CheckBeforeWriting checkBeforeWriting,
-                                           DesktopServices &services, QWidget *mainWindow)
+                                           CheckFindings checkFindings, DesktopServices &services,
+                                           QWidget *mainWindow)
     : QObject(mainWindow), m_panel(panel), m_model(model), m_options(options),
-      m_checkBeforeWriting(std::move(checkBeforeWriting)), m_services(services), m_mainWindow(mainWindow),
+      m_checkBeforeWriting(std::move(checkBeforeWriting)), m_checkFindings(std::move(checkFindings)),
+      m_services(services), m_mainWindow(mainWindow),
       m_pagesStyle(savedPageStyle())
 {
     // The twin takes the clicks once a mouse move has shown it; a click that no move came before,
@@ -53,7 +58,8 @@ void GenerationController::generatePages()
 
 bool GenerationController::runGeneration(bool liveTest)
 {
-    if (!m_checkBeforeWriting(m_pagesStyle))
+    // The live test never asks: its page shows the findings.
+    if (!liveTest && !m_checkBeforeWriting(m_pagesStyle))
         return false;
 
     if (!liveTest && FileExists(QString(), QStringLiteral("Index.htm"))) {
@@ -96,6 +102,18 @@ void GenerationController::descriptionChanged()
         m_livePreview->descriptionChanged();
 }
 
+void GenerationController::showFindings()
+{
+    QJsonArray groups;
+    for (const FindingGroup &group : m_checkFindings(m_pagesStyle)) {
+        QJsonArray findings;
+        for (const ListedFinding &finding : group.findings)
+            findings.append(QJsonObject{{"error", finding.error}, {"text", finding.text}});
+        groups.append(QJsonObject{{"heading", group.heading}, {"findings", findings}});
+    }
+    m_liveTestServer->setFindings(QJsonDocument(groups).toJson(QJsonDocument::Compact));
+}
+
 ScratchPages *GenerationController::scratchPagesIn(const QString &folder, QString *refusal)
 {
     const auto known = std::find_if(
@@ -132,6 +150,7 @@ QString GenerationController::liveTestAddress()
         m_liveTestServer = new LiveTestServer(this);
         auto latest = std::make_shared<QList<PageFile>>();
         const auto pages = [this, latest]() -> std::optional<LivePages> {
+            showFindings();
             if (!scratchPagesIn(QDir::currentPath()))
                 return std::nullopt;
             *latest = generatedPages(describeMenu(m_model, m_options), true, m_pagesStyle);
@@ -148,6 +167,7 @@ QString GenerationController::liveTestAddress()
     if (!m_liveTestServer->start())
         return entryPageName(true);
     m_liveTestServer->serveFolder(QDir::currentPath());
+    showFindings();
     const QString opening = m_liveTestServer->openingPage(entryPageName(true));
     // The forwarding page holds the secret address: one left by a kill goes with the others.
     if (ScratchPages *scratch = scratchPagesIn(QDir::currentPath()))

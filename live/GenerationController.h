@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/DesktopServices.h"
 #include "live/GenerationPanel.h"
 #include "live/ScratchPages.h"
 #include "pages/PageStyle.h"
@@ -24,12 +25,14 @@ class GenerationController : public QObject
 {
     Q_OBJECT
 public:
-    // The check every run makes first, of the pages in the style given: true to write.
+    // The check the write code makes first, of the pages in the style given: true to write.
     using CheckBeforeWriting = std::function<bool(PageStyle)>;
+    // The same check's findings, which the live test shows in its page instead of asking.
+    using CheckFindings = std::function<QList<FindingGroup>(PageStyle)>;
 
     GenerationController(const GenerationPanel &panel, const MenuModel &model, const PageOptions &options,
-                         CheckBeforeWriting checkBeforeWriting, DesktopServices &services,
-                         QWidget *mainWindow);
+                         CheckBeforeWriting checkBeforeWriting, CheckFindings checkFindings,
+                         DesktopServices &services, QWidget *mainWindow);
 
     // What closing the main window ends: the live-test server stops, and the scratch pages the
     // live tests wrote go, and no other file.
@@ -51,6 +54,8 @@ private:
     // What the live test opens: a page that forwards to its page on the server, or the file
     // when no server runs.
     QString liveTestAddress();
+    // Tells the server the check's findings now, which every page it sends shows.
+    void showFindings();
     // The scratch pages of folder, which this window claims at its first live test there; none
     // while another process holds them, which refusal then names.
     ScratchPages *scratchPagesIn(const QString &folder, QString *refusal = nullptr);
@@ -59,6 +64,7 @@ private:
     const MenuModel &m_model;
     const PageOptions &m_options;
     CheckBeforeWriting m_checkBeforeWriting;
+    CheckFindings m_checkFindings;
     DesktopServices &m_services;
     QWidget *m_mainWindow;
     // The writer every run uses, normal or live, as modernPagesToggle chooses it.

@@ -103,7 +103,53 @@ namespace {
 // run again so that their tables follow, and nothing reloads, so focus and scroll stay. Anything
 // else reloads the whole page, every frame with it.
 constexpr char ReloadScript[] = R"js(<script>(function () {
+function showFindings(d) {
+  fetch("/PREFIX/~findings", { cache: "no-store" }).then(function (answer) { return answer.json(); })
+    .then(function (findings) { if (findings.length) showBar(d, findings); }).catch(function () {});
+}
+function showBar(d, findings) {
+  var errors = 0, warnings = 0;
+  findings.forEach(function (group) { group.findings.forEach(function (f) { f.error ? errors++ : warnings++; }); });
+  var counted = function (n, one, many) { return n + " " + (n === 1 ? one : many); };
+  var host = d.createElement("div");
+  host.setAttribute("data-live-findings", "");
+  // The menu beneath still takes the pointer: only the bar's button does not let it through.
+  host.style.cssText = "all:initial;position:fixed;top:0;left:0;right:0;z-index:2147483647;pointer-events:none";
+  var root = host.attachShadow({ mode: "open" });
+  root.innerHTML = "<style>.bar{font:13px/1.4 sans-serif;color:#000;background:#FFF4CE;border-bottom:2px solid #C80;" +
+    "padding:6px 10px;max-height:40vh;overflow:auto;opacity:.92}.summary{margin:0 0 4px;font-weight:bold}" +
+    "h2{font-size:13px;margin:6px 0 2px}ul{margin:0;padding-left:20px}li{overflow-wrap:anywhere}" +
+    ".error{color:#A00000}button{float:right;font:inherit;pointer-events:auto}</style>" +
+    "<div class=bar role=alert><button type=button>Dismiss</button><p class=summary></p></div>";
+  var bar = root.querySelector(".bar");
+  root.querySelector(".summary").textContent = "The check found " + (errors && warnings
+    ? counted(errors, "error", "errors") + " and " + counted(warnings, "warning", "warnings")
+    : errors ? counted(errors, "error", "errors") : counted(warnings, "warning", "warnings")) + " in these pages.";
+  findings.forEach(function (group) {
+    var heading = d.createElement("h2"), list = d.createElement("ul");
+    heading.textContent = group.heading;
+    group.findings.forEach(function (f) {
+      var item = d.createElement("li");
+      item.textContent = (f.error ? "Error: " : "Warning: ") + f.text;
+      if (f.error) item.className = "error";
+      list.appendChild(item);
+    });
+    bar.appendChild(heading);
+    bar.appendChild(list);
+  });
+  root.querySelector("button").addEventListener("click", function () { host.remove(); });
+  d.documentElement.appendChild(host);
+}
+// A frameset has no room for the bar: its first frame shows it.
+function whenLoaded(show) { document.addEventListener("DOMContentLoaded", show); }
+if (window.top !== window) {
+  whenLoaded(function () {
+    if (window.parent === window.top && window.top.frames[0] === window &&
+        window.top.document.body && window.top.document.body.nodeName === "FRAMESET") showFindings(document);
+  });
+}
 if (window.top!==window || !window.EventSource) return;
+whenLoaded(function () { if (document.body && document.body.nodeName !== "FRAMESET") showFindings(document); });
 var mine = document.currentScript.text;
 var stream = new EventSource("/PREFIX/~events");
 function windows(w, all) {
@@ -113,6 +159,12 @@ function windows(w, all) {
 }
 function pageName(w) { return decodeURIComponent(w.location.pathname.split("/").pop()); }
 function unquoted(text) { return text.replace(/"[^"\n]*"/g, '""'); }
+// The findings' bar is the live test's, in no page.
+function children(node) {
+  return Array.prototype.filter.call(node.childNodes, function (n) {
+    return !(n.nodeType === 1 && n.hasAttribute("data-live-findings"));
+  });
+}
 function plan(live, fresh, steps) {
   if (live.nodeType !== fresh.nodeType || live.nodeName !== fresh.nodeName) return false;
   if (live.nodeType === 3 || live.nodeType === 8) {
@@ -136,7 +188,7 @@ function plan(live, fresh, steps) {
       return unquoted(live.text) === unquoted(fresh.text);
     }
   }
-  var l = live.childNodes, f = fresh.childNodes;
+  var l = children(live), f = children(fresh);
   if (l.length !== f.length) return false;
   for (var k = 0; k < l.length; k++) if (!plan(l[k], f[k], steps)) return false;
   return true;

@@ -27,6 +27,8 @@ QByteArray forwardingPageText(const QUrl &address);
 
 // The name under the prefix of the event stream that tells the open pages to reload.
 inline constexpr char EventStreamName[] = "~events";
+// The name under the prefix of the check's findings, as JSON.
+inline constexpr char FindingsName[] = "~findings";
 
 // What a tab shows at its top once the server has told it to stop following the event stream.
 inline constexpr char NoLongerFollowingLine[] =
@@ -37,6 +39,9 @@ inline constexpr char NoLongerFollowingLine[] =
 // only the top page opens the stream. The script
 // goes before "</head>", else before the first "<body" or "<frameset" (nothing runs after a
 // frameset), else at the end.
+// The script also shows the check's findings, which it takes from FindingsName under the prefix
+// (LiveTestServing::setFindings), in a bar at the top of the page (a frameset's: in its first
+// frame) that the user can dismiss.
 QByteArray withReloadScript(const QByteArray &page, const QString &prefix);
 
 // 128 random bits from the system's source, as 32 hexadecimal digits: a prefix nobody guesses.

@@ -41,6 +41,7 @@ private:
 
     void readRequests();
     void answer(const RequestHead &request);
+    void send(const RequestHead &request, std::unique_ptr<QIODevice> body, const QByteArray &contentType);
     void startEventStream();
     void refuse(int status);
     void sendMore();
@@ -215,24 +216,36 @@ void LiveTestServer::Connection::answer(const RequestHead &request)
         return startEventStream();
     }
     const bool reads = request.method == "GET" || request.method == "HEAD";
+    if (reads && request.path == prefix + QLatin1String(FindingsName)) {
+        auto findings = std::make_unique<QBuffer>();
+        findings->setData(m_server.m_findings);
+        m_server.m_findingsSent = m_server.m_findings;
+        findings->open(QIODevice::ReadOnly);
+        return send(request, std::move(findings), "application/json");
+    }
     const std::optional<ServedFile> file =
         reads ? servedFile(m_server.m_folder, m_server.m_prefix, request.path) : std::nullopt;
     auto body = std::make_unique<QFile>(file ? file->path : QString());
     if (!file || !body->open(QIODevice::ReadOnly))
         return refuse(404);
-    m_body = std::move(body);
-    if (file->contentType.startsWith("text/html") && m_body->size() <= MaxScriptedPageBytes) {
+    if (file->contentType.startsWith("text/html") && body->size() <= MaxScriptedPageBytes) {
         auto page = std::make_unique<QBuffer>();
-        page->setData(withReloadScript(m_body->readAll(), m_server.m_prefix));
+        page->setData(withReloadScript(body->readAll(), m_server.m_prefix));
         page->open(QIODevice::ReadOnly);
-        m_body = std::move(page);
+        return send(request, std::move(page), file->contentType);
     }
+    send(request, std::move(body), file->contentType);
+}
 
+void LiveTestServer::Connection::send(const RequestHead &request, std::unique_ptr<QIODevice> body,
+                                      const QByteArray &contentType)
+{
+    m_body = std::move(body);
     m_served = true;
     m_server.browserArrived();
     m_keepAlive = request.keepAlive;
     m_left = request.method == "GET" ? m_body->size() : 0;
-    QByteArray head = statusLine(200) + "\r\nContent-Type: " + file->contentType +
+    QByteArray head = statusLine(200) + "\r\nContent-Type: " + contentType +
                       "\r\nContent-Length: " + QByteArray::number(m_body->size()) +
                       // Every live test rewrites the pages; a cached copy would show the last run's menu.
                       "\r\nCache-Control: no-store\r\n" + GuardHeaders;
@@ -363,10 +376,18 @@ void LiveTestServer::pushChanges(const QStringList &pages)
 {
     if (!m_listener)
         return;
+    // The open pages show the findings they were sent.
+    if (m_findings != m_findingsSent)
+        return pushReload();
     // The pages' names hold no space, and the names of the folder's pages none either.
     const QByteArray names = pages.join(u' ').toUtf8();
     for (Connection *stream : m_listener->eventStreams())
         stream->sendEvent("reload", names);
+}
+
+void LiveTestServer::setFindings(const QByteArray &json)
+{
+    m_findings = json;
 }
 
 QUrl LiveTestServer::addressOf(const QString &fileName) const

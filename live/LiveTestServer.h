@@ -59,6 +59,7 @@ public:
     // Tells every page that follows the event stream to reload, frames and all.
     void pushReload() override;
     void pushChanges(const QStringList &pages) override;
+    void setFindings(const QByteArray &json) override;
     void whenEventStreamsChange(QObject *context, std::function<void(int count)> changed) override
     {
         connect(this, &LiveTestServer::eventStreamsChanged, context, std::move(changed));
@@ -77,5 +78,7 @@ private:
     QString m_folder;
     QString m_prefix;
     QString m_forwardingPage;
+    QByteArray m_findings = "[]";
+    QByteArray m_findingsSent = "[]"; // what the open pages show
     quint16 m_port = 0;
 };

@@ -25,6 +25,10 @@ public:
     // Tells them that these pages of the served folder changed: each open page takes the change
     // in place where it keeps its structure, and reloads, frames and all, where it does not.
     virtual void pushChanges(const QStringList &pages) = 0;
+    // The check's findings, as a JSON array of groups ({"heading", "findings": [{"error",
+    // "text"}]}), which every page it sends shows in a bar at its top; none: "[]". A page that
+    // shows others reloads at the next push.
+    virtual void setFindings(const QByteArray &json) = 0;
     // Calls changed with the new count whenever it changes, for as long as context lives.
     virtual void whenEventStreamsChange(QObject *context, std::function<void(int count)> changed) = 0;
 };

@@ -21,6 +21,8 @@ function menuIn(folder) {
   makeButtonPictures(folder, 'news');
   makeButtonPictures(folder, 'more');
   page(folder, 'news.htm', 'News page');
+  // The pages the changes link to: the check's findings stay as they are.
+  for (const name of ['more.htm', 'other.htm']) page(folder, name, name);
   return { buttons: [button('home', 'home.htm', 'Back home'), button('news', 'news.htm', 'What is new')] };
 }
 

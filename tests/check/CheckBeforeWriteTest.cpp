@@ -166,42 +166,39 @@ TEST_F(CheckBeforeWriteTest, FindingsAreGroupedByButtonErrorsFirst)
 }
 
 // Write anyway goes on as a run without findings does, the question about index.htm included;
-// Cancel writes nothing, asks nothing more and opens nothing.
+// Cancel writes nothing and asks nothing more.
 TEST_F(CheckBeforeWriteTest, WriteAnywayWritesCancelWritesNothing)
 {
     open(findingsFixture());
-    const struct {
-        const char *name;
-        bool liveTest;
-        Choice choice;
-    } rows[] = {
-        {"write code, Write anyway", false, Choice::WriteAnyway},
-        {"write code, Cancel", false, Choice::Cancel},
-        {"live test, Write anyway", true, Choice::WriteAnyway},
-        {"live test, Cancel", true, Choice::Cancel},
-    };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
+    for (const Choice choice : {Choice::Cancel, Choice::WriteAnyway}) {
+        SCOPED_TRACE(choice == Choice::Cancel ? "Cancel" : "Write anyway");
         services.clear();
         writeFile("index.htm", "old");
-        QFile::remove(path("~index.htm"));
-        const bool writes = row.choice == Choice::WriteAnyway;
-        services.answerFindings({row.choice});
-        if (writes && !row.liveTest)
+        const bool writes = choice == Choice::WriteAnyway;
+        services.answerFindings({choice});
+        if (writes)
             services.answerMessage(MessageAnswer::Yes);
-        run(row.liveTest);
+        run(false);
 
-        const QString entry = row.liveTest ? "~index.htm" : "index.htm";
-        EXPECT_EQ(readFile(entry).startsWith("<html>\r\n"), writes);
-        if (!writes)
-            EXPECT_EQ(readFile("index.htm"), "old");
+        EXPECT_EQ(readFile("index.htm").startsWith("<html>\r\n"), writes);
         EXPECT_EQ(services.calls().first().kind, DesktopCall::Kind::Findings);
-        const QStringList after = writes && !row.liveTest ? QStringList{QString::fromUtf8(OverwriteQuestion),
-                                                                        QString::fromUtf8(CompletionMessage)}
-                                                          : QStringList{};
+        const QStringList after = writes ? QStringList{QString::fromUtf8(OverwriteQuestion),
+                                                       QString::fromUtf8(CompletionMessage)}
+                                         : QStringList{};
         EXPECT_EQ(services.messageTexts(), after);
-        EXPECT_EQ(services.openedItems().size(), writes && row.liveTest ? 1 : 0);
+        EXPECT_TRUE(services.openedItems().isEmpty());
     }
+}
+
+// The live test never asks about findings: it writes and opens its page whatever they are (the
+// page shows them).
+TEST_F(CheckBeforeWriteTest, LiveTestAsksNothing)
+{
+    open(findingsFixture());
+    click("Img_Clipboard");
+    ASSERT_EQ(services.calls().size(), 1);
+    EXPECT_EQ(services.calls().first().kind, DesktopCall::Kind::Open);
+    EXPECT_TRUE(readFile("~index.htm").startsWith("<html>\r\n"));
 }
 
 // Choosing a finding writes nothing, selects its button and puts the focus in its field; the

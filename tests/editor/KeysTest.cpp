@@ -37,7 +37,7 @@ TEST_F(Keys, WindowKeysClickTheirPictures)
     } rows[] = {
         {"Ctrl+S", "Normal_Button", Qt::Key_S, Qt::ControlModifier, {Kind::SaveFile}, "Save ZELKOR Scheme"},
         {"Ctrl+O", "List_buttons", Qt::Key_O, Qt::ControlModifier, {Kind::OpenFile}, "Load ZELKOR Scheme"},
-        {"F5", "Link_To", Qt::Key_F5, Qt::NoModifier, {Kind::Findings, Kind::Open}, ""},
+        {"F5", "Link_To", Qt::Key_F5, Qt::NoModifier, {Kind::Open}, ""},
         {"Ctrl+Enter",
          "Img_Height",
          Qt::Key_Return,

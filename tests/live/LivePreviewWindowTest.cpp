@@ -38,10 +38,9 @@ protected:
             page.open(quint16(address.port()), address.path().replace("~index.htm", EventStreamName)));
         ASSERT_TRUE(preview());
     }
-    // The button names no picture of the folder: the run goes on past its findings.
+    // The button names no picture of the folder: the live test asks nothing of its findings.
     void liveTest()
     {
-        services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
         QTest::mouseClick(control<ClickablePicture>("Img_Clipboard"), Qt::LeftButton);
     }
     LivePreview *preview() const { return window.findChild<LivePreview *>(); }

@@ -592,8 +592,6 @@ TEST(LiveTestThroughTheWindow, OpensTheServedPage)
         QTemporaryDir folder;
         QDir::setCurrent(folder.path());
         findControl<QPushButton>(&window, frameLayoutButton(layout))->click();
-        // The button names no picture of the folder: the run goes on past its findings.
-        services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
         QTest::mouseClick(findControl<ClickablePicture>(&window, "Img_Clipboard"), Qt::LeftButton);
 
         ASSERT_FALSE(services.openedItems().isEmpty());
@@ -621,7 +619,6 @@ TEST(LiveTestThroughTheWindow, OpensTheServedPage)
         }
     }
     QDir::setCurrent(dir.path());
-    services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
     QTest::mouseClick(findControl<ClickablePicture>(&window, "Img_Clipboard"), Qt::LeftButton);
     const QString unvisited = services.openedItems().last();
     ASSERT_TRUE(QFile::exists(unvisited));

@@ -53,7 +53,6 @@ TEST(CompanionPagesTest, ExistingOnesAreKept)
 
     writeFile(dir.filePath("bottom.htm"), "my bottom");
     const QByteArray index = readAll(dir.filePath("index.htm"));
-    services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
     QTest::mouseClick(findControl<ClickablePicture>(&window, "Img_Clipboard"), Qt::LeftButton);
     // The scratch pages are the same pages under scratch names.
     EXPECT_EQ(readAll(dir.filePath("~index.htm")),

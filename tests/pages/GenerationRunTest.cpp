@@ -77,7 +77,6 @@ TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
         EXPECT_EQ(filesIn(normalDir.path()), row.normal);
 
         QDir::setCurrent(liveDir.path());
-        writeAnyway();
         click("Img_Clipboard");
         EXPECT_EQ(filesIn(liveDir.path()), row.live);
     }
@@ -210,7 +209,6 @@ TEST_F(GenerationRunTest, OverwriteQuestionGuardsEveryPage)
 TEST_F(GenerationRunTest, LiveTestNeverAsks)
 {
     writeFile("index.htm", "old");
-    writeAnyway();
     click("Img_Clipboard");
     EXPECT_EQ(readFile("index.htm"), "old");
     EXPECT_TRUE(QFile::exists(path("~index.htm")));
@@ -294,7 +292,6 @@ TEST_F(GenerationRunTest, FailedLiveTestOpensNothing)
         SCOPED_TRACE(row.name);
         services.clear();
         row.spoil();
-        writeAnyway();
         click("Img_Clipboard");
         ASSERT_EQ(services.messageTexts().size(), 1);
         EXPECT_TRUE(services.messageTexts().first().contains(row.line))
@@ -309,10 +306,8 @@ TEST_F(GenerationRunTest, ClosingDeletesOnlyOurScratchPages)
 {
     QTemporaryDir first, second, foreign;
     QDir::setCurrent(first.path());
-    writeAnyway();
     click("Img_Clipboard");
     QDir::setCurrent(second.path());
-    writeAnyway();
     click("Img_Clipboard");
     ASSERT_TRUE(QFile::exists(first.filePath("~index.htm")));
     ASSERT_TRUE(QFile::exists(second.filePath("~index.htm")));
@@ -428,7 +423,6 @@ TEST_F(GenerationRunTest, LinksAreAskedAboutAndReported)
     EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(OverwriteQuestion)});
 
     services.clear();
-    writeAnyway();
     click("Img_Clipboard");
     EXPECT_EQ(services.messageTexts(),
               QStringList{"These pages could not be written:\n" + path("~index.htm") + ": is a link to " +
@@ -447,7 +441,6 @@ TEST_F(GenerationRunTest, LiveTestOfAFolderAnotherHoldsRefuses)
 {
     auto other = std::make_unique<ScratchPages>(dir.path());
     ASSERT_TRUE(other->isClaimed());
-    writeAnyway();
     click("Img_Clipboard");
     ASSERT_EQ(services.messageTexts().size(), 1);
     EXPECT_TRUE(services.messageTexts().first().startsWith("The live-test pages of " + dir.path() +
@@ -459,7 +452,6 @@ TEST_F(GenerationRunTest, LiveTestOfAFolderAnotherHoldsRefuses)
     other->remove();
     other.reset();
     services.clear();
-    writeAnyway();
     click("Img_Clipboard");
     EXPECT_TRUE(services.messageTexts().isEmpty());
     EXPECT_TRUE(QFile::exists(path("~index.htm")));

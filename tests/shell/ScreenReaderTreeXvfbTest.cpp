@@ -472,8 +472,12 @@ TEST_F(ScreenReaderTree, PressingAPictureButtonRunsItsReaction)
         {"Delete button", [] {}, [this] { EXPECT_EQ(listed(), QStringList({"New Button"})); }},
         {"Write the pages", [this] { services.answerFindings({}); },
          [this] { EXPECT_EQ(services.callsOf(Kind::Findings).size(), 1); }},
-        {"Run the live test", [this] { services.answerFindings({}); },
-         [this] { EXPECT_EQ(services.callsOf(Kind::Findings).size(), 1); }},
+        // The live test asks nothing of its findings: it opens its page.
+        {"Run the live test", [] {},
+         [this] {
+             EXPECT_TRUE(services.callsOf(Kind::Findings).isEmpty());
+             EXPECT_EQ(services.openedItems().size(), 1);
+         }},
         {"Open the help", [] {},
          [this, appFolder] { EXPECT_EQ(services.openedItems(), QStringList{appFolder + "web/index.htm"}); }},
         {"Visit our site.", [] {},
