@@ -196,6 +196,7 @@ public:
             read.unknownKeys << report;
         read.menu = std::move(menu);
         read.backgroundPictureLine = m_backgroundPictureLine;
+        read.pageLine = m_pageLine;
         return read;
     }
 
@@ -220,6 +221,7 @@ private:
         toml::table *page = node.as_table();
         if (!page)
             refuse(node, QStringLiteral("page must be a table: [page]"));
+        m_pageLine = lineOf(node);
         for (auto &&[key, value] : *page) {
             const std::string_view name = key.str();
             if (name == "title")
@@ -329,6 +331,7 @@ private:
     QString m_path;
     QList<std::pair<int, QString>> m_unknown;
     int m_backgroundPictureLine = 1;
+    int m_pageLine = 1;
 };
 
 DocumentRead refused(const QString &error)

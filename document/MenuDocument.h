@@ -34,6 +34,7 @@ struct DocumentRead {
     QStringList unknownKeys;
     QList<ButtonLines> lines; // of the buttons kept
     int backgroundPictureLine = 1;
+    int pageLine = 1; // of [page], where the page's own findings go
     int buttonsLeftOut = 0;
     int firstLeftOutLine = 0; // the line of the first left-out button
 };

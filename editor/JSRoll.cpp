@@ -47,7 +47,8 @@ struct JSRoll::Parts {
         : window(window), services(services), CommonDialog1(services, &window),
           model(*new MenuModel(&window)), shellPanel(&window), editorPanel(&window), colourPanel(&window),
           generationPanel(&window), schemePanel(&window),
-          colour(*new ColourController(colourPanel, services, &window)), pageOptions(editorPanel, colour),
+          colour(*new ColourController(colourPanel, services, &window)),
+          pageOptions(editorPanel, colour, generationPanel.modernPagesToggle),
           images(*new ImageDialogsController(editorPanel, CommonDialog1, appFolder, &window)),
           generation(*new GenerationController(
               generationPanel, model, pageOptions,
@@ -63,6 +64,7 @@ struct JSRoll::Parts {
         new PongController(editorPanel.Label9, &window);
         // Last: its hover rows name controls of every panel.
         new ShellController(shellPanel, services, appFolder, &window);
+        pageOptions.setPageStyleSetter([this](PageStyle style) { generation.useMenuPageStyle(style); });
         followDescriptionChanges();
     }
 

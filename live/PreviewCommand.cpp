@@ -7,7 +7,7 @@
 #include "live/LiveTestServer.h"
 #include "live/PreviewScratch.h"
 #include "live/StopSignals.h"
-#include "scheme/SchemeFile.h"
+#include "scheme/MenuFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -22,8 +22,8 @@ constexpr std::chrono::milliseconds OneSave{5};
 
 struct PreviewOptions {
     QString schemePath;
-    FrameLayout layout = FrameLayout::NoFrames;
-    PageStyle style = PageStyle::Classic;
+    std::optional<FrameLayout> layout; // none: the menu file's
+    std::optional<PageStyle> style; // none: the menu file's, or classic
     bool open = true;
 };
 
@@ -44,23 +44,24 @@ std::variant<PreviewOptions, int> parseOptions(const QStringList &arguments, QTe
     command.addOption(noOpenOption);
     if (const std::optional<int> ended = command.parse(arguments, out, err))
         return *ended;
-    return PreviewOptions{command.schemePath(), command.layout(),
-                          command.isSet(modernOption) ? PageStyle::Modern : PageStyle::Classic,
+    return PreviewOptions{command.schemePath(), command.layoutGiven(),
+                          command.isSet(modernOption) ? std::optional(PageStyle::Modern) : std::nullopt,
                           !command.isSet(noOpenOption)};
 }
 
 // The live-test pages of the scheme as it is on disk now; none, said on err, when it cannot be read.
 std::optional<LivePages> pagesOf(const PreviewOptions &options, const QString &folder, QTextStream &err)
 {
-    const SchemeReadResult scheme = readSchemeFile(options.schemePath);
-    if (!scheme.content) {
+    const MenuFileRead scheme = readMenuFile(options.schemePath);
+    if (!scheme.file) {
         err << "zelkor preview: " << scheme.error << "\n";
         err.flush();
         return std::nullopt;
     }
-    MenuDescription menu = descriptionFromScheme(*scheme.content);
-    menu.layout = options.layout;
-    return LivePages{folder, generatedPages(menu, true, options.style, folder)};
+    MenuDescription menu = scheme.file->menu;
+    menu.layout = options.layout.value_or(menu.layout);
+    const PageStyle style = options.style.value_or(menu.style.value_or(PageStyle::Classic));
+    return LivePages{folder, generatedPages(menu, true, style, folder)};
 }
 
 QStringList namesOf(const QList<PageFile> &pages)

@@ -79,7 +79,7 @@ PageText framesetPage(const MenuDescription &menu)
     PageText page;
     page << Credits::createdWithLine() << Credits::byLine();
     page.blank();
-    page << QStringLiteral("<html>") << QStringLiteral("<head>") << Credits::titleLine()
+    page << QStringLiteral("<html>") << QStringLiteral("<head>") << Credits::titleLine(menu.title)
          << QStringLiteral("</head>");
     appendFrames(page, menu);
     page << QStringLiteral("<noframes>") << QStringLiteral("<body>")

@@ -83,6 +83,12 @@ QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictur
     const ButtonEntry button = menu.table.entry(k - 1);
     QString link = QStringLiteral("<li><a") +
                    attribute(QStringLiteral("href"), htmlAttribute(urlText(button[ButtonField::Link_To])));
+    // A page that names its language or direction has each name and status text find its own, so
+    // that a name in another script reads in its order.
+    const QString ownDirection = !menu.language.isEmpty() || menu.direction != TextDirection::Auto
+                                     ? attribute(QStringLiteral("dir"), QStringLiteral("auto"))
+                                     : QString();
+    link += ownDirection;
     if (menu.framed())
         link += attribute(QStringLiteral("target"), QStringLiteral("main"));
     const QString status = button[ButtonField::Status_Bar_Text];
@@ -94,7 +100,7 @@ QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictur
     if (!menu.noHighlight)
         link += stateAttributes(QStringLiteral("highlight"),
                                 sourcesOf(button[ButtonField::HighLight], pictures), true);
-    return link + QStringLiteral("><img") +
+    return link + QStringLiteral("><img") + ownDirection +
            pictureAttributes(sourcesOf(button[ButtonField::Normal_Button], pictures)) +
            attribute(QStringLiteral("alt"), htmlAttribute(alternativeText(menu, k))) +
            sizeAttributes(shownSize(button, pictures)) + QStringLiteral("></a></li>");

@@ -5,6 +5,9 @@
 
 #include <QObject>
 
+#include <optional>
+
+enum class MenuFormat;
 class SharedDialog;
 class DesktopServices;
 class MenuModel;
@@ -20,7 +23,7 @@ public:
     SchemeController(const SchemePanel &panel, MenuModel &model, PageOptions &options, SharedDialog &dialog,
                      DesktopServices &services, QWidget *mainWindow);
 
-    // The load's steps after its dialog: what `zelkor FILE.zlk` opens with.
+    // The load's steps after its dialog, of a scheme or a document: what `zelkor FILE` opens with.
     void loadSchemeFile(const QString &path);
 
     // What the window shows now is no change: its start.
@@ -50,7 +53,10 @@ public slots:
     void descriptionChanged();
 
 private:
-    bool saveScheme(const QString &path);
+    QByteArray changeBytes() const;
+    std::optional<QString> saveScheme(const QString &chosen);
+    bool writeMenu(const QString &path, MenuFormat format);
+    void loadDocument(const QString &path);
     void kept(const QString &path);
     void showScheme(const SchemeContent &scheme);
     void tell(const QString &text);

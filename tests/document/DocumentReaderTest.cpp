@@ -181,6 +181,7 @@ TEST(DocumentReader, MalformedAndOtherFormats)
         {"format = 1\n[page]\ntitle = \"open\n", "menu.zelkor:3:"},
         {"format = 1\n[page]\ntitle = \"a\"\ntitle = \"b\"\n", "menu.zelkor:4:"},
         {"format = 1\n\n[[button]\n", "menu.zelkor:3:"},
+        {"format = 1\n[[=button]]\n", "menu.zelkor:2:3:"},
         {"format = 1\n[page]\ntitle = \"\xff\"\n", "menu.zelkor:3:"},
         {"\"B\"\r\n\"b.gif\"\r\n", "menu.zelkor:1:"},
         {"", "menu.zelkor:1:1: error: no format = 1: this is not a Zelkor menu document"},

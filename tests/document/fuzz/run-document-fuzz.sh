@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the document reader with libFuzzer and AddressSanitizer (clang, while the project itself
-# builds with g++; toml++ as headers, so that its parser is instrumented too) and fuzzes it.
+# builds with g++; toml++ as headers, so that its parser is instrumented too, without its internal
+# asserts, as Debian builds the library: one trips on a key that the parser goes on to refuse)
+# and fuzzes it.
 #   run-document-fuzz.sh SOURCE_DIR WORK_DIR [SECONDS] [extra libFuzzer options...]
 # Exit 77 (skipped) when clang++ or toml++ is missing; crash inputs are left in WORK_DIR.
 set -euo pipefail
@@ -16,11 +18,11 @@ if ! command -v clang++ >/dev/null || [[ ! -f /usr/include/toml++/toml.h ]]; the
 fi
 
 sources=(
-  document/DocumentReader.cpp document/DocumentWriter.cpp document/MenuFile.cpp
+  document/DocumentReader.cpp document/DocumentWriter.cpp scheme/MenuFile.cpp
   scheme/SchemeReader.cpp scheme/SchemeWriter.cpp scheme/SchemeFields.cpp scheme/SchemeText.cpp files/ReadableFile.cpp
   model/ButtonTable.cpp model/LanguageTag.cpp tests/document/fuzz/DocumentReaderFuzz.cpp
 )
-headers=(document/MenuDocument.h document/DocumentKeys.h document/MenuFile.h model/MenuDescription.h
+headers=(document/MenuDocument.h document/DocumentKeys.h scheme/MenuFile.h model/MenuDescription.h
   model/KeptKeys.h model/ButtonTable.h scheme/SchemeFile.h)
 mkdir -p "$work_dir/corpus"
 binary=$work_dir/document-reader-fuzz
@@ -33,7 +35,7 @@ done
 if [[ $rebuild == yes ]]; then
   read -r -a qt_flags <<<"$(pkg-config --cflags --libs Qt6Core)"
   clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -DTOML_HEADER_ONLY=1 -I"$source_dir" "${sources[@]/#/$source_dir/}" "${qt_flags[@]}" -o "$binary"
+    -DTOML_HEADER_ONLY=1 '-DTOML_ASSERT(expr)=static_assert(true)' -I"$source_dir" "${sources[@]/#/$source_dir/}" "${qt_flags[@]}" -o "$binary"
 fi
 
 # Seeds: a whole document, one with unknown keys of every kind, and large ones from the start.
@@ -44,6 +46,7 @@ cp "$source_dir/tests/document/fixtures/"*.zelkor "$seeds/"
 { printf 'format = 1\n'; for ((k = 0; k < 200; k++)); do printf '[[button]]\nname = "B%d"\nnormal = "b.gif"\nwidth = 120\n' "$k"; done; } >"$seeds/buttons.zelkor"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
-exec "$binary" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=256 -malloc_limit_mb=160 -max_len=1048576 \
+# A finding exits 1: libFuzzer's own 77 would read as skipped.
+exec "$binary" -max_total_time="$seconds" -error_exitcode=1 -timeout=5 -rss_limit_mb=256 -malloc_limit_mb=160 -max_len=1048576 \
   -dict="$source_dir/tests/document/fuzz/document.dict" -artifact_prefix="$work_dir/" -print_final_stats=1 \
   "$@" "$work_dir/corpus" "$seeds"
