@@ -9,16 +9,14 @@ memory beside the goal: reading any file costs at most 3 x the text the reader k
 Exit 1 when a file passes its goal.
 """
 import os
-import re
-import subprocess
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scheme"))
+import read_memory as scheme  # noqa: E402
 
 PAGE = b'format = 1\n[page]\nbackground-picture = "bg.gif"\nbackground-colour = "#000000"\n'
-MIB = 1024 * 1024
-
-
 KEYS = [b"normal", b"over", b"click", b"highlight", b"link", b"status", b"width", b"height"]
+MIB = 1024 * 1024
 
 
 def button(name, value=b"b.gif"):
@@ -34,11 +32,14 @@ def write_files(folder):
             write(out)
         files[name] = path
 
-    put("10 MB of line feeds, then a name", lambda out: out.write(PAGE + b"\n" * 10_000_000 + button(b"last")))
+    put("10 MB of line feeds, then a button", lambda out: out.write(PAGE + b"\n" * 10_000_000 + button(b"last")))
     put("a million buttons", lambda out: [out.write(PAGE)] + [out.write(button(b"B%d" % k)) for k in range(1_000_000)])
     put("51 buttons of 1 MiB names", lambda out: [out.write(PAGE)] +
         [out.write(button(b"x" * MIB)) for _ in range(51)])
-    put("a document past the size limit", lambda out: out.write(PAGE + button(b"x" * (65 * MIB))))
+    put("a name past the size limit", lambda out: out.write(PAGE + button(b"x" * (65 * MIB))))
+
+    put("two million empty tables", lambda out: out.write(b"format = 1\n" + b"[[x]]\n" * 2_000_000))
+    put("a table a hundred thousand keys deep", lambda out: out.write(b"format = 1\n[" + b"a." * 100_000 + b"b]\n"))
 
     def sparse(out):
         out.write(PAGE)
@@ -48,35 +49,5 @@ def write_files(folder):
     return files
 
 
-def peak_kib(program, path):
-    run = subprocess.run(["/usr/bin/time", "-v", program, path], capture_output=True, text=True, timeout=600)
-    if run.returncode != 0:
-        sys.exit(f"{program} failed on {path}:\n{run.stdout}{run.stderr}")
-    peak = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", run.stderr).group(1))
-    report = dict(line.split(" ", 1) for line in run.stdout.splitlines() if " " in line)
-    return peak, report
-
-
-def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    program = os.path.join(os.path.abspath(sys.argv[1]), "bin", "bench_document_read")
-    passed = True
-    with tempfile.TemporaryDirectory() as folder:
-        for name, path in write_files(folder).items():
-            peak, report = peak_kib(program, path)
-            kept = int(report["kept"])
-            goal = (3 * kept + 30_000_000) / 1024
-            outcome = report.get("refused", f"{report.get('buttons')} buttons, {report.get('left_out')} left out")
-            outcome = outcome.replace(path + " ", "")
-            within = peak <= goal
-            passed &= within
-            print(f"{name}: file {os.path.getsize(path) / MIB:.1f} MiB, kept {kept / MIB:.1f} MiB; "
-                  f"peak {peak / 1024:.1f} MiB, goal {goal / 1024:.1f} MiB: {'within' if within else 'OVER'} "
-                  f"({outcome.strip()})")
-            os.remove(path)
-    sys.exit(0 if passed else 1)
-
-
 if __name__ == "__main__":
-    main()
+    scheme.main("bench_document_read", write_files, __doc__)
