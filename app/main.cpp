@@ -1,7 +1,7 @@
 // `zelkor`: the command line, and the door to the editor and the preview. It needs QtCore alone,
 // so that `zelkor generate` starts as fast as any small Qt program; the editor, with its window
-// libraries, is a module it loads only to open the window, and the preview, with its server's
-// network library, the program zelkor-preview beside it.
+// libraries, is the program zelkor-editor beside it, the preview, with its server's network
+// library, the program zelkor-preview, and `zelkor pictures`, which draws, zelkor-pictures.
 #include "app/DisplayCheck.h"
 #include "app/ProgramLauncher.h"
 #include "cli/CheckCommand.h"
@@ -21,6 +21,7 @@ const char Usage[] = "Usage: zelkor [SCHEME.zlk]\n"
                      "       zelkor check [--frames X|2|3|4] [--modern] [--dir DIR] [--strict] SCHEME.zlk\n"
                      "       zelkor preview [--frames X|2|3|4] [--modern] [--no-open] SCHEME.zlk\n"
                      "       zelkor convert [--lossy] IN OUT\n"
+                     "       zelkor pictures [--look PRESET] [--dir DIR] MENU.zelkor\n"
                      "\n"
                      "Builds image rollover menus for web pages. Without a command it opens the editor,\n"
                      "with the scheme loaded when one is named. generate and check take the\n"
@@ -62,6 +63,8 @@ int main(int argc, char *argv[])
 {
     if (argc >= 2 && QByteArray(argv[1]) == "preview")
         return runProgramBeside("zelkor-preview", "the preview", argv);
+    if (argc >= 2 && QByteArray(argv[1]) == "pictures")
+        return runProgramBeside("zelkor-pictures", "the pictures' drawing", argv);
     if (isCommandLine(argc, argv))
         return runCommandLine(argc, argv);
     if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
@@ -72,5 +75,5 @@ int main(int argc, char *argv[])
         DisplayCheck::reportMissing();
         return 1;
     }
-    return runEditorModule(argc, argv);
+    return runProgramBeside("zelkor-editor", "the editor", argv);
 }

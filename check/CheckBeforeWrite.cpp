@@ -56,5 +56,7 @@ WriteCheck checkBeforeWrite(DesktopServices &services, QWidget *owner, const Men
         answer.finding >= byButton[answer.group].size())
         return {false, std::nullopt};
     const CheckFinding &chosen = byButton[answer.group][answer.finding];
-    return {false, FindingPlace{chosen.button, chosen.field}};
+    // A page's finding on the buttons' field goes to the first button it concerns.
+    const int button = chosen.button < 0 ? chosen.concerns.value(0, -1) : chosen.button;
+    return {false, FindingPlace{button, chosen.field}};
 }

@@ -4,6 +4,8 @@
 #include "check/PageFolder.h"
 #include "check/PageReference.h"
 #include "check/ReadFolderFacts.h"
+#include "pages/GenerationRun.h"
+#include "model/ColorValue.h"
 
 #include <QScopeGuard>
 
@@ -36,8 +38,6 @@ QString sizeText(QSize size)
 
 QString described(const QString &character)
 {
-    if (character == u" ")
-        return QStringLiteral("a space");
     if (character.front().unicode() > 0x7F)
         return quoted(character) + QStringLiteral(" (beyond ASCII)");
     return quoted(character);
@@ -111,34 +111,22 @@ QString doubleSizeName(const QString &path)
     return name.append(QStringView(path).left(at)).append(u"@2x").append(QStringView(path).mid(at));
 }
 
-QStringList pagesWritten(FrameLayout layout)
-{
-    switch (layout) {
-    case FrameLayout::NoFrames: return {QStringLiteral("index.htm")};
-    case FrameLayout::TwoFrames:
-        return {QStringLiteral("contents.htm"), QStringLiteral("index.htm"), QStringLiteral("main.htm")};
-    case FrameLayout::ThreeFrames:
-        return {QStringLiteral("contents.htm"), QStringLiteral("index.htm"), QStringLiteral("main.htm"),
-                QStringLiteral("banner.htm")};
-    case FrameLayout::FourFrames:
-        return {QStringLiteral("contents.htm"), QStringLiteral("index.htm"), QStringLiteral("main.htm"),
-                QStringLiteral("banner.htm"), QStringLiteral("bottom.htm")};
-    }
-    return {};
-}
-
 class MenuCheck
 {
 public:
     MenuCheck(const MenuDescription &menu, const CheckOptions &options, FolderFacts &facts)
         : m_menu(menu), m_options(options), m_facts(facts), m_folder(options.folder, facts),
-          m_written(pagesWritten(menu.layout))
+          m_written(pageNames(menu.layout, false, options.modern ? PageStyle::Modern : PageStyle::Classic))
     {}
 
     CheckReport run()
     {
         m_facts.beginCheck();
         const auto ended = qScopeGuard([this] { m_facts.endCheck(); });
+        if (!m_menu.colour.isEmpty() && !isPageColour(m_menu.colour))
+            m_report.findings << CheckFinding{CheckSeverity::Error, -1, std::nullopt,
+                                              QStringLiteral("the background colour ") + quoted(m_menu.colour) +
+                                                  " is not a colour code (#RRGGBB): the page would use #FFFFFF"};
         if (!isBlank(m_menu.backgroundImage)) {
             std::optional<Located> unused;
             if (const auto issue =
@@ -147,9 +135,11 @@ public:
                                                   issue->missing};
         }
         const int buttons = std::min(m_menu.buttonCount(), ButtonTable::SlotCount);
+        m_pageFindings = m_report.findings.size();
         m_preloaded.reserve(std::size_t(8 * buttons));
         for (int button = 0; button < buttons; ++button)
             checkButton(button);
+        checkCharacterSet(buttons);
         countPreloads();
         return m_report;
     }
@@ -211,15 +201,33 @@ private:
         return Issue{CheckSeverity::Warning, named() + " names a page that does not exist", true};
     }
 
-    std::optional<Issue> statusText(const QString &text)
+    // One finding for the page: the character set is the page's, whichever buttons it concerns.
+    void checkCharacterSet(int buttons)
     {
-        if (m_options.modern || m_menu.noStatusBar || m_charsetReported || !beyondAscii(text))
-            return std::nullopt;
-        m_charsetReported = true;
-        return Issue{CheckSeverity::Warning,
-                     QStringLiteral("the status text ") + quoted(text) +
-                         " goes beyond ASCII, and the page declares no character set: a browser may show "
-                         "the status texts wrongly"};
+        if (m_options.modern || m_menu.noStatusBar)
+            return;
+        QList<int> beyond;
+        QStringList named;
+        for (int button = 0; button < buttons; ++button) {
+            if (beyondAscii(value(button, ButtonField::Status_Bar_Text))) {
+                beyond << button;
+                named << QString::number(button + 1) + u' ' + quoted(m_menu.names.value(button));
+            }
+        }
+        if (beyond.isEmpty())
+            return;
+        const QString which = named.size() == 1 ? QStringLiteral("the status text of button ") + named[0] +
+                                                      QStringLiteral(" goes")
+                                                : QStringLiteral("the status texts of buttons ") +
+                                                      QStringList(named.mid(0, named.size() - 1)).join(", ") +
+                                                      QStringLiteral(" and ") + named.last() +
+                                                      QStringLiteral(" go");
+        m_report.findings.insert(m_pageFindings,
+                                 CheckFinding{CheckSeverity::Warning, -1, ButtonField::Status_Bar_Text,
+                                              which + " beyond ASCII, and the classic page declares no "
+                                                      "character set: a browser may show them wrongly (the "
+                                                      "modern page declares UTF-8)",
+                                              false, beyond});
     }
 
     static std::optional<Issue> number(std::optional<int> value, const QString &text, const QString &what)
@@ -292,7 +300,6 @@ private:
             issueOf(ButtonField::HighLight) = picture(value(button, ButtonField::HighLight),
                                                       QStringLiteral("the highlight picture"), unused);
         issueOf(ButtonField::Link_To) = link(value(button, ButtonField::Link_To));
-        issueOf(ButtonField::Status_Bar_Text) = statusText(value(button, ButtonField::Status_Bar_Text));
         const QString &widthText = value(button, ButtonField::Img_Width);
         const QString &heightText = value(button, ButtonField::Img_Height);
         const std::optional<int> width = positiveWholeNumber(widthText);
@@ -346,7 +353,7 @@ private:
     FolderFacts &m_facts;
     PageFolder m_folder;
     const QStringList m_written;
-    bool m_charsetReported = false;
+    qsizetype m_pageFindings = 0; // the findings before the first button's
     // Each path's facts once, however many fields name it; told apart at the end.
     std::vector<const PictureFile *> m_preloaded;
     CheckReport m_report;

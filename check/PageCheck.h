@@ -11,13 +11,15 @@ class FolderFacts;
 
 enum class CheckSeverity { Error, Warning };
 
-// One finding, on one field: a button's, or the page's background picture (button -1).
+// One finding, on one field: a button's, or the page's (button -1): its background picture or
+// colour (no field), or a field of the buttons it concerns.
 struct CheckFinding {
     CheckSeverity severity = CheckSeverity::Error;
     int button = -1; // list position
     std::optional<ButtonField> field;
     QString message;
     bool missing = false; // a file it names is not in the folder at all
+    QList<int> concerns;  // a page's finding on a field: the buttons whose field it is
 
     bool operator==(const CheckFinding &) const = default;
 };

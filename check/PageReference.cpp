@@ -38,7 +38,8 @@ QString firstUnsafe(const QString &path, bool pictureName)
         const QChar c = path[i];
         if (isEscape(path, i))
             continue;
-        if (c == u' ' || c == u'%' || (pictureName && (c == u'#' || c == u'?')))
+        // A browser encodes a space itself; these change what the name means.
+        if (c == u'%' || (pictureName && (c == u'#' || c == u'?')))
             return QString(c);
         if (c.unicode() > 0x7F)
             return c.isHighSurrogate() && i + 1 < path.size() ? path.mid(i, 2) : QString(c);

@@ -5,9 +5,10 @@
 namespace {
 int lineOf(const CheckFinding &finding, const MenuFile &file)
 {
-    if (finding.button < 0 || finding.button >= file.lines.size())
+    const int at = finding.button < 0 && finding.field ? finding.concerns.value(0, -1) : finding.button;
+    if (at < 0 || at >= file.lines.size())
         return file.backgroundPictureLine;
-    const ButtonLines &lines = file.lines[finding.button];
+    const ButtonLines &lines = file.lines[at];
     return finding.field ? lines.values[std::size_t(*finding.field)] : lines.name;
 }
 

@@ -15,15 +15,17 @@ const char Checks[] = R"(Errors:
     GIF, JPEG, PNG, WebP, SVG, BMP, ICO or AVIF
   - a picture or a link is an absolute path or names a drive
   - a width or a height is not a positive whole number
+  - the background colour is not a colour code (#RRGGBB, #RGB or a colour's name)
 Warnings:
   - a mouse-over or on-click picture has another size than the normal picture
   - the declared width and height differ from the normal picture's size
   - a NAME@2x picture beside the normal picture is not exactly twice its size
   - a picture or a page lies outside the page folder (..)
-  - a name holds a space, #, ?, % or a character beyond ASCII: it works only when encoded
+  - a name holds #, ?, % or a character beyond ASCII: it works only when encoded
   - a link is empty, or names a page that does not exist (https:, mailto: and other
     addresses are not checked; a #fragment after an existing page is fine)
-  - the classic page declares no character set, and a status text goes beyond ASCII
+  - the classic page declares no character set, and status texts go beyond ASCII (once for
+    the page, naming the buttons)
   - the scheme holds more buttons than a menu can have
 On-click and highlight pictures and status texts are checked only when their switch leaves
 them in the page. Pictures and pages are looked for in the folder the pages go to: the

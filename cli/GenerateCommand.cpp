@@ -1,8 +1,8 @@
 #include "cli/GenerateCommand.h"
 
+#include "cli/SchemeCommandLine.h"
 #include "files/FileExists.h"
 #include "pages/GenerationRun.h"
-#include "cli/SchemeCommandLine.h"
 #include "scheme/MenuFile.h"
 #include "scheme/SchemeFile.h"
 

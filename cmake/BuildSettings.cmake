@@ -16,13 +16,6 @@ set(ZELKOR_BANNER_URL_2 "https://news.example.com/" CACHE STRING "Site of banner
 set(ZELKOR_BANNER_URL_3 "https://www.example.org/~author/" CACHE STRING "Site of banner 3: the author's own")
 set(ZELKOR_BANNER_URL_4 "https://town.example.org/" CACHE STRING "Site of banner 4: the author's town")
 
-# The program's plugins lie in a private folder, found from the programs' one, in a build tree as
-# installed; the same under any prefix (GNUInstallDirs' multiarch folder comes under /usr only),
-# and two levels below lib/, where CPack adds no ldconfig to the package's scripts.
-set(ZELKOR_PLUGIN_INSTALL_DIR lib/zelkor/plugins)
-file(RELATIVE_PATH ZELKOR_PLUGIN_DIR_FROM_PROGRAMS /${CMAKE_INSTALL_BINDIR} /${ZELKOR_PLUGIN_INSTALL_DIR})
-set(ZELKOR_PLUGIN_BUILD_DIR ${CMAKE_BINARY_DIR}/bin/${ZELKOR_PLUGIN_DIR_FROM_PROGRAMS})
-
 set(ZELKOR_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${ZELKOR_GENERATED_DIR}/BuildSettings.h @ONLY)
 add_library(zelkor_build_settings INTERFACE)

@@ -71,7 +71,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZELKOR_HOME_URL})
 set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's SVG image plugin draws a picture at a size the build did not draw ahead; no binary links it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+# The looks that come with the program name DejaVu Sans.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-dejavu-core")
 # `zelkor preview` opens the browser through the desktop's opener.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 # The long description: no line starts with the package's name or is longer than 79 characters.
@@ -99,9 +100,12 @@ install(FILES ${zelkor_package_docs}/copyright ${zelkor_package_docs}/changelog.
 set(zelkor_manual ${CMAKE_SOURCE_DIR}/data/man/zelkor.1)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${zelkor_manual} ${zelkor_metainfo_template})
 zelkor_gzip(${zelkor_manual} ${zelkor_package_docs}/zelkor.1.gz)
-# The preview's program shares the command's page.
+# The editor's, the preview's and the pictures' programs share the command's page.
+file(CREATE_LINK zelkor.1.gz ${zelkor_package_docs}/zelkor-editor.1.gz SYMBOLIC)
 file(CREATE_LINK zelkor.1.gz ${zelkor_package_docs}/zelkor-preview.1.gz SYMBOLIC)
-install(FILES ${zelkor_package_docs}/zelkor.1.gz ${zelkor_package_docs}/zelkor-preview.1.gz
+file(CREATE_LINK zelkor.1.gz ${zelkor_package_docs}/zelkor-pictures.1.gz SYMBOLIC)
+install(FILES ${zelkor_package_docs}/zelkor.1.gz ${zelkor_package_docs}/zelkor-editor.1.gz
+              ${zelkor_package_docs}/zelkor-preview.1.gz ${zelkor_package_docs}/zelkor-pictures.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 include(CPack)

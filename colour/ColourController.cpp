@@ -3,15 +3,36 @@
 #include "colour/ColourWindow.h"
 #include "desktop/QColorValue.h"
 #include "widgets/Look.h"
+#include "widgets/TipLines.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+const QString NotAColour = QStringLiteral("Not a colour code (#RRGGBB): the page would use #FFFFFF.");
+} // namespace
+
 ColourController::ColourController(const ColourPanel &panel, DesktopServices &services, QWidget *mainWindow)
     : QObject(mainWindow), m_panel(panel), m_services(services), m_mainWindow(mainWindow)
 {
     connect(m_panel.colourWindowButton, &QPushButton::clicked, this, &ColourController::openColourWindow);
+    addTipLine(m_panel.caption, [this] { return captionIsColour() ? QString() : NotAColour; });
+}
+
+bool ColourController::captionIsColour() const
+{
+    return isPageColour(m_panel.caption->text());
+}
+
+// Struck through, so that a code cut short is seen where it shows, and said in the tip and to a
+// screen reader.
+void ColourController::showWhetherCaptionIsColour()
+{
+    QFont font = m_panel.caption->font();
+    font.setStrikeOut(!captionIsColour());
+    m_panel.caption->setFont(font);
+    m_panel.caption->setAccessibleDescription(captionIsColour() ? QString() : NotAColour);
 }
 
 // The colour window has no parent to delete it when nobody closes it.
@@ -30,6 +51,7 @@ void ColourController::setColourCaption(const QString &text)
     if (m_panel.caption->text() == text)
         return;
     m_panel.caption->setText(text);
+    showWhetherCaptionIsColour();
     hideColourWindow();
     emit captionChanged();
 }

@@ -33,6 +33,8 @@ signals:
     void captionChanged();
 
 private:
+    bool captionIsColour() const;
+    void showWhetherCaptionIsColour();
     void takeColour(ColorValue colour, const QString &text) override;
     void hideMainWindow() override;
 

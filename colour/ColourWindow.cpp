@@ -10,6 +10,8 @@
 #include "widgets/AccessibleNames.h"
 #include "widgets/ExplanationLine.h"
 #include "widgets/FixedSingleBorder.h"
+#include "widgets/ScreenReaderFaces.h"
+#include "widgets/TipLines.h"
 #include "widgets/Twips.h"
 
 #include <QClipboard>
@@ -18,10 +20,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 const QString ScreenUnreadable =
     QStringLiteral("This desktop does not allow reading the screen, so no colour can be picked from it.");
+const QString PickKeys = QStringLiteral(
+    "During the pick a click takes the colour; Escape ends it with the colour from before.");
 }
 
 ColourWindow::ColourWindow(ColourDestination &destination, DesktopServices &services, QWidget *parent)
@@ -54,12 +59,24 @@ ColourWindow::ColourWindow(ColourDestination &destination, DesktopServices &serv
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     openWithDestinationColour();
+    nameForScreenReaders();
     nameControlsForAccessibility(this);
 }
 
 ColourWindow::~ColourWindow()
 {
     delete m_cover.data();
+}
+
+void ColourWindow::nameForScreenReaders()
+{
+    hexCodeEdit->setAccessibleName(QStringLiteral("Hex code"));
+    webSafeToggle->setAccessibleName(QStringLiteral("Web-safe colours only"));
+    copyHexButton->setAccessibleName(QStringLiteral("Copy the hex code"));
+    colourDialogButton->setAccessibleName(QStringLiteral("Choose in the colour dialog"));
+    screenPickButton->setAccessibleName(QStringLiteral("Pick a colour from the screen"));
+    ScreenReaderFaces::nameWithValue(swatch, QStringLiteral("Colour"),
+                                     [this] { return hexCodeEdit->text(); });
 }
 
 void ColourWindow::connectControls()
@@ -69,6 +86,20 @@ void ColourWindow::connectControls()
     connect(copyHexButton, &QPushButton::clicked, this, &ColourWindow::copyHexToClipboard);
     connect(colourDialogButton, &QPushButton::clicked, this, &ColourWindow::chooseFromColourDialog);
     connect(screenPickButton, &QPushButton::clicked, this, &ColourWindow::startOrEndScreenPick);
+    // The cover takes no focus: the keys of a pick come to this window.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &ColourWindow::cancelScreenPick);
+    addTipLine(screenPickButton, [] { return PickKeys; });
+}
+
+void ColourWindow::cancelScreenPick()
+{
+    if (!m_cover)
+        return;
+    setHexText(m_beforePick.text);
+    // A text that names no whole colour leaves the swatch as the pick left it.
+    swatch->setColour(m_beforePick.colour);
+    m_cover->close();
 }
 
 void ColourWindow::openWithDestinationColour()
@@ -125,10 +156,10 @@ void ColourWindow::showHexText()
     copyHexToClipboard();
 }
 
-void ColourWindow::hexCodeKeyReleased(int, int shiftState)
+void ColourWindow::hexCodeKeyReleased(int, Qt::KeyboardModifiers held)
 {
     // Shift alone is held while typing capitals and symbols; normalising then would fight the typing.
-    if (shiftState != 1 && hexCodeEdit->selectionLength() == 0)
+    if (held != Qt::ShiftModifier && hexCodeEdit->selectionLength() == 0)
         normalizeHexText();
 }
 
@@ -188,6 +219,7 @@ void ColourWindow::startPick(const QImage &screenImage)
         m_services.messageBox(this, ScreenUnreadable, MessageButtons::Ok);
         return;
     }
+    m_beforePick = {hexCodeEdit->text(), swatch->colour()};
     m_cover = new ScreenPickCover(screenImage, *this);
     m_cover->showOverScreen();
 }

@@ -54,10 +54,12 @@ public:
 public slots:
     void showHexText();
     void normalizeHexText();
-    void hexCodeKeyReleased(int key, int shiftState);
+    void hexCodeKeyReleased(int key, Qt::KeyboardModifiers held);
     void copyHexToClipboard();
     void chooseFromColourDialog();
     void startOrEndScreenPick();
+    // Ends the screen pick with the colour from before it.
+    void cancelScreenPick();
 
 protected:
     bool event(QEvent *event) override;
@@ -70,6 +72,7 @@ private:
     // Fonts at which every text of the channel labels and the explanation line shows whole.
     void fitTexts();
     void connectControls();
+    void nameForScreenReaders();
     void openWithDestinationColour();
     void standMainWindowAside();
     std::optional<ColorValue> askColourDialog();
@@ -79,4 +82,8 @@ private:
     DesktopServices &m_services;
     QHash<QWidget *, QString> m_explanations;
     QPointer<ScreenPickCover> m_cover;
+    struct {
+        QString text;
+        ColorValue colour = 0;
+    } m_beforePick;
 };

@@ -4,7 +4,7 @@
 
 namespace {
 // A released modifier key is no longer held, whatever the platform reports with its release.
-int shiftStateAfter(const QKeyEvent &event)
+Qt::KeyboardModifiers heldAfter(const QKeyEvent &event)
 {
     Qt::KeyboardModifiers held = event.modifiers();
     switch (event.key()) {
@@ -13,8 +13,7 @@ int shiftStateAfter(const QKeyEvent &event)
     case Qt::Key_Alt: held &= ~Qt::AltModifier; break;
     default: break;
     }
-    return (held.testFlag(Qt::ShiftModifier) ? 1 : 0) | (held.testFlag(Qt::ControlModifier) ? 2 : 0) |
-           (held.testFlag(Qt::AltModifier) ? 4 : 0);
+    return held & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
 }
 } // namespace
 
@@ -46,5 +45,5 @@ void HexCodeEdit::keyReleaseEvent(QKeyEvent *event)
 {
     QLineEdit::keyReleaseEvent(event);
     if (!event->isAutoRepeat())
-        emit keyReleased(event->key(), shiftStateAfter(*event));
+        emit keyReleased(event->key(), heldAfter(*event));
 }

@@ -16,8 +16,8 @@ public:
     void setTextFromCode(const QString &text);
 
 signals:
-    // shiftState: the modifiers held once the key is up, 1 Shift, 2 Ctrl, 4 Alt.
-    void keyReleased(int key, int shiftState);
+    // held: which of Shift, Ctrl and Alt are still down once the key is up.
+    void keyReleased(int key, Qt::KeyboardModifiers held);
 
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;

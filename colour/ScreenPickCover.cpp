@@ -5,6 +5,7 @@
 #include "colour/ScreenColour.h"
 #include "colour/ScreenPicture.h"
 #include "widgets/AccessibleNames.h"
+#include "widgets/PacedDescription.h"
 #include "widgets/WindowHints.h"
 
 #include <QCloseEvent>
@@ -24,6 +25,8 @@ ScreenPickCover::ScreenPickCover(const QImage &screenImage, ColourWindow &colour
     screenPicture->setObjectName(QStringLiteral("Picture1"));
     connect(screenPicture, &ScreenPicture::pointerMoved, this, &ScreenPickCover::showColourAt);
     connect(screenPicture, &ScreenPicture::pressed, this, &ScreenPickCover::takeColourAt);
+    screenPicture->setAccessibleName(QStringLiteral("Colour under the pointer"));
+    m_colourTold = new PacedDescription(screenPicture);
     nameControlsForAccessibility(this);
 }
 
@@ -68,8 +71,10 @@ void ScreenPickCover::pickAt(const QPoint &pixel)
 {
     const std::optional<QString> text =
         hexTextAtPixel(screenPicture->image(), pixel, m_colourWindow.webSafeToggle->isChecked());
-    if (text)
-        m_colourWindow.setHexText(*text);
+    if (!text)
+        return;
+    m_colourWindow.setHexText(*text);
+    m_colourTold->tell(*text);
 }
 
 void ScreenPickCover::closeEvent(QCloseEvent *event)

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class ColourWindow;
+class PacedDescription;
 class ScreenPicture;
 
 // The screen pick: a borderless window over the whole screen showing a still image of it,
@@ -36,4 +37,5 @@ private:
     void bringColourWindowForward();
 
     ColourWindow &m_colourWindow;
+    PacedDescription *m_colourTold;
 };

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,6 +19,7 @@ struct FileDialogSettings {
     QString defaultExt;       // without the dot, added to a typed name without an extension
     QString fileName;         // the name shown at the start
     bool allPictures = false; // "All pictures" and "All files" follow the filter's choices
+    QStringList history;      // folders the dialog offers to go back to, newest first
 };
 
 // What the colour dialog is asked with. The flags are the dialog object's own bits.

@@ -59,6 +59,8 @@ std::optional<QString> runFileDialog(QWidget *owner, const FileDialogSettings &s
         dialog.selectNameFilter(filters[settings.filterIndex - 1]);
     dialog.setDefaultSuffix(settings.defaultExt);
     dialog.setDirectory(settings.initDir.isEmpty() ? QDir::currentPath() : settings.initDir);
+    if (!settings.history.isEmpty())
+        dialog.setHistory(settings.history);
     if (!settings.fileName.isEmpty())
         dialog.selectFile(settings.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

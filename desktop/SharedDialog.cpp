@@ -10,8 +10,8 @@ SharedDialog::SharedDialog(DesktopServices &services, QWidget *owner) : m_servic
 
 FileDialogSettings SharedDialog::settings() const
 {
-    return FileDialogSettings{title,    filter,     filterIndex, initialFolder, defaultExtension,
-                              fileName, allPictures};
+    return FileDialogSettings{title,    filter,      filterIndex, initialFolder, defaultExtension,
+                              fileName, allPictures, history};
 }
 
 bool SharedDialog::accept(const std::optional<QString> &chosen)
@@ -56,6 +56,7 @@ void SharedDialog::forgetOneCallSettings()
     initialFolder.clear();
     defaultExtension.clear();
     allPictures = false;
+    history.clear();
 }
 
 bool SharedDialog::askColour()

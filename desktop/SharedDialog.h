@@ -24,6 +24,7 @@ public:
     QString initialFolder;
     QString defaultExtension;
     bool allPictures = false; // for one call, like initialFolder and defaultExtension
+    QStringList history;      // for one call too
     QString fileName;         // in: preset name; out: full path of the choice
     QString fileTitle;        // out: the choice without its folder
     ColorValue colour = 0;

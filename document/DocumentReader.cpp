@@ -2,6 +2,7 @@
 
 #include "document/DocumentKeys.h"
 #include "files/ReadableFile.h"
+#include "look/LookToml.h"
 #include "model/LanguageTag.h"
 
 #include <QBuffer>
@@ -188,6 +189,8 @@ public:
                 takePage(value, menu);
             else if (key == "button")
                 takeButtons(value, menu, read);
+            else if (key == "look")
+                menu.look = takeLook(value, "look");
             else
                 keep(menu.topKept, key, value, nullptr);
         }
@@ -306,6 +309,15 @@ private:
                 lines.name = lineOf(value);
                 continue;
             }
+            if (word == "label" || word == "fingerprint") {
+                (word == "label" ? entry.label : entry.fingerprint) =
+                    takeText(value, QString::fromLatin1(word.data(), qsizetype(word.size())));
+                continue;
+            }
+            if (word == "look") {
+                entry.look = takeLook(value, "button.look");
+                continue;
+            }
             const auto known = std::find(ButtonValueKeys.begin(), ButtonValueKeys.end(), word);
             if (known == ButtonValueKeys.end()) {
                 keep(entry.kept, key, value, "button");
@@ -320,6 +332,29 @@ private:
         menu.names << name;
         menu.table.setEntry(slot, entry);
         return lines;
+    }
+
+    // A look table, refused at a value of the wrong kind as every known key is; keys no look knows
+    // are reported and stay in its text.
+    QString takeLook(toml::node &node, const char *place)
+    {
+        const QString where = QLatin1String(place);
+        const toml::table *table = node.as_table();
+        if (!table)
+            refuse(node, QStringLiteral("%1 must be a table: [%1]").arg(where));
+        QList<LookProblem> problems;
+        lookFromTable(*table, Look(), &problems);
+        for (const LookProblem &problem : std::as_const(problems)) {
+            if (problem.unknown) {
+                m_unknown.append({problem.line, QStringLiteral("%1:%2: warning: unknown key %3.%4: kept as it is")
+                                                    .arg(m_path)
+                                                    .arg(problem.line)
+                                                    .arg(where, problem.key)});
+                continue;
+            }
+            throw Refusal{problem.line, problem.column, QStringLiteral("%1.%2 %3").arg(where, problem.key, problem.message)};
+        }
+        return lookTableText(*table, where);
     }
 
     static void sortByLine(KeptKeys &kept)

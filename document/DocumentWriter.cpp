@@ -62,6 +62,12 @@ public:
         m_out += value + QLatin1Char('\n');
     }
     void line(QLatin1String text) { m_out += text; }
+    // A table written whole, after a blank line; none when empty.
+    void table(const QString &text)
+    {
+        if (!text.isEmpty())
+            m_out += QLatin1Char('\n') + text;
+    }
     void kept(const KeptKeys &keys, bool tables)
     {
         for (const KeptKey &key : keys) {
@@ -127,6 +133,7 @@ void writeButton(DocumentText &out, const QString &name, const ButtonEntry &entr
 {
     out.line(QLatin1String("\n[[button]]\n"));
     out.text("name", name);
+    out.textIfAny("label", entry.label);
     for (ButtonField field : AllButtonFields) {
         if (entry[field].isEmpty())
             continue;
@@ -135,7 +142,9 @@ void writeButton(DocumentText &out, const QString &name, const ButtonEntry &entr
         else
             out.text(buttonValueKey(field), entry[field]);
     }
+    out.textIfAny("fingerprint", entry.fingerprint);
     out.kept(entry.kept, false);
+    out.table(entry.look);
     out.kept(entry.kept, true);
 }
 } // namespace
@@ -148,6 +157,7 @@ QByteArray writeDocument(const MenuDescription &menu)
     writePage(out, menu);
     out.kept(menu.pageKept, false);
     out.kept(menu.pageKept, true);
+    out.table(menu.look);
     out.kept(menu.topKept, true);
     for (int k = 0; k < menu.buttonCount(); ++k)
         writeButton(out, menu.names[k], menu.table.entry(k));

@@ -3,6 +3,7 @@
 
 #include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
+#include "widgets/FocusRing.h"
 #include "widgets/Look.h"
 #include "widgets/MainWindowControls.h"
 #include "widgets/PlacedControl.h"
@@ -142,6 +143,7 @@ EditorPanel::EditorPanel(QWidget *window)
                                         QStringLiteral("Vertical Button's Position"));
     Vert_Hor->setBackgroundRole(QPalette::Window);
     Look::fill(Vert_Hor, QColor(0xC0, 0xC0, 0xFF));
+    Vert_Hor->setStyle(FocusRingStyle::shared());
     Vert_Hor->setChecked(true);
 
     Btn_NormBtn_Browse = browse(window, QStringLiteral("Btn_NormBtn_Browse"), 150,
@@ -180,6 +182,7 @@ EditorPanel::EditorPanel(QWidget *window)
     List_buttons =
         placedControl<QListWidget>(window, QStringLiteral("List_buttons"), {5640, 2625, 2325, 1620});
     List_buttons->setSelectionMode(QAbstractItemView::SingleSelection);
+    List_buttons->setItemDelegate(new FocusRingRows(List_buttons));
     Look::colour(List_buttons, QPalette::Base, Peach);
     Look::bold(List_buttons);
     List_buttons->setToolTip(

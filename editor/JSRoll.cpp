@@ -161,8 +161,9 @@ JSRoll::~JSRoll() = default;
 
 QString JSRoll::caption()
 {
-    return QStringLiteral("Zelkor v.2.0 by ") + QString::fromUtf8(BuildSettings::MakerEmail) +
-           QStringLiteral(" - ") + QString::fromUtf8(BuildSettings::MakerSite);
+    return QStringLiteral("Zelkor v.") + QString::fromUtf8(BuildSettings::ShortVersion) +
+           QStringLiteral(" by ") + QString::fromUtf8(BuildSettings::MakerEmail) + QStringLiteral(" - ") +
+           QString::fromUtf8(BuildSettings::MakerSite);
 }
 
 void JSRoll::showSchemeInTitle()

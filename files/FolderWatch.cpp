@@ -1,5 +1,7 @@
 #include "files/FolderWatch.h"
 
+#include "files/KernelNotices.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -59,24 +61,14 @@ FolderNotices KernelFolderWatch::takeNotices()
     FolderNotices taken;
     if (m_descriptor < 0)
         return taken;
-    alignas(inotify_event) char buffer[16 * 1024];
-    for (;;) {
-        const ssize_t length = ::read(m_descriptor, buffer, sizeof buffer);
-        if (length < 0 && errno == EINTR)
-            continue;
-        if (length <= 0)
-            break;
-        for (ssize_t at = 0; at < length;) {
-            const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
-            at += ssize_t(sizeof(inotify_event) + event->len);
-            if (event->mask & IN_Q_OVERFLOW) {
-                taken.overflowed = true;
-                continue;
-            }
-            // Padded with NULs to its length.
-            const QString name = event->len > 0 ? QFile::decodeName(event->name) : QString();
-            taken.notices << FolderNotice{event->wd, name, (event->mask & NameEvents) != 0};
+    takeKernelNotices(m_descriptor, [&](const inotify_event &event) {
+        if (event.mask & IN_Q_OVERFLOW) {
+            taken.overflowed = true;
+            return;
         }
-    }
+        // Padded with NULs to its length.
+        const QString name = event.len > 0 ? QFile::decodeName(event.name) : QString();
+        taken.notices << FolderNotice{event.wd, name, (event.mask & NameEvents) != 0};
+    });
     return taken;
 }

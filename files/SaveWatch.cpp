@@ -1,10 +1,11 @@
 #include "files/SaveWatch.h"
 
+#include "files/KernelNotices.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
 
-#include <cerrno>
 #include <cstring>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -33,22 +34,12 @@ SaveWatch::~SaveWatch()
 
 void SaveWatch::readNotices()
 {
-    alignas(inotify_event) char buffer[16 * 1024];
     bool saves = false;
-    for (;;) {
-        const ssize_t length = ::read(m_descriptor, buffer, sizeof buffer);
-        if (length < 0 && errno == EINTR)
-            continue;
-        if (length <= 0)
-            break;
-        for (ssize_t at = 0; at < length;) {
-            const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
-            at += ssize_t(sizeof(inotify_event) + event->len);
-            // Lost notices may have held a save; the name is padded with NULs to its length.
-            saves = saves || (event->mask & IN_Q_OVERFLOW) ||
-                    (event->len > 0 && std::strcmp(event->name, m_name.constData()) == 0);
-        }
-    }
+    takeKernelNotices(m_descriptor, [&](const inotify_event &event) {
+        // Lost notices may have held a save; the name is padded with NULs to its length.
+        saves = saves || (event.mask & IN_Q_OVERFLOW) ||
+                (event.len > 0 && std::strcmp(event.name, m_name.constData()) == 0);
+    });
     // Notices read together are of one save.
     if (saves)
         emit saved();

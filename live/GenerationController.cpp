@@ -2,12 +2,12 @@
 
 #include "desktop/DesktopServices.h"
 #include "files/FileExists.h"
-#include "pages/GenerationRun.h"
 #include "live/LivePreview.h"
-#include "live/LiveTestServing.h"
-#include "pages/PageStyleSetting.h"
+#include "live/LiveTestServer.h"
 #include "live/PagesFolderTip.h"
 #include "model/PageOptions.h"
+#include "pages/GenerationRun.h"
+#include "pages/PageStyleSetting.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/TipLines.h"
 
@@ -113,9 +113,7 @@ void GenerationController::runLiveTest()
 QString GenerationController::liveTestAddress()
 {
     if (!m_liveTestServer) {
-        m_liveTestServer = loadLiveTestServer(this);
-        if (!m_liveTestServer)
-            return entryPageName(true);
+        m_liveTestServer = new LiveTestServer(this);
         const auto pages = [this] {
             return std::optional<LivePages>(
                 {QDir::currentPath(), generatedPages(describeMenu(m_model, m_options), true, m_pagesStyle)});

@@ -62,8 +62,8 @@ private:
     // The writer every run uses, normal or live, as modernPagesToggle chooses it.
     PageStyle m_pagesStyle;
     bool m_keepStyleChoice = true;
-    // Serves the live test's folder over HTTP; made at the first live test by its plugin, a
-    // child of this controller, stopped when the main window closes.
+    // Serves the live test's folder over HTTP; made at the first live test, a child of this
+    // controller, stopped when the main window closes.
     LiveTestServing *m_liveTestServer = nullptr;
     // Made with the server; writes where a live test would now, while a page follows the server.
     LivePreview *m_livePreview = nullptr;

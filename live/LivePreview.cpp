@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <algorithm>
 
 namespace {
 bool holdsAlready(const QString &folder, const PageFile &page)
@@ -45,14 +44,21 @@ void LivePreview::rewrite()
         return;
     const QString folder = QDir(live->folder).absolutePath();
     const bool moved = folder != m_server.servedFolder();
-    const bool same = std::all_of(live->pages.begin(), live->pages.end(),
-                                  [&](const PageFile &page) { return holdsAlready(folder, page); });
-    if (same && !moved)
+    QStringList changed;
+    for (const PageFile &page : std::as_const(live->pages)) {
+        if (!holdsAlready(folder, page))
+            changed << page.name;
+    }
+    if (changed.isEmpty() && !moved)
         return;
-    const QList<PageFailure> failures = same ? QList<PageFailure>() : writePages(folder, live->pages);
+    const QList<PageFailure> failures = changed.isEmpty() ? QList<PageFailure>() : writePages(folder, live->pages);
     if (entryPageWritten(failures, true)) {
         m_server.serveFolder(folder);
-        m_server.pushReload();
+        // Pages from another folder are other pages.
+        if (moved)
+            m_server.pushReload();
+        else
+            m_server.pushChanges(changed);
     }
     emit updated(folder, failures);
 }

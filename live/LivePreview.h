@@ -19,8 +19,9 @@ struct LivePages {
 };
 
 // Writes the live-test pages again once the description has been quiet for a while and tells the
-// open pages to reload: one write and one reload for a burst of changes, however long it lasts,
-// none when the pages come out as the folder holds them already.
+// open pages which of them changed (they take the change in place, or reload): one write and one
+// event for a burst of changes, however long it lasts, none when the pages come out as the folder
+// holds them already.
 class LivePreview : public QObject
 {
     Q_OBJECT

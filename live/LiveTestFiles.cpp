@@ -92,13 +92,97 @@ QByteArray forwardingPageText(const QUrl &address)
            "\">Open the live test</a></body></html>\n";
 }
 
+namespace {
+// The script the live test puts in every page it sends. In the top page it follows the event
+// stream. "reload" names the pages that changed ("reload": all): each open window (the page and its
+// frames) that shows one fetches it anew and compares the two documents node for node; where every
+// one keeps its structure (the same elements, texts and comments in the same places, scripts that
+// differ only inside their strings), the attributes and texts that changed are set, the scripts
+// run again so that their tables follow, and nothing reloads, so focus and scroll stay. Anything
+// else reloads the whole page, every frame with it.
+constexpr char ReloadScript[] = R"js(<script>(function () {
+if (window.top!==window || !window.EventSource) return;
+var mine = document.currentScript.text;
+var stream = new EventSource("/PREFIX/~events");
+function windows(w, all) {
+  all.push(w);
+  for (var i = 0; i < w.frames.length; i++) windows(w.frames[i], all);
+  return all;
+}
+function pageName(w) { return decodeURIComponent(w.location.pathname.split("/").pop()); }
+function unquoted(text) { return text.replace(/"[^"\n]*"/g, '""'); }
+function plan(live, fresh, steps) {
+  if (live.nodeType !== fresh.nodeType || live.nodeName !== fresh.nodeName) return false;
+  if (live.nodeType === 3 || live.nodeType === 8) {
+    if (live.data !== fresh.data) steps.push([live, null, fresh.data]);
+    return true;
+  }
+  if (live.nodeType === 10) return live.name === fresh.name && live.publicId === fresh.publicId;
+  if (live.nodeType === 1) {
+    var i, a;
+    for (i = 0; i < fresh.attributes.length; i++) {
+      a = fresh.attributes[i];
+      if (live.getAttribute(a.name) !== a.value) steps.push([live, a.name, a.value]);
+    }
+    for (i = 0; i < live.attributes.length; i++) {
+      a = live.attributes[i];
+      if (!fresh.hasAttribute(a.name)) steps.push([live, a.name, null]);
+    }
+    if (live.nodeName === "SCRIPT") {
+      if (live.text === fresh.text) return true;
+      steps.push([live, null, fresh.text]);
+      return unquoted(live.text) === unquoted(fresh.text);
+    }
+  }
+  var l = live.childNodes, f = fresh.childNodes;
+  if (l.length !== f.length) return false;
+  for (var k = 0; k < l.length; k++) if (!plan(l[k], f[k], steps)) return false;
+  return true;
+}
+function update(w, steps) {
+  var d = w.document;
+  steps.forEach(function (step) {
+    var node = step[0];
+    if (step[1] === null) node.nodeType === 1 ? node.text = step[2] : node.data = step[2];
+    else if (step[2] === null) node.removeAttribute(step[1]);
+    else node.setAttribute(step[1], step[2]);
+  });
+  // The links a menu's script gave handlers to start without them, as in a fresh page.
+  Array.prototype.forEach.call(d.querySelectorAll(".menu a"), function (link) {
+    var copy = link.cloneNode(true), focused = d.activeElement === link;
+    link.replaceWith(copy);
+    if (focused) copy.focus({ preventScroll: true });
+  });
+  Array.prototype.forEach.call(d.querySelectorAll("script:not([src])"), function (script) {
+    if (script.text !== mine) w.eval(script.text);
+  });
+}
+function fetched(w) {
+  if (w.document.readyState !== "complete") return Promise.reject();
+  return fetch(w.location.href, { cache: "no-store" }).then(function (answer) {
+    if (!answer.ok) throw answer.status;
+    return answer.arrayBuffer();
+  }).then(function (bytes) {
+    var text = new TextDecoder(w.document.characterSet).decode(bytes), steps = [];
+    if (!plan(w.document, new DOMParser().parseFromString(text, "text/html"), steps)) throw "structure";
+    return { w: w, steps: steps };
+  });
+}
+stream.addEventListener("reload", function (event) {
+  if (event.data === "reload") return location.reload();
+  var names = event.data.split(" ");
+  var shown = windows(window, []).filter(function (w) { return names.indexOf(pageName(w)) >= 0; });
+  Promise.all(shown.map(fetched)).then(function (plans) {
+    plans.forEach(function (p) { if (p.steps.length) update(p.w, p.steps); });
+  }).catch(function () { location.reload(); });
+});
+stream.addEventListener("stop", function () { stream.close(); });
+})();</script>)js";
+} // namespace
+
 QByteArray withReloadScript(const QByteArray &page, const QString &prefix)
 {
-    const QByteArray script = "<script>(function(){if(window.top!==window||!window.EventSource)return;"
-                              "var s=new EventSource(\"/" +
-                              prefix.toLatin1() + '/' + EventStreamName +
-                              "\");s.addEventListener(\"reload\",function(){location.reload()});"
-                              "s.addEventListener(\"stop\",function(){s.close()})})();</script>";
+    const QByteArray script = QByteArray(ReloadScript).replace("PREFIX", prefix.toLatin1());
     const QByteArray lower = page.toLower();
     qsizetype place = lower.indexOf("</head>");
     // A frameset's own <noframes> may hold a body, where nothing runs: the earlier mark counts.

@@ -23,7 +23,7 @@ public:
     // Sent a file or the event stream: a browser's, which knows the prefix.
     bool hasBeenServed() const { return m_served; }
     bool isEventStream() const { return m_streaming; }
-    void sendEvent(const QByteArray &name);
+    void sendEvent(const QByteArray &name, const QByteArray &data);
     // Tells the page to stop following, so that it does not come back, and closes.
     void endEventStream();
     void drop();
@@ -242,15 +242,15 @@ void LiveTestServer::Connection::startEventStream()
     m_listener.eventStreamStarted();
 }
 
-void LiveTestServer::Connection::sendEvent(const QByteArray &name)
+void LiveTestServer::Connection::sendEvent(const QByteArray &name, const QByteArray &data)
 {
-    m_socket->write("event: " + name + "\ndata: " + name + "\n\n");
+    m_socket->write("event: " + name + "\ndata: " + data + "\n\n");
     sendMore();
 }
 
 void LiveTestServer::Connection::endEventStream()
 {
-    sendEvent("stop");
+    sendEvent("stop", "stop");
     m_closing = true;
     m_socket->disconnectFromHost();
     m_idle.start();
@@ -338,7 +338,17 @@ void LiveTestServer::pushReload()
     if (!m_listener)
         return;
     for (Connection *stream : m_listener->eventStreams())
-        stream->sendEvent("reload");
+        stream->sendEvent("reload", "reload");
+}
+
+void LiveTestServer::pushChanges(const QStringList &pages)
+{
+    if (!m_listener)
+        return;
+    // The pages' names hold no space, and the names of the folder's pages none either.
+    const QByteArray names = pages.join(u' ').toUtf8();
+    for (Connection *stream : m_listener->eventStreams())
+        stream->sendEvent("reload", names);
 }
 
 QUrl LiveTestServer::addressOf(const QString &fileName) const

@@ -56,6 +56,7 @@ public:
     int eventStreamCount() const override;
     // Tells every page that follows the event stream to reload, frames and all.
     void pushReload() override;
+    void pushChanges(const QStringList &pages) override;
     void whenEventStreamsChange(QObject *context, std::function<void(int count)> changed) override
     {
         connect(this, &LiveTestServer::eventStreamsChanged, context, std::move(changed));

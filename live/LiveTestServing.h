@@ -2,13 +2,12 @@
 
 #include <QObject>
 #include <QString>
-#include <QtPlugin>
+#include <QStringList>
 
 #include <functional>
 
-// What the main window asks of the live test's server (LiveTestServer). The server lives in a
-// plugin that loads at the first live test, so the window starts without QtNetwork and the
-// libraries that come with it.
+// What the live preview and the main window ask of the live test's server (LiveTestServer), so
+// that their tests can stand a double in its place.
 class LiveTestServing
 {
 public:
@@ -23,20 +22,9 @@ public:
     // The pages that follow the event stream now; tells them all to reload.
     virtual int eventStreamCount() const = 0;
     virtual void pushReload() = 0;
+    // Tells them that these pages of the served folder changed: each open page takes the change
+    // in place where it keeps its structure, and reloads, frames and all, where it does not.
+    virtual void pushChanges(const QStringList &pages) = 0;
     // Calls changed with the new count whenever it changes, for as long as context lives.
     virtual void whenEventStreamsChange(QObject *context, std::function<void(int count)> changed) = 0;
 };
-
-// The plugin's one object: makes a server, a child of owner.
-class LiveTestServerFactory
-{
-public:
-    virtual ~LiveTestServerFactory() = default;
-    virtual LiveTestServing *create(QObject *owner) = 0;
-};
-#define LiveTestServerFactoryIid "org.example.Zelkor.LiveTestServerFactory/1"
-Q_DECLARE_INTERFACE(LiveTestServerFactory, LiveTestServerFactoryIid)
-
-// Loads the plugin from its place beside the programs and makes a server for owner; null when
-// the plugin cannot be loaded.
-LiveTestServing *loadLiveTestServer(QObject *owner);

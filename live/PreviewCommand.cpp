@@ -1,5 +1,6 @@
 #include "live/PreviewCommand.h"
 
+#include "cli/SchemeCommandLine.h"
 #include "desktop/DesktopOpen.h"
 #include "cli/SchemeCommandLine.h"
 #include "files/SaveWatch.h"

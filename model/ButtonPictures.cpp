@@ -1,5 +1,7 @@
 #include "model/ButtonPictures.h"
 
+#include <algorithm>
+
 namespace {
 struct SplitName {
     QString stem;   // before the last dot
@@ -45,9 +47,25 @@ bool isNormalOf(const QString &name, const QString &button)
 const QList<const QStringList *> PartnerEndings{&PictureEndings::Over, &PictureEndings::Click,
                                                 &PictureEndings::Highlight};
 
-// Whether name is the over, on-click or highlight picture of a normal picture among names.
+// "home@2x.gif" beside "home.gif": the picture a high-density screen shows in its place.
+bool isDoubleSizeOf(const QString &name, const QStringList &names)
+{
+    const SplitName parts = split(name);
+    const QString single = withoutEnding(parts.stem, QStringLiteral("@2x"));
+    if (single.isEmpty())
+        return false;
+    return std::any_of(names.begin(), names.end(), [&](const QString &other) {
+        const SplitName otherParts = split(other);
+        return sameText(otherParts.stem, single) && sameText(otherParts.suffix, parts.suffix);
+    });
+}
+
+// Whether name is the over, on-click or highlight picture of a normal picture among names, or
+// the 2x partner of any picture among them.
 bool isPartner(const QString &name, const QStringList &names)
 {
+    if (isDoubleSizeOf(name, names))
+        return true;
     const QString stem = split(name).stem;
     for (const QStringList *endings : PartnerEndings) {
         for (const QString &ending : *endings) {

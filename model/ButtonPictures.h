@@ -27,5 +27,6 @@ inline const QStringList Highlight{"-highlight", "_highlight", "-hi", "_hi", "-l
 // One button for each normal picture among picked, in their order, with its other pictures
 // taken from folder (the names of the pictures in that folder): those of its extension first,
 // then by the order of the endings. A picked picture that is another's over, on-click or
-// highlight picture makes no button of its own.
+// highlight picture makes no button of its own, nor does the 2x partner of any picture, NAME@2x
+// beside NAME with the same extension.
 QList<ButtonPictures> buttonPictures(const QStringList &picked, const QStringList &folder);

@@ -27,6 +27,11 @@ struct ButtonEntry {
     std::array<QString, 8> values;
     // What a menu document holds for the button beyond these, kept for the next save.
     KeptKeys kept;
+    // What a menu document holds for the button's drawn pictures: the text they show (the name
+    // when empty), the [button.look] table as TOML text, and what the pictures were drawn from.
+    QString label;
+    QString look;
+    QString fingerprint;
 
     QString &operator[](ButtonField field) { return values[static_cast<std::size_t>(field)]; }
     const QString &operator[](ButtonField field) const { return values[static_cast<std::size_t>(field)]; }

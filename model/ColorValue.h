@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // A colour as one number: red in the low byte, then green, then blue.
@@ -21,3 +22,7 @@ constexpr int blueOf(ColorValue colour)
 {
     return (colour >> 16) & 0xFF;
 }
+
+// A page's background colour a browser reads: #RRGGBB, #RGB or a colour's name. A browser drops
+// any other, and the page shows white.
+bool isPageColour(const QString &text);

@@ -29,6 +29,8 @@ struct MenuDescription {
     TextDirection direction = TextDirection::Auto;
     QString description;
     std::optional<PageStyle> style; // none: the program's setting
+    // The [look] table that the buttons' pictures are drawn from, as TOML text; empty: none.
+    QString look;
     // Keys of the document's top and of its page that this program does not know.
     KeptKeys topKept;
     KeptKeys pageKept;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/PageText.h"
 #include "model/MenuDescription.h"
+#include "pages/PageText.h"
 
 // The frameset page that the user opens, and the companion pages of the other frames.
 PageText framesetPage(const MenuDescription &menu);

@@ -14,35 +14,52 @@ QString entryPageName(bool liveTest)
     return liveTest ? QStringLiteral("~index.htm") : QStringLiteral("index.htm");
 }
 
-namespace {
-// The page the user opens. The modern page holds the menu in every layout; the classic menu page
-// is "contents.htm" inside a frameset.
-PageText entryPage(const MenuDescription &menu, PageStyle style, const QString &folder)
+QStringList pageNames(FrameLayout layout, bool liveTest, PageStyle style)
 {
-    if (style == PageStyle::Modern)
-        return modernMenuPage(menu, PictureFolder(folder));
-    return menu.framed() ? framesetPage(menu) : menuPage(menu);
+    const bool framed = layout != FrameLayout::NoFrames;
+    QStringList names;
+    if (framed && style == PageStyle::Classic)
+        names << QStringLiteral("contents.htm");
+    names << entryPageName(liveTest);
+    if (!framed)
+        return names;
+    names << QStringLiteral("main.htm");
+    if (layout == FrameLayout::ThreeFrames || layout == FrameLayout::FourFrames)
+        names << QStringLiteral("banner.htm");
+    if (layout == FrameLayout::FourFrames)
+        names << QStringLiteral("bottom.htm");
+    return names;
+}
+
+namespace {
+// One page of the run by its name. The modern page holds the menu in every layout; the classic
+// menu page is "contents.htm" inside a frameset. The companion pages hold the user's own content
+// once they exist.
+PageFile page(const QString &name, const MenuDescription &menu, bool liveTest, PageStyle style,
+              const QString &folder)
+{
+    const bool modern = style == PageStyle::Modern;
+    if (name == entryPageName(liveTest)) {
+        if (modern)
+            return {name, modernMenuPage(menu, PictureFolder(folder)).bytes()};
+        return {name, (menu.framed() ? framesetPage(menu) : menuPage(menu)).bytes()};
+    }
+    if (name == QLatin1String("contents.htm"))
+        return {name, menuPage(menu).bytes()};
+    if (name == QLatin1String("main.htm"))
+        return {name, (modern ? modernMainPage() : mainPage()).bytes(), true};
+    if (name == QLatin1String("banner.htm"))
+        return {name, (modern ? modernBannerPage() : bannerPage()).bytes(), true};
+    return {name, (modern ? modernBottomPage() : bottomPage()).bytes(), true};
 }
 } // namespace
 
 QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest, PageStyle style,
                                const QString &folder)
 {
-    const bool modern = style == PageStyle::Modern;
     QList<PageFile> pages;
-    if (menu.framed() && !modern)
-        pages << PageFile{QStringLiteral("contents.htm"), menuPage(menu).bytes()};
-    pages << PageFile{entryPageName(liveTest), entryPage(menu, style, folder).bytes()};
-    if (!menu.framed())
-        return pages;
-
-    pages << PageFile{QStringLiteral("main.htm"), (modern ? modernMainPage() : mainPage()).bytes(), true};
-    if (menu.layout == FrameLayout::ThreeFrames || menu.layout == FrameLayout::FourFrames)
-        pages << PageFile{QStringLiteral("banner.htm"), (modern ? modernBannerPage() : bannerPage()).bytes(),
-                          true};
-    if (menu.layout == FrameLayout::FourFrames)
-        pages << PageFile{QStringLiteral("bottom.htm"), (modern ? modernBottomPage() : bottomPage()).bytes(),
-                          true};
+    for (const QString &name : pageNames(menu.layout, liveTest, style))
+        pages << page(name, menu, liveTest, style, folder);
     return pages;
 }
 

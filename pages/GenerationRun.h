@@ -1,11 +1,12 @@
 #pragma once
 
-#include "pages/PageStyle.h"
 #include "model/MenuDescription.h"
+#include "pages/PageStyle.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct PageFile {
     QString name;
@@ -22,6 +23,9 @@ struct PageFailure {
 
 // "~index.htm" in a live test, "index.htm" otherwise.
 QString entryPageName(bool liveTest);
+
+// The names of the pages a run writes for that layout, in the order it writes them.
+QStringList pageNames(FrameLayout layout, bool liveTest, PageStyle style = PageStyle::Classic);
 
 // Every page of the menu, in the order they are written. The modern pages read the headers of the
 // pictures they name in folder (empty: the current directory), where the pages are written.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/MenuDescription.h"
 #include "pages/PageText.h"
 #include "pages/PictureFolder.h"
-#include "model/MenuDescription.h"
 
 #include <optional>
 

@@ -1,12 +1,11 @@
 #include "pages/ModernPage.h"
 
+#include "model/ColorValue.h"
 #include "pages/Credits.h"
 #include "pages/ModernEscaping.h"
 #include "pages/ModernHead.h"
 #include "pages/ModernMarkup.h"
 #include "pages/ModernScript.h"
-
-#include <QRegularExpression>
 
 namespace {
 // The background as CSS: the colour when it is a colour CSS reads (hex or a name; anything else
@@ -14,9 +13,8 @@ namespace {
 // style sheet.
 QString background(const MenuDescription &menu, const QString &fallback = QString())
 {
-    static const QRegularExpression colour(QStringLiteral("^(#[0-9A-Fa-f]{3}|#[0-9A-Fa-f]{6}|[A-Za-z]+)$"));
     QStringList layers;
-    if (colour.match(menu.colour).hasMatch())
+    if (isPageColour(menu.colour))
         layers << menu.colour;
     else if (!fallback.isEmpty())
         layers << fallback;

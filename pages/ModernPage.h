@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/MenuDescription.h"
 #include "pages/PageText.h"
 #include "pages/PictureFolder.h"
-#include "model/MenuDescription.h"
 
 // The modern menu page, "index.htm" in every layout: HTML5 in UTF-8. The framed layouts are one
 // page laid out as a grid: the menu in its own region, the other pages in <iframe> regions named

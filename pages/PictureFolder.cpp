@@ -4,13 +4,17 @@
 #include "pages/ModernEscaping.h"
 
 #include <QDir>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
+// Called for every state of every button: a plain scan, where a regular expression would be
+// compiled at each call.
 qsizetype pathEnd(const QString &url)
 {
-    const qsizetype end = url.indexOf(QRegularExpression(QStringLiteral("[?#]")));
-    return end < 0 ? url.size() : end;
+    const auto end = std::find_if(url.cbegin(), url.cend(),
+                                  [](QChar c) { return c == QLatin1Char('?') || c == QLatin1Char('#'); });
+    return end - url.cbegin();
 }
 } // namespace
 

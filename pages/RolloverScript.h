@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/PageText.h"
 #include "model/MenuDescription.h"
+#include "pages/PageText.h"
 
 // The script block after the body line: preloaded images and the per-button functions.
 void appendRolloverScript(PageText &page, const MenuDescription &menu);

@@ -26,7 +26,7 @@ SaturatingInt16 deflected(SaturatingInt16 speedY, const PongShape &paddle, const
 
 bool overlapsVertically(const PongShape &ball, const PongShape &paddle)
 {
-    return ball.bottom() >= paddle.Top && paddle.bottom() >= ball.Top;
+    return ball.bottom() >= paddle.top && paddle.bottom() >= ball.top;
 }
 } // namespace
 
@@ -34,9 +34,9 @@ void PongModel::newGame()
 {
     BallSpeedX = -ServeSpeed;
     BallSpeedY = 0;
-    PaddleStartTop = SaturatingInt16::fromWhole(roundHalfToEven(playerPaddle.Top));
-    BallStartLeft = SaturatingInt16::fromWhole(roundHalfToEven(ball.Left));
-    BallStartTop = SaturatingInt16::fromWhole(roundHalfToEven(ball.Top));
+    PaddleStartTop = SaturatingInt16::fromWhole(roundHalfToEven(playerPaddle.top));
+    BallStartLeft = SaturatingInt16::fromWhole(roundHalfToEven(ball.left));
+    BallStartTop = SaturatingInt16::fromWhole(roundHalfToEven(ball.top));
     YourScore = 0;
     ComputerScore = 0;
 }
@@ -56,49 +56,49 @@ void PongModel::releaseKey()
 
 void PongModel::movePaddleTo(float y)
 {
-    playerPaddle.Top = y;
+    playerPaddle.top = y;
 }
 
 PongTick PongModel::step()
 {
     PongTick tick;
-    ball.Top += BallSpeedY;
-    ball.Left += BallSpeedX;
+    ball.top += BallSpeedY;
+    ball.left += BallSpeedX;
 
-    if (ball.bottom() >= bottomWall.Top) {
-        ball.Top = bottomWall.Top - ball.Height;
+    if (ball.bottom() >= bottomWall.top) {
+        ball.top = bottomWall.top - ball.height;
         BallSpeedY = -BallSpeedY;
         tick.beep = true;
-    } else if (topWall.bottom() >= ball.Top) {
-        ball.Top = topWall.bottom();
+    } else if (topWall.bottom() >= ball.top) {
+        ball.top = topWall.bottom();
         BallSpeedY = -BallSpeedY;
         tick.beep = true;
     }
 
     if (PaddleKeySpeed != 0)
-        playerPaddle.Top += PaddleKeySpeed;
+        playerPaddle.top += PaddleKeySpeed;
     keepBetweenWalls(playerPaddle);
     keepBetweenWalls(computerPaddle);
 
     // Only the ball's top is compared, so the paddle may end a tick inside a wall.
-    if (ball.Top < computerPaddle.Top)
-        computerPaddle.Top -= ComputerPaddleStep;
-    else if (computerPaddle.bottom() < ball.Top)
-        computerPaddle.Top += ComputerPaddleStep;
+    if (ball.top < computerPaddle.top)
+        computerPaddle.top -= ComputerPaddleStep;
+    else if (computerPaddle.bottom() < ball.top)
+        computerPaddle.top += ComputerPaddleStep;
 
-    if (playerPaddle.right() >= ball.Left && ball.Left >= float(playerPaddle.Left - playerPaddle.Width) &&
+    if (playerPaddle.right() >= ball.left && ball.left >= float(playerPaddle.left - playerPaddle.width) &&
         overlapsVertically(ball, playerPaddle)) {
         BallSpeedY = deflected(BallSpeedY, playerPaddle, ball);
         tick.beep = true;
-        ball.Left = playerPaddle.right();
+        ball.left = playerPaddle.right();
         BallSpeedX = -BallSpeedX;
     }
 
-    if (ball.right() >= computerPaddle.Left && computerPaddle.right() >= ball.Left &&
+    if (ball.right() >= computerPaddle.left && computerPaddle.right() >= ball.left &&
         overlapsVertically(ball, computerPaddle)) {
         BallSpeedY = deflected(BallSpeedY, computerPaddle, ball);
         tick.beep = true;
-        ball.Left = computerPaddle.Left - ball.Width;
+        ball.left = computerPaddle.left - ball.width;
         BallSpeedX = -BallSpeedX;
     }
 
@@ -106,7 +106,7 @@ PongTick PongModel::step()
         serve(-ServeSpeed);
         ComputerScore += 1;
         tick.scored = true;
-    } else if (ball.Left > OuterWidth) {
+    } else if (ball.left > OuterWidth) {
         serve(ServeSpeed);
         YourScore += 1;
         tick.scored = true;
@@ -116,19 +116,19 @@ PongTick PongModel::step()
 
 void PongModel::keepBetweenWalls(PongShape &paddle) const
 {
-    if (topWall.bottom() >= paddle.Top)
-        paddle.Top = topWall.bottom();
-    else if (paddle.bottom() >= bottomWall.Top)
-        paddle.Top = bottomWall.Top - paddle.Height;
+    if (topWall.bottom() >= paddle.top)
+        paddle.top = topWall.bottom();
+    else if (paddle.bottom() >= bottomWall.top)
+        paddle.top = bottomWall.top - paddle.height;
 }
 
 // The ball comes back level from the middle, toward the side that has just lost the point.
 void PongModel::serve(int speedX)
 {
-    ball.Left = BallStartLeft;
-    ball.Top = BallStartTop;
-    playerPaddle.Top = PaddleStartTop;
-    computerPaddle.Top = PaddleStartTop;
+    ball.left = BallStartLeft;
+    ball.top = BallStartTop;
+    playerPaddle.top = PaddleStartTop;
+    computerPaddle.top = PaddleStartTop;
     BallSpeedX = speedX;
     BallSpeedY = 0;
 }

@@ -15,8 +15,8 @@ const QColor WallBorder(0xFF, 0x80, 0x80);
 
 QRect pixels(const PongShape &shape)
 {
-    return QRect(qRound(shape.Left / TwipsPerPixel), qRound(shape.Top / TwipsPerPixel),
-                 qRound(shape.Width / TwipsPerPixel), qRound(shape.Height / TwipsPerPixel));
+    return QRect(qRound(shape.left / TwipsPerPixel), qRound(shape.top / TwipsPerPixel),
+                 qRound(shape.width / TwipsPerPixel), qRound(shape.height / TwipsPerPixel));
 }
 
 // A one-pixel border drawn inside the shape's own pixels, as the shape covers exactly those.

@@ -4,13 +4,13 @@
 // single precision, and so is every edge compared: the sum is rounded to float before it is
 // compared, even where the compiler would keep more precision.
 struct PongShape {
-    float Left = 0;
-    float Top = 0;
-    float Width = 0;
-    float Height = 0;
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
 
-    float right() const { return static_cast<float>(Left + Width); }
-    float bottom() const { return static_cast<float>(Top + Height); }
+    float right() const { return static_cast<float>(left + width); }
+    float bottom() const { return static_cast<float>(top + height); }
     // The deflection works on centres in double precision, as the division by 2 yields one.
-    double centreY() const { return double(Top) + double(Height) / 2; }
+    double centreY() const { return double(top) + double(height) / 2; }
 };

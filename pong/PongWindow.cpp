@@ -3,6 +3,7 @@
 #include "pong/PongPainting.h"
 #include "widgets/AccessibleNames.h"
 #include "widgets/Look.h"
+#include "widgets/ScreenReaderFaces.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowManagerFrame.h"
 
@@ -30,8 +31,8 @@ PongWindow::PongWindow(QWidget *parent) : QWidget(parent, Qt::Window), gameClock
     Look::fill(this, Qt::black);
     resize(OuterSize);
 
-    yourScoreLabel = createScoreLabel("Lbl_Your_Score", 240);
-    computerScoreLabel = createScoreLabel("Lbl_Computer_Score", 9240);
+    yourScoreLabel = createScoreLabel("Lbl_Your_Score", 240, QStringLiteral("Your score"));
+    computerScoreLabel = createScoreLabel("Lbl_Computer_Score", 9240, QStringLiteral("Computer's score"));
 
     gameClock->setObjectName(QStringLiteral("Timer1"));
     gameClock->setTimerType(Qt::PreciseTimer);
@@ -47,10 +48,12 @@ PongWindow::PongWindow(QWidget *parent) : QWidget(parent, Qt::Window), gameClock
     nameControlsForAccessibility(this);
 }
 
-QLabel *PongWindow::createScoreLabel(const char *name, int left)
+QLabel *PongWindow::createScoreLabel(const char *name, int left, const QString &spokenName)
 {
     auto *label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
+    // Read as its name with the score as value: two labels that both read "0" would be one.
+    ScreenReaderFaces::nameWithValue(label, spokenName, [label] { return label->text(); });
     placeInTwips(label, left, 6120, 615, 375);
     label->setAlignment(Qt::AlignCenter);
     Look::fill(label, QColor(0xC0, 0x00, 0x00));
@@ -124,10 +127,15 @@ void PongWindow::showEvent(QShowEvent *event)
     }
 }
 
-// The window is 10215 x 6660 twips from the outside: its frame and inner area together, centred.
+// The window is 10215 x 6660 twips from the outside, its frame and inner area together, centred;
+// but never so small inside that the field, down to the bottom wall's foot, is cut off: a frame
+// taller than the room below the wall makes the window taller.
 void PongWindow::fitOuterSizeAndCentre(QMargins frame)
 {
     QRect outer(QPoint(), OuterSize);
+    const QSize field(twipsToPixels(int(m_game.bottomWall.width)),
+                      twipsToPixels(int(m_game.bottomWall.bottom())));
+    outer.setSize(outer.size().expandedTo(field.grownBy(frame)));
     if (const QScreen *screen = this->screen())
         outer.moveCenter(screen->availableGeometry().center());
     setGeometry(outer.marginsRemoved(frame));

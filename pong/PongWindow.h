@@ -29,7 +29,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QLabel *createScoreLabel(const char *name, int left);
+    QLabel *createScoreLabel(const char *name, int left, const QString &spokenName);
     void startGame();
     void advance();
     void showScores();

@@ -87,6 +87,7 @@ QStringList schemeLeavesOut(const MenuDescription &menu, LossScope scope)
         {scope == LossScope::Document && menu.style.has_value(), "the page style"},
         {scope == LossScope::Document && menu.layout != FrameLayout::NoFrames, "the frame layout"},
         {breaksLines(menu.backgroundImage) || breaksLines(menu.colour), "the line breaks in the page's texts"},
+        {!menu.look.isEmpty(), "the buttons' look"},
     };
     for (const auto &[holds, phrase] : pageParts) {
         if (holds)
@@ -101,6 +102,10 @@ QStringList schemeLeavesOut(const MenuDescription &menu, LossScope scope)
         const ButtonEntry &entry = menu.table.entry(k);
         if (buttonBreaksLines(menu.names[k], entry))
             lost << QStringLiteral("the line breaks in the texts of button \"%1\"").arg(menu.names[k]);
+        if (!entry.label.isEmpty())
+            lost << QStringLiteral("the label of button \"%1\"").arg(menu.names[k]);
+        if (!entry.look.isEmpty())
+            lost << QStringLiteral("the look of button \"%1\"").arg(menu.names[k]);
         for (const KeptKey &key : entry.kept)
             unknown << key.name;
     }

@@ -8,9 +8,11 @@
 #include "model/PageOptions.h"
 #include "scheme/SchemeFile.h"
 #include "widgets/ClickablePicture.h"
+#include "widgets/TipLines.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QTimer>
 
 #include <utility>
@@ -55,6 +57,29 @@ SchemeController::SchemeController(const SchemePanel &panel, MenuModel &model, P
 {
     connect(m_panel.saveSchemePicture, &ClickablePicture::clicked, this, &SchemeController::saveSchemeAs);
     connect(m_panel.openSchemePicture, &ClickablePicture::clicked, this, &SchemeController::openScheme);
+    m_panel.openSchemePicture->setContextMenuPolicy(Qt::CustomContextMenu);
+    addTipLine(m_panel.openSchemePicture, [] { return QStringLiteral("Right-click: the recent schemes"); });
+    connect(m_panel.openSchemePicture, &QWidget::customContextMenuRequested, this,
+            &SchemeController::showRecentSchemes);
+}
+
+void SchemeController::showRecentSchemes(const QPoint &at)
+{
+    auto *menu = new QMenu(m_mainWindow);
+    menu->setObjectName(QStringLiteral("recentSchemes"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setToolTipsVisible(true);
+    const QStringList recent = m_recent.existing();
+    for (const QString &path : recent) {
+        QAction *open = menu->addAction(QFileInfo(path).fileName());
+        open->setToolTip(QDir::toNativeSeparators(path));
+        // As if chosen in the load dialog: the question first, then the working folder moves.
+        connect(open, &QAction::triggered, this,
+                [this, path] { m_dialog.withOpenAnswered(path, [this] { openScheme(); }); });
+    }
+    if (recent.isEmpty())
+        menu->addAction(QStringLiteral("No recent schemes"))->setEnabled(false);
+    menu->popup(m_panel.openSchemePicture->mapToGlobal(at));
 }
 
 // What a save would hold, as a document. A menu held as a scheme, or none yet, keeps its frame
@@ -98,6 +123,7 @@ void SchemeController::saveInPlace()
 void SchemeController::kept(const QString &path)
 {
     m_changes.keep(path);
+    m_recent.add(path);
     emit schemeStateChanged();
 }
 
@@ -128,6 +154,11 @@ void SchemeController::openScheme()
         return;
     prepareSchemeDialog(m_dialog, QStringLiteral("Load ZELKOR Scheme"), MenuFilesFilter);
     m_dialog.initialFolder = QStringLiteral(".");
+    for (const QString &path : m_recent.existing()) {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!m_dialog.history.contains(folder))
+            m_dialog.history << folder;
+    }
     if (m_dialog.askOpen())
         loadSchemeFile(m_dialog.fileName);
 }

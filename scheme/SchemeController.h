@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scheme/RecentSchemes.h"
 #include "scheme/SchemeChanges.h"
 #include "scheme/SchemePanel.h"
 
@@ -51,6 +52,8 @@ public slots:
     // After any change of the description: tells, once the burst is over, what it did to the
     // scheme's state.
     void descriptionChanged();
+    // The load picture's context menu: the recent schemes, each loaded as the load dialog would.
+    void showRecentSchemes(const QPoint &at);
 
 private:
     QByteArray changeBytes() const;
@@ -68,5 +71,6 @@ private:
     DesktopServices &m_services;
     QWidget *m_mainWindow;
     SchemeChanges m_changes;
+    RecentSchemes m_recent;
     bool m_stateTold = false;
 };

@@ -12,18 +12,20 @@ build_packages=(
 )
 # dpkg-shlibdeps (dpkg-dev) computes the package's dependencies; CPack finds the binaries with file.
 package_packages=(dpkg-dev file)
+# The presets' font, which the drawn pictures' tests and the package need too.
+font_packages=(fonts-dejavu-core)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils openbox xdotool
   dbus-daemon dbus-bin at-spi2-core
   chromium nodejs npm default-jre-headless
   clang libclang-rt-14-dev libfuzzer-14-dev
-  time
+  time imagemagick
   desktop-file-utils appstream shared-mime-info
   lintian
 )
 
-wanted=("${build_packages[@]}")
+wanted=("${build_packages[@]}" "${font_packages[@]}")
 case "${1:-}" in
   --package) wanted+=("${package_packages[@]}") ;;
   --test) wanted+=("${package_packages[@]}" "${test_packages[@]}") ;;

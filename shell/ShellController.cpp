@@ -3,6 +3,7 @@
 #include "desktop/DesktopServices.h"
 #include "shell/HoverExplainer.h"
 #include "shell/OutsideLinks.h"
+#include "shell/ScreenReaderTable.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/ExplanationLine.h"
 
@@ -24,6 +25,7 @@ ShellController::ShellController(const ShellPanel &panel, DesktopServices &servi
     // One size for all, at which the longest explanation still shows whole.
     m_panel.explanation->fitTexts(explanationTexts(rows));
     new HoverExplainer(mainWindow, m_panel.explanation, rows);
+    describeForScreenReaders(*mainWindow);
 
     connect(m_panel.bannerTimer, &QTimer::timeout, this, &ShellController::showNextBanner);
     for (std::size_t index = 0; index < m_panel.banners.size(); ++index)

@@ -42,11 +42,9 @@ ShellPanel::ShellPanel(QWidget *window)
     helpHoverPicture->hide();
 
     // Banner 0 lies on top: make the lower ones first. Each gets its picture at its first turn.
-    for (int index = int(banners.size()) - 1; index >= 0; --index) {
+    for (int index = int(banners.size()) - 1; index >= 0; --index)
         banners[index] = placedControl<ClickablePicture>(window, QStringLiteral("AnimatedGIF(%1)").arg(index),
                                                          {60, 5130, 7020, 900});
-        banners[index]->setAccessibleName(QStringLiteral("Banner %1").arg(index + 1));
-    }
     drawBanner(0);
 
     creditPicture = picture(window, QStringLiteral("Tovrak"), {7140, 5160, 1320, 465},
@@ -59,10 +57,6 @@ ShellPanel::ShellPanel(QWidget *window)
                                 QStringLiteral("email-hover"), QString());
     creditHoverPicture->hide();
     emailHoverPicture->hide();
-    for (ClickablePicture *credit : {creditPicture, creditHoverPicture})
-        credit->setAccessibleName(QStringLiteral("Visit our site."));
-    for (ClickablePicture *mail : {emailPicture, emailHoverPicture})
-        mail->setAccessibleName(QStringLiteral("Send an email."));
 
     bannerTimer = new QTimer(window);
     bannerTimer->setObjectName(QStringLiteral("Next_Banner"));

@@ -1,5 +1,6 @@
 #include "widgets/FieldEdit.h"
 
+#include "widgets/FocusRing.h"
 #include "widgets/SingleLine.h"
 
 #include <QKeyEvent>
@@ -12,6 +13,7 @@ FieldEdit::FieldEdit(QWidget *parent) : QLineEdit(parent)
     // and the change handling would store it cut.
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new SingleLineValidator(this));
+    setStyle(FocusRingStyle::shared());
 }
 
 void FieldEdit::focusInEvent(QFocusEvent *event)

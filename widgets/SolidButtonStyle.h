@@ -4,7 +4,8 @@
 
 // Buttons in exactly their palette colour, with the classic bevel: Fusion pales and desaturates a
 // button's colour, which turns an orange button peach. A pressed toggle is drawn sunken and
-// solid, not with the classic style's dither.
+// solid, not with the classic style's dither, with a bar under its caption; keyboard focus is a
+// solid ring (FocusRing), not a faint dotted frame.
 class SolidButtonStyle : public QProxyStyle
 {
 public:

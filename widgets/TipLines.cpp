@@ -50,8 +50,10 @@ QString shownTip(const QWidget *control)
     if (!control->toolTip().isEmpty())
         shown << control->toolTip();
     if (const TipLines *tip = linesOf(control)) {
-        for (const std::function<QString()> &line : tip->lines)
-            shown << line();
+        for (const std::function<QString()> &line : tip->lines) {
+            if (QString text = line(); !text.isEmpty())
+                shown << std::move(text);
+        }
     }
     return shown.join(QLatin1Char('\n'));
 }

@@ -1,21 +1,8 @@
 // One empty window, closed at its first paint: what the editor's start is measured against.
-#include <QApplication>
-#include <QEvent>
-#include <QWidget>
+#include "bench/app/ClosesAtFirstPaint.h"
 
-namespace {
-class ClosesAtFirstPaint : public QWidget
-{
-protected:
-    bool event(QEvent *event) override
-    {
-        const bool handled = QWidget::event(event);
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        return handled;
-    }
-};
-} // namespace
+#include <QApplication>
+#include <QWidget>
 
 int main(int argc, char *argv[])
 {

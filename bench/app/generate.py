@@ -15,13 +15,12 @@ user's pages land on, not a RAM disk); the file system is printed first.
 Peak memory is that of the measured process alone (bench_run), beside the baseline's.
 Exits 1 when a goal is missed.
 """
-import argparse
 import os
 import shutil
 import sys
 import tempfile
 
-from measure import file_system, interleaved, median, run_once, verdict
+from measure import CommandBench, file_system, interleaved, median, run_once, verdict
 
 
 def write_scheme(path, buttons=51):
@@ -42,21 +41,12 @@ def report(name, baseline, goal, mine, theirs, ratios):
 
 
 def main():
-    parser = argparse.ArgumentParser(usage=__doc__)
-    parser.add_argument("build")
-    parser.add_argument("runs", nargs="?", type=int, default=41)
-    parser.add_argument("--dir")
-    options = parser.parse_args()
-    bin_dir = os.path.join(os.path.abspath(options.build), "bin")
-    bench_run = os.path.join(bin_dir, "bench_run")
-    zelkor = os.path.join(bin_dir, "zelkor")
-    bare = [os.path.join(bin_dir, "bench_bare_core")]
-    example = os.path.join(os.path.abspath(options.build), "examples", "menu")
-    env = dict(os.environ)
-    env.pop("QT_QPA_PLATFORM", None)
-    runs, warmups = options.runs, 3
+    bench = CommandBench(__doc__)
+    bench_run, zelkor, example, env = bench.bench_run, bench.zelkor, bench.example, bench.env
+    runs, warmups = bench.runs, bench.warmups
+    bare = [os.path.join(bench.bin_dir, "bench_bare_core")]
 
-    into = os.path.abspath(options.dir or options.build)
+    into = bench.into
     with tempfile.TemporaryDirectory(dir=into, prefix="bench-generate-") as root:
         print(f"pages written on {file_system(root)}, in {root}; {runs} pairs each", flush=True)
         menu = os.path.join(root, "menu")

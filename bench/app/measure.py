@@ -1,4 +1,5 @@
 """What the start-up benchmarks share: whole processes run through bench_run, in interleaved pairs."""
+import argparse
 import os
 import statistics
 import subprocess
@@ -70,3 +71,25 @@ def file_system(folder):
                 kind, source = after.split()[:2]
                 return f"{kind} ({source} on {fields[4]})"
     return "unknown"
+
+
+class CommandBench:
+    """What a benchmark of the command line takes: BUILD_DIR [RUNS] [--dir FOLDER], and the
+    programs and environment it runs them with."""
+
+    def __init__(self, usage):
+        parser = argparse.ArgumentParser(usage=usage)
+        parser.add_argument("build")
+        parser.add_argument("runs", nargs="?", type=int, default=41)
+        parser.add_argument("--dir")
+        options = parser.parse_args()
+        build = os.path.abspath(options.build)
+        self.bin_dir = os.path.join(build, "bin")
+        self.bench_run = os.path.join(self.bin_dir, "bench_run")
+        self.zelkor = os.path.join(self.bin_dir, "zelkor")
+        self.example = os.path.join(build, "examples", "menu")
+        self.env = dict(os.environ)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.runs, self.warmups = options.runs, 3
+        # Where the folders go: the disk a user's pages land on, not a RAM disk.
+        self.into = os.path.abspath(options.dir or options.build)

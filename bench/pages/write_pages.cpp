@@ -7,6 +7,7 @@
 // Goal: at most twice the baseline's time. Prints the ratio after the table. BM_PagesMade, the
 // pages made and not written, says how the run's time divides.
 #include "bench/support/LargeMenu.h"
+#include "bench/support/MedianReporter.h"
 #include "pages/GenerationRun.h"
 
 #include <QDir>
@@ -17,7 +18,6 @@
 
 #include <cstdio>
 #include <fcntl.h>
-#include <map>
 #include <unistd.h>
 #include <vector>
 
@@ -81,20 +81,6 @@ void BM_TemporaryFileAndRename(benchmark::State &state)
 }
 BENCHMARK(BM_TemporaryFileAndRename);
 
-// Keeps each benchmark's median time per iteration so that the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 } // namespace
 
 int main(int argc, char **argv)
@@ -118,7 +104,7 @@ int main(int argc, char **argv)
                 storage.fileSystemType().constData(), storage.device().constData(),
                 qPrintable(storage.rootPath()));
     std::fflush(stdout);
-    RatioReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double run = reporter.times["BM_GenerationRun"];
     const double baseline = reporter.times["BM_TemporaryFileAndRename"];

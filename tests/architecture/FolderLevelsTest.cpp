@@ -4,23 +4,36 @@
 #include <gtest/gtest.h>
 
 namespace {
-enum Level { Model, BelowSubsystems, Subsystem, MainWindow, Program, Check };
+enum Level {
+    Model,
+    BelowSubsystems,
+    Subsystem,
+    PageCheck,
+    CommandLines,
+    LiveTest,
+    MainWindow,
+    Program,
+    Check
+};
 
 // Each folder's level: the model at the bottom, then what the subsystems build on, the
-// subsystems, the main window, and the programs and build tools that take pictures of the windows.
+// subsystems, the check of the pages, the command lines over both, the live test (whose preview
+// takes a command line), the main window, and the programs and build tools that take pictures of
+// the windows.
 const QList<FolderLevel> Levels = {
     {"model", Model},
     {"files", BelowSubsystems},
     {"desktop", BelowSubsystems},
     {"widgets", BelowSubsystems},
     {"data", BelowSubsystems},
+    {"look", BelowSubsystems},
     {"tools/gif", BelowSubsystems},
     {"scheme", Subsystem},
     {"document", Subsystem},
     {"pages", Subsystem},
-    {"live", Subsystem},
-    {"cli", Subsystem},
-    {"check", Subsystem},
+    {"check", PageCheck},
+    {"cli", CommandLines},
+    {"live", LiveTest},
     {"colour", Subsystem},
     {"pong", Subsystem},
     {"shell", Subsystem},

@@ -1,6 +1,7 @@
 // The live preview: after a live test, a change made through the window, or a change of the
 // scheme file under `zelkor preview`, shows in the open page without a click, in every frame,
-// one reload for each burst of changes.
+// once for each burst of changes; a picture or a link changed comes in place, without a reload
+// (live_in_place.test.mjs holds every kind of change).
 import assert from 'node:assert/strict';
 import { existsSync, renameSync } from 'node:fs';
 import { join } from 'node:path';
@@ -44,8 +45,8 @@ async function markFrames(tab, names) {
     frames[name].location.protocol === 'http:'), names);
   await tab.evaluate((list) => list.forEach((name) => { frames[name].zelkorMark = 1; }), names);
 }
-const allReloaded = (tab, names) => tab.waitForFunction((list) => list.every((name) => frames[name].zelkorMark === undefined &&
-  frames[name].document.readyState === 'complete'), names);
+const noneReloaded = async (tab, names) => assert.deepEqual(
+  await tab.evaluate((list) => list.map((name) => frames[name].zelkorMark), names), names.map(() => 1));
 
 // Waits until the classic framed menu's button 2 links to target.
 const classicLinkShows = (tab, target) => tab.waitForFunction((link) => frames.contents?.document.readyState === 'complete' &&
@@ -56,32 +57,30 @@ const classicButton = (tab) => tab.evaluate(() => ({
   link: String(frames.contents.loadHeadfoot2), picture: frames.contents.document.images.menuitemIMG2?.src ?? '',
 }));
 
-test('window, 2 frames: a burst of changes reloads the page once, and every frame shows it', async () => {
+test('window, 2 frames: a burst of changes reaches the open page once, in place, and every frame shows it', async () => {
   const folder = temporaryFolder();
   let live;
   try {
     live = await startLiveTest(folder, menuIn(folder), '2');
     const { tab, loads, pageErrors, nextStream } = await followingTab();
-    let stream = nextStream();
+    const stream = nextStream();
     await tab.goto(pathToFileURL(live.opened).href);
     await stream;
     assert.equal(loads.count, 1);
     await classicLinkShows(tab, 'news.htm');
 
     await markFrames(tab, ['contents', 'main']);
-    stream = nextStream();
     live.change(['row', 1], ['Link_To', 'm'], ['Link_To', 'mo'], ['Link_To', 'more.htm'], ['Normal_Button', 'more.gif']);
     await classicLinkShows(tab, 'more.htm');
     await tab.waitForFunction(() => frames.contents.document.images.menuitemIMG2?.complete);
     assert.equal(baseName((await classicButton(tab)).picture), 'more.gif');
-    await allReloaded(tab, ['contents', 'main']);
-    await stream;
+    await noneReloaded(tab, ['contents', 'main']);
 
-    // The next burst shows only after one reload for the one before.
+    // The next burst shows after the one before.
     live.change(['Status_Bar_Text', 'More to read']);
     await tab.waitForFunction(() => frames.contents?.document.readyState === 'complete' &&
       String(frames.contents.windowstatus?.[2]).includes('More to read'));
-    assert.equal(loads.count, 3);
+    assert.equal(loads.count, 1);
     assert.deepEqual(pageErrors(), []);
     await tab.close();
   } finally {
@@ -90,7 +89,7 @@ test('window, 2 frames: a burst of changes reloads the page once, and every fram
   }
 });
 
-test('window, the modern page in 4 frames: the menu and its regions reload', async () => {
+test('window, the modern page in 4 frames: the menu shows the change in place, its regions stay', async () => {
   const folder = temporaryFolder();
   let live;
   try {
@@ -107,9 +106,9 @@ test('window, the modern page in 4 frames: the menu and its regions reload', asy
     live.change(['row', 1], ['Link_To', 'more.htm'], ['Normal_Button', 'more.gif']);
     await tab.waitForFunction((link) => document.querySelector(link)?.getAttribute('href').endsWith('more.htm'), second);
     assert.equal(baseName(await tab.evaluate((link) => document.querySelector(`${link} img`).src, second)), 'more.gif');
-    assert.equal(await tab.evaluate(() => window.zelkorMark), undefined);
-    await allReloaded(tab, ['banner', 'main', 'bottom']);
-    assert.equal(loads.count, 2);
+    assert.equal(await tab.evaluate(() => window.zelkorMark), 1);
+    await noneReloaded(tab, ['banner', 'main', 'bottom']);
+    assert.equal(loads.count, 1);
     assert.deepEqual(pageErrors(), []);
     await tab.close();
   } finally {
@@ -126,7 +125,7 @@ test('zelkor preview, 3 frames: the page follows the scheme file, saved in place
     preview = await startPreview(folder, menu, '3');
     assert.match(preview.address, /^http:\/\/127\.0\.0\.1:\d+\/[0-9a-f]{32}\/~index\.htm$/);
     const { tab, pageErrors, nextStream } = await followingTab();
-    let stream = nextStream();
+    const stream = nextStream();
     await tab.goto(preview.address);
     await stream;
     await classicLinkShows(tab, 'news.htm');
@@ -140,12 +139,10 @@ test('zelkor preview, 3 frames: the page follows the scheme file, saved in place
     ];
     for (const [link, save] of saves) {
       await markFrames(tab, ['contents', 'main', 'banner']);
-      stream = nextStream();
       save({ buttons: [menu.buttons[0], button('more', link, 'More')] });
       await classicLinkShows(tab, link);
       assert.equal(baseName((await classicButton(tab)).picture), 'more.gif');
-      await allReloaded(tab, ['contents', 'main', 'banner']);
-      await stream;
+      await noneReloaded(tab, ['contents', 'main', 'banner']);
     }
     assert.deepEqual(pageErrors(), []);
     await tab.close();

@@ -231,3 +231,33 @@ TEST_F(CheckBeforeWriteTest, ChosenFindingSelectsItsButtonAndField)
         services.clear();
     }
 }
+
+// Status texts beyond ASCII on the classic page are one finding of the page, and choosing it goes
+// to the status text of the first button it names.
+TEST_F(CheckBeforeWriteTest, TheCharacterSetIsThePagesFinding)
+{
+    CheckFixture fixture = cleanFixture();
+    for (const char *name : {"News", "Café"}) {
+        fixture.menu.names << name;
+        fixture.menu.table.setEntry(fixture.menu.names.size() - 1, fixture.menu.table.entry(0));
+    }
+    fixture.set(ButtonField::Status_Bar_Text, "Neuigkeiten für alle", 1);
+    fixture.set(ButtonField::Status_Bar_Text, "Köln", 2);
+    open(fixture);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    services.answerFindings({Choice::GoToFinding, 0, 0});
+    click("Btn_WriteCode");
+
+    ASSERT_EQ(services.calls().size(), 1);
+    const QList<FindingGroup> groups = services.calls().first().findings;
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0].heading, "The page");
+    ASSERT_EQ(groups[0].findings.size(), 1);
+    EXPECT_TRUE(groups[0].findings[0].text.startsWith(
+        R"(the status texts of buttons 2 "News" and 3 "Café" go beyond ASCII)"))
+        << groups[0].findings[0].text.toStdString();
+    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), control<FieldEdit>("Status_Bar_Text"));
+}

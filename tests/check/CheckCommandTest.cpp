@@ -77,7 +77,7 @@ TEST_F(CheckCommandTest, HelpDescribesEveryCheck)
                              "declared width",
                              "NAME@2x",
                              "outside the page folder",
-                             "#, ?, % or a character beyond ASCII",
+                             "a name holds #, ?, % or a character beyond ASCII",
                              "a link is empty",
                              "character set",
                              "Exit status"})

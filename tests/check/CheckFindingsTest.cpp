@@ -56,6 +56,13 @@ QList<Case> cases()
          {R"(menu.zlk:1: error: the background picture "paper.gif" does not exist)",
           "1 error, 0 warnings; the page preloads 4 pictures, 4.0 KB; missing files were looked for in FOLDER"},
          1},
+        {"an incomplete colour code, and colours the pages use",
+         [](CheckFixture &f) { f.menu.colour = "#1A2B3"; },
+         {R"(menu.zlk:1: error: the background colour "#1A2B3" is not a colour code (#RRGGBB): the page )"
+          "would use #FFFFFF",
+          "1 error, 0 warnings; the page preloads 4 pictures, 4.0 KB"},
+         1},
+        {"a colour's name", [](CheckFixture &f) { f.menu.colour = "navy"; }, {clean}, 0},
         {"an empty normal picture",
          [](CheckFixture &f) { f.set(ButtonField::Normal_Button, ""); },
          {R"(menu.zlk:7: error: button "Home": the normal picture is empty: the page shows a broken picture)",
@@ -139,7 +146,7 @@ QList<Case> cases()
           "page folder: it works only when uploaded to the same place",
           "0 errors, 1 warning; the page preloads 3 pictures, 3.0 KB"},
          0},
-        {"names that work only when encoded, a missing one included",
+        {"names that work only when encoded, a missing one included; a space a browser encodes itself",
          [](CheckFixture &f) {
              f.rename("home.gif", "home page.gif");
              f.rename("home-over.gif", "home#over.gif");
@@ -150,15 +157,13 @@ QList<Case> cases()
              f.set(ButtonField::On_Click, "50%.gif");
              f.set(ButtonField::HighLight, "lïght.gif");
          },
-         {R"(menu.zlk:7: warning: button "Home": the normal picture "home page.gif" has a space in its name, )"
-          "which works only when encoded as %20",
-          R"(menu.zlk:8: warning: button "Home": the mouse-over picture "home#over.gif" has "#" in its name, )"
+         {R"(menu.zlk:8: warning: button "Home": the mouse-over picture "home#over.gif" has "#" in its name, )"
           "which works only when encoded as %23",
           R"(menu.zlk:9: warning: button "Home": the on-click picture "50%.gif" has "%" in its name, which )"
           "works only when encoded as %25",
           R"(menu.zlk:10: warning: button "Home": the highlight picture "lïght.gif" has "ï" (beyond ASCII) in )"
           "its name, which works only when encoded as %C3%AF",
-          "0 errors, 4 warnings; the page preloads 3 pictures, 3.0 KB"},
+          "0 errors, 3 warnings; the page preloads 3 pictures, 3.0 KB"},
          0},
         {"an empty link",
          [](CheckFixture &f) { f.set(ButtonField::Link_To, ""); },
@@ -187,17 +192,41 @@ QList<Case> cases()
          },
          {clean},
          0},
+        {"a link to the classic menu page, which the modern framed layout does not write",
+         [](CheckFixture &f) {
+             f.set(ButtonField::Link_To, "contents.htm");
+             f.layout = FrameLayout::TwoFrames;
+             f.modern = true;
+         },
+         {R"(menu.zlk:11: warning: button "Home": the link "contents.htm" names a page that does not exist)",
+          "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB; missing files were looked for in FOLDER"},
+         0},
         {"a link to a page that only a framed layout writes",
          [](CheckFixture &f) { f.set(ButtonField::Link_To, "main.htm"); },
          {R"(menu.zlk:11: warning: button "Home": the link "main.htm" names a page that does not exist)",
           "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB; missing files were looked for in FOLDER"},
          0},
-        {"status texts beyond ASCII, once; a name beyond ASCII is not in the page",
+        {"status texts beyond ASCII: once for the page, naming the buttons, at the first one's line",
          twoButtons,
-         {R"(menu.zlk:12: warning: button "Home": the status text "Zürich" goes beyond ASCII, and the page )"
-          "declares no character set: a browser may show the status texts wrongly",
+         {R"(menu.zlk:12: warning: the status texts of buttons 1 "Home" and 2 "Café" go beyond ASCII, and )"
+          "the classic page declares no character set: a browser may show them wrongly (the modern page "
+          "declares UTF-8)",
           "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB"},
          0},
+        {"a status text beyond ASCII on a later button only, after the page's other findings",
+         [](CheckFixture &f) {
+             f.menu.names << "Café";
+             f.menu.table.setEntry(1, f.menu.table.entry(0));
+             f.set(ButtonField::Status_Bar_Text, "Köln", 1);
+             f.set(ButtonField::Link_To, "", 1);
+             f.menu.backgroundImage = "paper.gif";
+         },
+         {R"(menu.zlk:1: error: the background picture "paper.gif" does not exist)",
+          R"(menu.zlk:21: warning: the status text of button 2 "Café" goes beyond ASCII, and the classic )"
+          "page declares no character set: a browser may show them wrongly (the modern page declares UTF-8)",
+          R"(menu.zlk:20: warning: button "Café": the link is empty: the button leads nowhere)",
+          "1 error, 2 warnings; the page preloads 4 pictures, 4.0 KB; missing files were looked for in FOLDER"},
+         1},
         {"status texts beyond ASCII on the modern page",
          [&](CheckFixture &f) {
              twoButtons(f);

@@ -44,7 +44,8 @@ TEST(PageReference, ClassifiesPicturesAndLinks)
         {Link, "mailto:me@example.com", ReferenceKind::Remote, "", ""},
         {Link, "javascript:void(0)", ReferenceKind::Remote, "", ""},
         {Link, "news/", ReferenceKind::Local, "news", ""},
-        {Link, "my page.htm#top", ReferenceKind::Unsafe, "my page.htm", " "},
+        {Link, "my page.htm#top", ReferenceKind::Local, "my page.htm", ""},
+        {Picture, "home page.gif", ReferenceKind::Local, "home page.gif", ""},
         {Link, "../site/index.htm", ReferenceKind::Outside, "", ""},
     };
     for (const auto &row : cases) {

@@ -1,7 +1,7 @@
 #include "colour/ColourController.h"
 #include "editor/JSRoll.h"
-#include "pages/PageStyle.h"
 #include "model/MenuModel.h"
+#include "pages/PageStyle.h"
 #include "scheme/SchemeFile.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/RunZelkor.h"
@@ -80,7 +80,8 @@ TEST_F(GenerateCommandTest, UsageErrorsExitTwo)
     }
 }
 
-// --help and --version answer without a display and exit 0.
+// --help and --version answer without a display and exit 0; zelkor's usage names every option of
+// the generate line.
 TEST_F(GenerateCommandTest, HelpAndVersion)
 {
     const ZelkorOutcome help = runZelkor({"generate", "--help"}, dir.path());
@@ -92,7 +93,11 @@ TEST_F(GenerateCommandTest, HelpAndVersion)
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "zelkor 2.0.0\n");
     EXPECT_EQ(runZelkor({"generate", "--version"}, dir.path()).out, version.out);
-    EXPECT_EQ(runZelkor({"--help"}, dir.path()).exitCode, 0);
+    const ZelkorOutcome usage = runZelkor({"--help"}, dir.path());
+    EXPECT_EQ(usage.exitCode, 0);
+    EXPECT_TRUE(usage.out.contains("zelkor generate [--frames X|2|3|4] [--modern] [--dir DIR] [--force] SCHEME.zlk"))
+        << usage.out.toStdString();
+    EXPECT_TRUE(usage.out.contains("generate and check take the\nscheme's own folder")) << usage.out.toStdString();
 }
 
 // The pages land in --dir, or beside the scheme without it, wherever the command runs, for each
@@ -252,9 +257,9 @@ ZelkorOutcome runOffscreenUntilFirstPaint(const QString &program, const QString 
 }
 } // namespace
 
-// With a display, zelkor loads the editor module from its plugin folder and paints the window;
-// a zelkor without the module beside it says so in one line and exits 1.
-TEST_F(GenerateCommandTest, EditorComesFromTheModuleBeside)
+// With a display, zelkor starts zelkor-editor beside it, which paints the window; a zelkor without
+// zelkor-editor beside it says so in one line and exits 1.
+TEST_F(GenerateCommandTest, EditorIsTheProgramBeside)
 {
     const ZelkorOutcome editor =
         runOffscreenUntilFirstPaint(TestFolders::binaryDir() + "/zelkor", dir.path());
@@ -264,7 +269,7 @@ TEST_F(GenerateCommandTest, EditorComesFromTheModuleBeside)
     ASSERT_TRUE(QFile::copy(TestFolders::binaryDir() + "/zelkor", alone));
     const ZelkorOutcome missing = runOffscreenUntilFirstPaint(alone, dir.path());
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_TRUE(missing.err.startsWith("zelkor: cannot start the editor: ")) << missing.err.toStdString();
-    EXPECT_TRUE(missing.err.contains("zelkor-editor.so")) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.startsWith("zelkor: cannot start the editor ")) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains("zelkor-editor: ")) << missing.err.toStdString();
     EXPECT_EQ(missing.err.count('\n'), 1);
 }

@@ -4,6 +4,7 @@
 #include "tests/colour/ColourWindowFixture.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/SwatchColour.h"
+#include "widgets/TipLines.h"
 #include "widgets/Twips.h"
 
 #include <QKeyEvent>
@@ -313,6 +314,35 @@ TEST_F(ColourWindow, ClosingHandsTheColourOver)
     EXPECT_EQ(swatchColour(window), 0x00563412);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(findPart<ColourController>(&window).colourWindow(), nullptr);
+}
+
+// A caption the pages can't use as a colour, as the cut-short code a close hands over, shows as
+// not valid: struck through, its tip and description saying what the page would use; a colour it
+// can use shows plainly again.
+TEST_F(ColourWindow, ACaptionThatIsNoColourShowsAsNotValid)
+{
+    const QString notValid = "Not a colour code (#RRGGBB): the page would use #FFFFFF.";
+    const struct {
+        const char *text;
+        bool valid;
+    } rows[] = {{"#12345", false}, {"#123456", true}, {"#X3399FF", false}, {"#abc", true},
+                {"navy", true},    {"#1A2B3G", false}, {"#000000", true}};
+    auto *caption = control<QLabel>("Colour");
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        findPart<ColourController>(&window).setColourCaption(row.text);
+        EXPECT_EQ(caption->font().strikeOut(), !row.valid);
+        EXPECT_EQ(shownTip(caption), row.valid ? "Background Colour" : "Background Colour\n" + notValid);
+        EXPECT_EQ(caption->accessibleDescription(), row.valid ? "" : notValid);
+    }
+
+    ::ColourWindow *colour = openColourWindow();
+    ASSERT_NE(colour, nullptr);
+    QTest::keyClick(findControl<HexCodeEdit>(colour, "Text_hexcode"), Qt::Key_End);
+    QTest::keyClick(findControl<HexCodeEdit>(colour, "Text_hexcode"), Qt::Key_Backspace);
+    colour->close();
+    EXPECT_EQ(caption->text(), "#00000");
+    EXPECT_TRUE(caption->font().strikeOut());
 }
 
 // A change of the main caption hides the colour window without closing it: the next opening

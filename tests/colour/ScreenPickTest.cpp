@@ -6,6 +6,7 @@
 #include "tests/colour/ColourWindowFixture.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/SwatchColour.h"
+#include "widgets/TipLines.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -129,6 +130,45 @@ TEST_F(ScreenPick, PickButtonEndsThePick)
     EXPECT_EQ(swatchColour(window), 0x003399FF);
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(colour->isVisible());
+}
+
+// Escape ends a pick under way and puts back the colour from before it, a code cut short with
+// the swatch it had; the pick button's tip names the keys.
+TEST_F(ScreenPick, EscapeEndsThePickWithTheColourFromBefore)
+{
+    const struct {
+        const char *before;
+        ColorValue swatch;
+    } rows[] = {{"#000000", 0x00000000}, {"#12345", 0x00000000}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.before);
+        ScreenPickCover *cover = startPick(false);
+        ASSERT_NE(cover, nullptr);
+        cover->close();
+        deleteClosedWindows();
+        findControl<HexCodeEdit>(colour, "Text_hexcode")->setTextFromCode(row.before);
+        colour->startPick(quarteredScreen());
+        cover = colour->cover();
+        ASSERT_NE(cover, nullptr);
+        QTest::mouseMove(findControl<ScreenPicture>(cover, "Picture1"), orange);
+        ASSERT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->text(), "#FF8040");
+        ASSERT_TRUE(QTest::qWaitForWindowActive(colour));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        deleteClosedWindows();
+
+        EXPECT_EQ(colour->cover(), nullptr);
+        EXPECT_EQ(findControl<HexCodeEdit>(colour, "Text_hexcode")->text(), row.before);
+        EXPECT_EQ(findControl<ColourSwatch>(colour, "Shape_color")->colour(), row.swatch);
+        EXPECT_EQ(control<QLabel>("Colour")->text(), row.before);
+        EXPECT_EQ(swatchColour(window), row.swatch);
+        EXPECT_TRUE(window.isVisible());
+        findPart<ColourController>(&window).setColourCaption("#000000");
+        colour = nullptr;
+    }
+    EXPECT_TRUE(shownTip(findControl<QPushButton>(openColourWindow(), "command_pickColorfromWindows"))
+                    .endsWith("\nDuring the pick a click takes the colour; Escape ends it with the colour "
+                              "from before."));
 }
 
 // After a pick the main window's Colours_Dialog shows the colour window with the picked colour.

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QScrollBar>
+#include <QScreen>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -287,4 +289,39 @@ TEST(QtFindingsDialog, ListsTheGroupsAndAnswersWithTheChoice)
                          "  Warning: the link is empty"}));
         EXPECT_EQ(buttons, QStringList({"Write anyway", "Cancel"}));
     }
+}
+
+// A finding longer than the screen is wide wraps in the dialog: all of it shows, on more than one
+// line, with nothing to scroll sideways; the dialog stays within the screen.
+TEST(QtFindingsDialog, LongFindingsWrap)
+{
+    QtDesktopServices services;
+    QString longText = "the status texts of buttons";
+    for (int button = 1; button <= 40; ++button)
+        longText += QString(" %1 \"Button number %1\",").arg(button);
+    const QList<FindingGroup> groups = {{"The page", {{false, longText}}},
+                                        {"Button 1, \"Home\"", {{false, "the link is empty"}}}};
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    int dialogWidth = 0, scrollRange = -1, longHeight = 0, shortHeight = 0, rightEdge = 0, viewportWidth = 0;
+    int lastBottom = 0, viewportHeight = 0;
+    whenShown<QDialog>([&](QDialog *dialog) {
+        auto *list = dialog->findChild<QTreeWidget *>("findingsList");
+        dialogWidth = dialog->frameGeometry().width();
+        scrollRange = list->horizontalScrollBar()->maximum();
+        const QRect longRow = list->visualItemRect(list->topLevelItem(0)->child(0));
+        longHeight = longRow.height();
+        shortHeight = list->visualItemRect(list->topLevelItem(1)->child(0)).height();
+        rightEdge = longRow.right();
+        viewportWidth = list->viewport()->width();
+        lastBottom = list->visualItemRect(list->topLevelItem(1)->child(0)).bottom();
+        viewportHeight = list->viewport()->height();
+        dialog->findChild<QPushButton *>("cancel")->click();
+    });
+    services.findingsDialog(nullptr, groups);
+
+    EXPECT_LE(dialogWidth, screenWidth);
+    EXPECT_EQ(scrollRange, 0);
+    EXPECT_LT(rightEdge, viewportWidth);
+    EXPECT_GT(longHeight, 2 * shortHeight) << "wrapped over several lines";
+    EXPECT_LT(lastBottom, viewportHeight) << "every finding shows without scrolling";
 }

@@ -116,3 +116,21 @@ TEST(QtFileDialog, PictureDialogOffersAllPicturesAndAllFiles)
         EXPECT_TRUE(shown.nameFilters[3].contains(pattern)) << pattern;
     EXPECT_EQ(shown.nameFilters[4], "All files (*)");
 }
+
+// The folders a dialog is given as its history are those it offers to go back to, newest first.
+TEST(QtFileDialog, OffersTheHistoryItIsGiven)
+{
+    QTemporaryDir dir, older;
+    const CurrentDirectoryGuard guard(dir.path());
+    QtDesktopServices services;
+    QStringList history;
+    whenShown<QFileDialog>([&history](QFileDialog *dialog) {
+        history = dialog->history();
+        dialog->reject();
+    });
+    FileDialogSettings settings{"Load ZELKOR Scheme", "ZELKOR Scheme (*.zlk)|*.zlk;"};
+    settings.history = {dir.path(), older.path()};
+
+    EXPECT_FALSE(services.openFileDialog(nullptr, settings));
+    EXPECT_EQ(history, settings.history);
+}

@@ -152,21 +152,21 @@ TEST(DocumentReader, UnknownKeysAreKeptAndReported)
               QStringList({"menu.zelkor:2: warning: unknown key theme: kept as it is",
                            "menu.zelkor:6: warning: unknown key page.shadow: kept as it is",
                            "menu.zelkor:8: warning: unknown key page.extra: kept as it is",
-                           "menu.zelkor:11: warning: unknown key look: kept as it is",
-                           "menu.zelkor:16: warning: unknown key button.label: kept as it is",
-                           "menu.zelkor:18: warning: unknown key button.look: kept as it is",
+                           "menu.zelkor:11: warning: unknown key palette: kept as it is",
+                           "menu.zelkor:16: warning: unknown key button.caption: kept as it is",
+                           "menu.zelkor:18: warning: unknown key button.style: kept as it is",
                            "menu.zelkor:21: warning: unknown key button.more: kept as it is"}));
     const MenuDescription &menu = *result.menu;
     ASSERT_EQ(menu.topKept.size(), 2);
     EXPECT_EQ(menu.topKept[0], (KeptKey{"theme", "theme = 'dark'\n", 2, false}));
-    EXPECT_EQ(menu.topKept[1], (KeptKey{"look", "[look]\ncorner = 4\n", 11, true}));
+    EXPECT_EQ(menu.topKept[1], (KeptKey{"palette", "[palette]\ncorner = 4\n", 11, true}));
     ASSERT_EQ(menu.pageKept.size(), 2);
     EXPECT_EQ(menu.pageKept[0], (KeptKey{"page.shadow", "shadow = { x = 1, y = 2 }\n", 6, false}));
     EXPECT_EQ(menu.pageKept[1], (KeptKey{"page.extra", "[page.extra]\nnote = 'n'\n", 8, true}));
     const KeptKeys &button = menu.table.entry(0).kept;
     ASSERT_EQ(button.size(), 3);
-    EXPECT_EQ(button[0], (KeptKey{"button.label", "label = 'Start'\n", 16, false}));
-    EXPECT_EQ(button[1], (KeptKey{"button.look", "[button.look]\ncolour = 'red'\n", 18, true}));
+    EXPECT_EQ(button[0], (KeptKey{"button.caption", "caption = 'Start'\n", 16, false}));
+    EXPECT_EQ(button[1], (KeptKey{"button.style", "[button.style]\ncolour = 'red'\n", 18, true}));
     EXPECT_EQ(button[2], (KeptKey{"button.more", "[[button.more]]\nz = 1\n", 21, true}));
 }
 

@@ -145,14 +145,14 @@ shadow = { x = 1, y = 2 }
 [page.extra]
 note = 'n'
 
-[look]
+[palette]
 corner = 4
 
 [[button]]
 name = "A"
-label = 'Start'
+caption = 'Start'
 
-[button.look]
+[button.style]
 colour = 'red'
 
 [[button.more]]

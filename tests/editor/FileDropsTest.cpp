@@ -217,6 +217,24 @@ TEST_F(FileDrops, PicturesOnTheListAddAButtonEach)
     EXPECT_TRUE(services.calls().isEmpty());
 }
 
+// A whole set dropped with the 2x partner of every picture adds a button per normal picture, and
+// no partner becomes a button or the picture of a state.
+TEST_F(FileDrops, TwoTimesPartnersOnTheListMakeNoButton)
+{
+    QStringList dropped;
+    for (const QString &name : {"blog", "blog-over", "blog_click", "blog-hi", "news", "news-over"}) {
+        dropped << placeAs("home.gif", name + ".gif");
+        dropped << placeAs("home.gif", name + "@2x.gif");
+    }
+
+    EXPECT_TRUE(drop(listArea(), dropped));
+
+    EXPECT_EQ(names(), (QStringList{"Home", "News", "blog", "news"}));
+    EXPECT_EQ(slotValues(2),
+              (QStringList{"blog.gif", "blog-over.gif", "blog_click.gif", "blog-hi.gif", "", "", "88", "31"}));
+    EXPECT_EQ(slotValues(3), (QStringList{"news.gif", "news-over.gif", "", "", "", "", "88", "31"}));
+}
+
 // A full list takes the pictures up to its 51st button and says once that no more fit.
 TEST_F(FileDrops, AFullListTakesWhatFits)
 {

@@ -141,7 +141,7 @@ TEST_F(Keys, TipsNameTheKeys)
         {"Img_SaveScheme",
          "Save button's scheme to disk",
          "Shortcut: Ctrl+S saves in place, Ctrl+Shift+S asks for a name"},
-        {"Img_OpenScheme", "Load button's scheme from disk", "Shortcut: Ctrl+O"},
+        {"Img_OpenScheme", "Load button's scheme from disk", "Right-click: the recent schemes\nShortcut: Ctrl+O"},
         {"Img_Clipboard", "Test it on your browser!", "Shortcut: F5"},
         {"Btn_Help", "Help file of Zelkor", "Shortcut: F1"},
         {"Btn_Help2", "Help file of Zelkor", "Shortcut: F1"},

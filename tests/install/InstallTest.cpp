@@ -56,9 +56,8 @@ TEST_F(Installed, PutsEveryFileInPlace)
 {
     const char *files[] = {
         "bin/zelkor",
+        "bin/zelkor-editor",
         "bin/zelkor-preview",
-        ZELKOR_PLUGIN_INSTALL_DIR "/zelkor-editor.so",
-        ZELKOR_PLUGIN_INSTALL_DIR "/zelkor-live-test-server.so",
         "share/zelkor/jsicon.jpg",
         "share/zelkor/notfound.jpg",
         "share/applications/org.example.Zelkor.desktop",
@@ -69,6 +68,7 @@ TEST_F(Installed, PutsEveryFileInPlace)
         "share/doc/zelkor/examples/menu/home.gif",
         "share/doc/zelkor/copyright",
         "share/man/man1/zelkor.1.gz",
+        "share/man/man1/zelkor-editor.1.gz",
         "share/man/man1/zelkor-preview.1.gz",
     };
     for (const char *file : files)
@@ -112,18 +112,19 @@ TEST_F(Installed, GeneratesFromAnotherFolder)
     EXPECT_TRUE(QFile::exists(work.filePath("index.htm")));
 }
 
-// The installed editor paints its window without the network library: the live-test server's
-// plugin brings it at the first live test.
-TEST_F(Installed, EditorPaintsWithoutTheNetworkLibrary)
+// The installed `zelkor` opens the window through zelkor-editor beside it, which the desktop entry
+// starts itself; each paints the window.
+TEST_F(Installed, EditorPaintsThroughEitherProgram)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("ZELKOR_EXIT_AT_FIRST_PAINT", "1");
     environment.insert("LD_DEBUG", "files");
-    const Outcome editor = run(installed("bin/zelkor"), {}, QString(), environment);
-    ASSERT_EQ(editor.exitCode, 0) << editor.output;
-    EXPECT_NE(editor.output.find("libQt6Widgets.so"), std::string::npos) << "LD_DEBUG tells nothing here";
-    EXPECT_EQ(editor.output.find("libQt6Network.so"), std::string::npos);
+    for (const char *program : {"bin/zelkor", "bin/zelkor-editor"}) {
+        const Outcome editor = run(installed(program), {}, QString(), environment);
+        ASSERT_EQ(editor.exitCode, 0) << program << ": " << editor.output;
+        EXPECT_NE(editor.output.find("libQt6Widgets.so"), std::string::npos) << program;
+    }
 }
 
 // The installed editor starts with a scheme, as a file manager opens one, and paints its window.
@@ -134,7 +135,7 @@ TEST_F(Installed, EditorOpensASchemeAndPaints)
     EXPECT_EQ(editor.exitCode, 0) << editor.output;
 }
 
-// The desktop entry starts zelkor with the file, shows the installed icon and opens schemes.
+// The desktop entry starts the editor with the file, shows the installed icon and opens schemes.
 TEST_F(Installed, DesktopEntryMatchesTheInstalledFiles)
 {
     QFile entry(installed("share/applications/org.example.Zelkor.desktop"));
@@ -145,7 +146,7 @@ TEST_F(Installed, DesktopEntryMatchesTheInstalledFiles)
         if (equals > 0)
             keys.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
     }
-    EXPECT_EQ(keys.value("Exec"), "zelkor %f");
+    EXPECT_EQ(keys.value("Exec"), "zelkor-editor %f");
     EXPECT_TRUE(QFile::exists(installed("share/icons/hicolor/scalable/apps/" + keys.value("Icon") + ".svg")));
     EXPECT_EQ(keys.value("MimeType"), "application/x-zelkor-scheme;application/x-zelkor-menu;");
 }

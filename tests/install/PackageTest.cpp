@@ -135,6 +135,7 @@ TEST_F(Package, HoldsTheProgramHelpAndExample)
 {
     QStringList wanted = {
         "./usr/bin/zelkor",
+        "./usr/bin/zelkor-editor",
         "./usr/bin/zelkor-preview",
         QStringLiteral("./usr/share/applications/%1.desktop").arg(AppId),
         QStringLiteral("./usr/share/mime/packages/%1.xml").arg(AppId),

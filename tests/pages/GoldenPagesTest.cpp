@@ -60,8 +60,7 @@ QByteArray expectedPage(const QByteArray &fixture)
 
 QMap<QString, QByteArray> goldenPages(const QString &caseName)
 {
-    QMap<QString, QByteArray> pages =
-        TestFolders::filesIn(TestFolders::fixture("pages/golden/" + caseName));
+    QMap<QString, QByteArray> pages = TestFolders::filesIn(TestFolders::fixture("pages/golden/" + caseName));
     for (QByteArray &page : pages)
         page = expectedPage(page);
     return pages;

@@ -21,23 +21,32 @@ QRect frameOnScreen(const QWidget *window)
 } // namespace
 
 // The game window's frame and inner area together make the outer size of 10215 x 6660 twips,
-// centred on the screen.
+// centred on the screen, unless the frame would leave less inside than the whole field down to the
+// bottom wall's foot, 681 x 433 pixels: then the window grows by what the frame takes. The sizes
+// are the X server's and the window manager's.
 TEST(PongFrameOnX, FrameAndInnerAreaMakeTheOuterSize)
 {
     QPointer<PongWindow> game = new PongWindow;
     game->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
     const QSize outer(681, 444);
-    QRect frame;
+    const QSize field(681, 433);
+    QRect frame, inner;
+    const auto wanted = [&] {
+        return outer.expandedTo(field + frame.size() - inner.size());
+    };
     EXPECT_TRUE(QTest::qWaitFor([&] {
         frame = frameOnScreen(game);
-        return frame.size() == outer;
+        inner = XWindow::geometry(game);
+        return frame.isValid() && frame.size() == wanted();
     })) << "frame "
-        << frame.width() << " x " << frame.height() << ", inner " << game->width() << " x " << game->height();
-    EXPECT_GT(frame.height(), XWindow::geometry(game).height());
+        << frame.width() << " x " << frame.height() << ", inner " << inner.width() << " x " << inner.height();
+    EXPECT_GT(frame.height(), inner.height());
+    EXPECT_GE(inner.width(), field.width());
+    EXPECT_GE(inner.height(), field.height());
     const QPoint offCentre = frame.center() - game->screen()->availableGeometry().center();
     EXPECT_LE(offCentre.manhattanLength(), 1) << offCentre.x() << ", " << offCentre.y();
     // The outer width that the game scores by.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game->frameGeometry().size() == outer; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game->frameGeometry().size() == frame.size(); }));
     delete game;
 }

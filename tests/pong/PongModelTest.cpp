@@ -22,8 +22,8 @@ void ballArrivesAt(PongModel &game, float left, float top, int speedX, int speed
 {
     game.BallSpeedX = speedX;
     game.BallSpeedY = speedY;
-    game.ball.Left = left - speedX;
-    game.ball.Top = top - speedY;
+    game.ball.left = left - speedX;
+    game.ball.top = top - speedY;
 }
 } // namespace
 
@@ -41,9 +41,9 @@ TEST(PongLoad, StartValuesFromTheShapes)
     };
     for (const Row &row : rows) {
         PongModel game;
-        game.playerPaddle.Top = row.paddleTop;
-        game.ball.Left = row.ballLeft;
-        game.ball.Top = row.ballTop;
+        game.playerPaddle.top = row.paddleTop;
+        game.ball.left = row.ballLeft;
+        game.ball.top = row.ballTop;
         game.YourScore = 4;
         game.ComputerScore = 7;
         game.newGame();
@@ -66,16 +66,16 @@ TEST(PongRally, EndlessLevelRallyFromTheStart)
     for (int tick = 0; tick < 20000; ++tick) {
         const PongTick result = game.step();
         ASSERT_FALSE(result.scored) << "tick " << tick;
-        ASSERT_EQ(game.ball.Top, 3120) << "tick " << tick;
+        ASSERT_EQ(game.ball.top, 3120) << "tick " << tick;
         ASSERT_EQ(game.BallSpeedY, 0) << "tick " << tick;
-        ASSERT_EQ(game.playerPaddle.Top, 2760) << "tick " << tick;
-        ASSERT_EQ(game.computerPaddle.Top, 2760) << "tick " << tick;
+        ASSERT_EQ(game.playerPaddle.top, 2760) << "tick " << tick;
+        ASSERT_EQ(game.computerPaddle.top, 2760) << "tick " << tick;
         if (result.beep) {
             if (game.BallSpeedX == 150) {
-                ASSERT_EQ(game.ball.Left, 735) << "tick " << tick;
+                ASSERT_EQ(game.ball.left, 735) << "tick " << tick;
                 ++playerHits;
             } else {
-                ASSERT_EQ(game.ball.Left, 9225) << "tick " << tick;
+                ASSERT_EQ(game.ball.left, 9225) << "tick " << tick;
                 ++computerHits;
             }
         }
@@ -123,7 +123,7 @@ TEST(PongHit, DeflectionFromTheCentres)
             << (player ? "player " : "computer ") << row.ballBelowCentre;
         EXPECT_TRUE(result.beep);
         EXPECT_EQ(game.BallSpeedX, player ? 150 : -150);
-        EXPECT_EQ(game.ball.Left, player ? 735 : 9225);
+        EXPECT_EQ(game.ball.left, player ? 735 : 9225);
     }
 }
 
@@ -155,7 +155,7 @@ TEST(PongHit, ReachOfThePaddles)
     for (const Row &row : rows) {
         PongModel game = loadedGame();
         const bool player = row.paddle == Paddle::Player;
-        paddleOf(game, row.paddle).Top = row.paddleTop;
+        paddleOf(game, row.paddle).top = row.paddleTop;
         ballArrivesAt(game, row.ballLeft, row.ballTop, player ? -150 : 150, 0);
 
         const PongTick result = game.step();
@@ -183,13 +183,13 @@ TEST(PongWalls, BallBouncesAtTops495And5865)
     };
     for (const Row &row : rows) {
         PongModel game = loadedGame();
-        game.ball.Left = 4920;
-        game.ball.Top = row.top;
+        game.ball.left = 4920;
+        game.ball.top = row.top;
         game.BallSpeedX = 0;
         game.BallSpeedY = row.speedY;
 
         const PongTick result = game.step();
-        EXPECT_EQ(game.ball.Top, row.topAfter) << row.top << " + " << row.speedY;
+        EXPECT_EQ(game.ball.top, row.topAfter) << row.top << " + " << row.speedY;
         EXPECT_EQ(game.BallSpeedY, row.speedYAfter) << row.top << " + " << row.speedY;
         EXPECT_EQ(result.beep, row.beep) << row.top << " + " << row.speedY;
     }
@@ -213,15 +213,15 @@ TEST(PongWalls, PaddlesKeptBetween495And5145)
     };
     for (const Row &row : rows) {
         PongModel game = loadedGame();
-        paddleOf(game, row.paddle).Top = row.top;
+        paddleOf(game, row.paddle).top = row.top;
         game.PaddleKeySpeed = row.keySpeed;
         // The ball stands level with where the paddle ends, so the computer does not chase it.
-        game.ball.Left = 4920;
-        game.ball.Top = row.topAfter + 100;
+        game.ball.left = 4920;
+        game.ball.top = row.topAfter + 100;
         game.BallSpeedX = 0;
 
         game.step();
-        EXPECT_EQ(paddleOf(game, row.paddle).Top, row.topAfter)
+        EXPECT_EQ(paddleOf(game, row.paddle).top, row.topAfter)
             << (row.paddle == Paddle::Player ? "player " : "computer ") << row.top;
     }
 }
@@ -238,21 +238,21 @@ TEST(PongComputer, ChasesTheBallTop)
     };
     for (const Row &row : rows) {
         PongModel game = loadedGame();
-        game.computerPaddle.Top = row.paddleTop;
-        game.ball.Left = 4920;
-        game.ball.Top = row.ballTop;
+        game.computerPaddle.top = row.paddleTop;
+        game.ball.left = 4920;
+        game.ball.top = row.ballTop;
         game.BallSpeedX = 0;
 
         game.step();
-        EXPECT_EQ(game.computerPaddle.Top, row.paddleTopAfter) << row.paddleTop << " vs " << row.ballTop;
+        EXPECT_EQ(game.computerPaddle.top, row.paddleTopAfter) << row.paddleTop << " vs " << row.ballTop;
     }
     PongModel game = loadedGame();
-    game.computerPaddle.Top = 350;
-    game.ball.Left = 4920;
-    game.ball.Top = 1000;
+    game.computerPaddle.top = 350;
+    game.ball.left = 4920;
+    game.ball.top = 1000;
     game.BallSpeedX = 0;
     game.step();
-    EXPECT_EQ(game.computerPaddle.Top, 495);
+    EXPECT_EQ(game.computerPaddle.top, 495);
 }
 
 // Holding Up moves the paddle 150 a tick until the top wall stops it; releasing any key stops it.
@@ -262,15 +262,15 @@ TEST(PongKeys, HoldingUpRunsIntoTheTopWall)
     game.pressKey(PongModel::KeyUpArrow);
     for (int tick = 1; tick <= 20; ++tick) {
         game.step();
-        ASSERT_EQ(game.playerPaddle.Top, std::max(2760.0f - 150 * tick, 495.0f)) << "tick " << tick;
+        ASSERT_EQ(game.playerPaddle.top, std::max(2760.0f - 150 * tick, 495.0f)) << "tick " << tick;
     }
     game.pressKey(PongModel::KeyDownArrow);
     game.step();
-    EXPECT_EQ(game.playerPaddle.Top, 645);
+    EXPECT_EQ(game.playerPaddle.top, 645);
     game.releaseKey();
     game.step();
     game.step();
-    EXPECT_EQ(game.playerPaddle.Top, 645);
+    EXPECT_EQ(game.playerPaddle.top, 645);
 }
 
 // Only the arrow keys set the paddle's key speed; another key leaves it as it was.
@@ -300,12 +300,12 @@ TEST(PongMouse, PointerAtTheBottomIsUndoneByTheNextTick)
 {
     PongModel game = loadedGame();
     game.movePaddleTo(6660);
-    EXPECT_EQ(game.playerPaddle.Top, 6660);
+    EXPECT_EQ(game.playerPaddle.top, 6660);
     game.step();
-    EXPECT_EQ(game.playerPaddle.Top, 5145);
+    EXPECT_EQ(game.playerPaddle.top, 5145);
     game.movePaddleTo(1234.5f);
     game.step();
-    EXPECT_EQ(game.playerPaddle.Top, 1234.5f);
+    EXPECT_EQ(game.playerPaddle.top, 1234.5f);
 }
 
 // A point goes to the computer once the ball is fully out on the left, to the player once its left
@@ -328,8 +328,8 @@ TEST(PongPoints, BothWaysOfScoringAndTheServe)
         game.OuterWidth = row.outerWidth;
         game.YourScore = 3;
         game.ComputerScore = 5;
-        game.playerPaddle.Top = 600;
-        game.computerPaddle.Top = 4000;
+        game.playerPaddle.top = 600;
+        game.computerPaddle.top = 4000;
         ballArrivesAt(game, row.ballLeftAfterMove, 1500, row.speedX, 40);
 
         const PongTick result = game.step();
@@ -340,10 +340,10 @@ TEST(PongPoints, BothWaysOfScoringAndTheServe)
         EXPECT_EQ(game.ComputerScore, 5 + row.computerScore) << where;
         if (!scored)
             continue;
-        EXPECT_EQ(game.ball.Left, 4920) << where;
-        EXPECT_EQ(game.ball.Top, 3120) << where;
-        EXPECT_EQ(game.playerPaddle.Top, 2760) << where;
-        EXPECT_EQ(game.computerPaddle.Top, 2760) << where;
+        EXPECT_EQ(game.ball.left, 4920) << where;
+        EXPECT_EQ(game.ball.top, 3120) << where;
+        EXPECT_EQ(game.playerPaddle.top, 2760) << where;
+        EXPECT_EQ(game.computerPaddle.top, 2760) << where;
         EXPECT_EQ(game.BallSpeedY, 0) << where;
         EXPECT_EQ(game.BallSpeedX, row.computerScore ? -150 : 150) << where;
     }
@@ -379,11 +379,11 @@ TEST(PongSaturation, ScoresAndSpeedsStopAtTheirLimits)
     EXPECT_EQ(computer.ComputerScore, 32767);
 
     PongModel bounce = loadedGame();
-    bounce.ball.Left = 4920;
+    bounce.ball.left = 4920;
     bounce.BallSpeedX = 0;
     bounce.BallSpeedY = -32768;
     EXPECT_TRUE(bounce.step().beep);
-    EXPECT_EQ(bounce.ball.Top, 495);
+    EXPECT_EQ(bounce.ball.top, 495);
     EXPECT_EQ(bounce.BallSpeedY, 32767);
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,16 @@ struct ShownGame {
 };
 } // namespace
 
-// The game opens under its caption at an outer size of 681 x 444 pixels, with both scores at 0 and
-// its clock running.
+// The game opens under its caption at an outer size of 681 x 444 pixels, or larger by what a frame
+// takes from the field's 681 x 433, with both scores at 0 and its clock running.
 TEST(PongWindow, OpensWithCaptionSizeAndScores)
 {
     ShownGame game;
     EXPECT_EQ(game.window->windowTitle(), "Pong Game - RELAX!");
-    EXPECT_EQ(game.window->frameGeometry().size(), QSize(681, 444));
+    const QMargins frame = game.window->windowHandle()->frameMargins();
+    EXPECT_EQ(game.window->frameGeometry().size(), QSize(681, 444).expandedTo(QSize(681, 433).grownBy(frame)));
+    EXPECT_GE(game.window->width(), 681);
+    EXPECT_GE(game.window->height(), 433);
     EXPECT_EQ(findControl<QLabel>(game.window, "Lbl_Your_Score")->text(), "0");
     EXPECT_EQ(findControl<QLabel>(game.window, "Lbl_Computer_Score")->text(), "0");
     EXPECT_TRUE(findControl<QTimer>(game.window, "Timer1")->isActive());
@@ -43,7 +47,7 @@ TEST(PongWindow, ArrowKeyMovesThePaddle)
     ShownGame game;
     QTest::keyPress(game.window, Qt::Key_Up);
     EXPECT_EQ(game.window->game().PaddleKeySpeed, -150);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game.window->game().playerPaddle.Top < 2760; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.window->game().playerPaddle.top < 2760; }));
     QKeyEvent repeatedRelease(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
     QCoreApplication::sendEvent(game.window, &repeatedRelease);
     EXPECT_EQ(game.window->game().PaddleKeySpeed, -150);
@@ -59,9 +63,9 @@ TEST(PongWindow, MouseOverTheGameAreaOnly)
     ShownGame game;
     findControl<QTimer>(game.window, "Timer1")->stop();
     QTest::mouseMove(game.window, QPoint(300, 100));
-    EXPECT_EQ(game.window->game().playerPaddle.Top, 1500);
+    EXPECT_EQ(game.window->game().playerPaddle.top, 1500);
     QTest::mouseMove(game.window, findControl<QLabel>(game.window, "Lbl_Your_Score")->geometry().center());
-    EXPECT_EQ(game.window->game().playerPaddle.Top, 1500);
+    EXPECT_EQ(game.window->game().playerPaddle.top, 1500);
 }
 
 // Closing the window ends the game: the window and its clock are gone.

@@ -1,6 +1,8 @@
 #include "tests/scheme/SchemeWindowFixture.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -31,6 +33,23 @@ protected:
         return window.windowTitle();
     }
     bool savedTheChange(const QString &name) { return readFile(name).contains("\"news.htm\""); }
+
+    // The load picture's context menu, as a right click opens it.
+    QMenu *recentMenu()
+    {
+        QWidget *picture = control("Img_OpenScheme");
+        QContextMenuEvent ask(QContextMenuEvent::Mouse, picture->rect().center());
+        QApplication::sendEvent(picture, &ask);
+        const QList<QMenu *> menus = window.findChildren<QMenu *>("recentSchemes");
+        return menus.isEmpty() ? nullptr : menus.last();
+    }
+    static QStringList texts(const QMenu *menu)
+    {
+        QStringList found;
+        for (const QAction *action : menu->actions())
+            found << action->text() + (action->isEnabled() ? "" : " (disabled)");
+        return found;
+    }
 
     QString caption;
 };
@@ -121,4 +140,44 @@ TEST_F(SchemeFile, TitleNamesTheSchemeAndMarksChanges)
     services.answerSaveChanges(SaveChangesAnswer::DontSave);
     load(path("mein menü.zlk"));
     EXPECT_EQ(title(), "mein menü.zlk – " + caption);
+}
+
+// The schemes last saved or loaded, eight at most and newest first, are the load picture's
+// context menu, where a click loads one as the load dialog would; a file gone is left out. The
+// load dialog offers their folders in its history.
+TEST_F(SchemeFile, RecentSchemes)
+{
+    QMenu *menu = recentMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(texts(menu), QStringList{"No recent schemes (disabled)"});
+    menu->close();
+
+    QDir(dir.path()).mkdir("other");
+    QStringList saved;
+    for (int k = 1; k <= 9; ++k) {
+        saved << (k % 2 ? path(QString("s%1.zlk").arg(k)) : path(QString("other/s%1.zlk").arg(k)));
+        save(saved.last());
+    }
+    window.loadSchemeFile(path("mein menü.zlk"));
+    QFile::remove(saved[8]);
+    menu = recentMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(texts(menu),
+              (QStringList{"mein menü.zlk", "s8.zlk", "s7.zlk", "s6.zlk", "s5.zlk", "s4.zlk", "s3.zlk"}));
+    EXPECT_EQ(menu->actions()[1]->toolTip(), saved[7]);
+
+    change();
+    services.clear();
+    services.answerSaveChanges(SaveChangesAnswer::DontSave);
+    menu->actions()[4]->trigger();
+    EXPECT_EQ(services.callsOf(DesktopCall::Kind::SaveChanges).size(), 1);
+    EXPECT_TRUE(services.callsOf(DesktopCall::Kind::OpenFile).isEmpty());
+    EXPECT_EQ(title(), "s5.zlk – " + caption);
+    EXPECT_EQ(QDir::currentPath(), QDir(dir.path()).canonicalPath());
+
+    services.answerFile(std::nullopt);
+    click("Img_OpenScheme");
+    const QList<DesktopCall> opened = services.callsOf(DesktopCall::Kind::OpenFile);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].file.history, (QStringList{dir.path(), path("other")}));
 }

@@ -1,13 +1,13 @@
 // Run under a real X server with the desktop's accessibility bus, as a screen reader sees it.
 #include "editor/JSRoll.h"
 #include "tests/support/FindControl.h"
+#include "tests/support/ScreenReaderBus.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/TimerTick.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -36,13 +36,9 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-        QCursor::setPos(0, 0);
-        window.show();
-        // Without a window manager the window is shown but never active.
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        // The bridge connects to the bus after the application starts.
-        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
+        showToScreenReader(window);
+        if (HasFatalFailure())
+            return;
         watchedLine = line();
         previous = QAccessible::installUpdateHandler(noteLineEvent);
     }

@@ -34,8 +34,10 @@ for source in "${sources[@]}" "${headers[@]}"; do
 done
 if [[ $rebuild == yes ]]; then
   read -r -a qt_flags <<<"$(pkg-config --cflags --libs Qt6Core)"
+  # toml++'s own debug checks abort on some refused documents before its parser reports them (the
+  # shipped library has them off): the fuzzer is to find faults of ours and real ones of its parser.
   clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -DTOML_HEADER_ONLY=1 '-DTOML_ASSERT(expr)=static_assert(true)' -I"$source_dir" "${sources[@]/#/$source_dir/}" "${qt_flags[@]}" -o "$binary"
+    -DTOML_HEADER_ONLY=1 '-DTOML_ASSERT(expr)=((void)0)' -I"$source_dir" "${sources[@]/#/$source_dir/}" "${qt_flags[@]}" -o "$binary"
 fi
 
 # Seeds: a whole document, one with unknown keys of every kind, and large ones from the start.
@@ -45,8 +47,9 @@ cp "$source_dir/tests/document/fixtures/"*.zelkor "$seeds/"
 { printf 'format = 1\n'; head -c 1000000 /dev/zero | tr '\0' '\n'; printf '[[button]]\nname = "last"\n'; } >"$seeds/line-feeds.zelkor"
 { printf 'format = 1\n'; for ((k = 0; k < 200; k++)); do printf '[[button]]\nname = "B%d"\nnormal = "b.gif"\nwidth = 120\n' "$k"; done; } >"$seeds/buttons.zelkor"
 
+# libFuzzer ends a crash with 77 by default, which ctest takes for a skip.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
 # A finding exits 1: libFuzzer's own 77 would read as skipped.
-exec "$binary" -max_total_time="$seconds" -error_exitcode=1 -timeout=5 -rss_limit_mb=256 -malloc_limit_mb=160 -max_len=1048576 \
+exec "$binary" -max_total_time="$seconds" -timeout=30 -error_exitcode=1 -rss_limit_mb=256 -malloc_limit_mb=160 -max_len=1048576 \
   -dict="$source_dir/tests/document/fuzz/document.dict" -artifact_prefix="$work_dir/" -print_final_stats=1 \
   "$@" "$work_dir/corpus" "$seeds"

@@ -1,7 +1,5 @@
-// The editor: the main window, loaded into `zelkor` once it knows a display is there, so that the
-// command line never loads the window libraries and the window never loads QtCore twice.
+// `zelkor-editor`: the main window, started by the desktop entry, or by `zelkor` with no command.
 #include "app/DisplayCheck.h"
-#include "app/EditorModule.h"
 #include "app/FirstPaintExit.h"
 #include "app/FontConfigReading.h"
 #include "data/Artwork.h"
@@ -15,7 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-extern "C" Q_DECL_EXPORT int zelkorEditorMain(int argc, char *argv[])
+int main(int argc, char *argv[])
 {
     DisplayCheck::exitCleanlyWhenUnavailable();
     const FontConfigReading fonts;
