@@ -20,10 +20,11 @@ fi
 sources=(
   document/DocumentReader.cpp document/DocumentWriter.cpp scheme/MenuFile.cpp
   scheme/SchemeReader.cpp scheme/SchemeWriter.cpp scheme/SchemeFields.cpp scheme/SchemeText.cpp files/ReadableFile.cpp
-  model/ButtonTable.cpp model/LanguageTag.cpp tests/document/fuzz/DocumentReaderFuzz.cpp
+  model/ButtonTable.cpp model/LanguageTag.cpp look/LookToml.cpp look/Look.cpp look/LookColour.cpp
+  tests/document/fuzz/DocumentReaderFuzz.cpp
 )
 headers=(document/MenuDocument.h document/DocumentKeys.h scheme/MenuFile.h model/MenuDescription.h
-  model/KeptKeys.h model/ButtonTable.h scheme/SchemeFile.h)
+  model/KeptKeys.h model/ButtonTable.h scheme/SchemeFile.h look/LookToml.h look/Look.h)
 mkdir -p "$work_dir/corpus"
 binary=$work_dir/document-reader-fuzz
 
