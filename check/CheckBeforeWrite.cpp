@@ -58,5 +58,5 @@ WriteCheck checkBeforeWrite(DesktopServices &services, QWidget *owner, const Men
     const CheckFinding &chosen = byButton[answer.group][answer.finding];
     // A page's finding on the buttons' field goes to the first button it concerns.
     const int button = chosen.button < 0 ? chosen.concerns.value(0, -1) : chosen.button;
-    return {false, FindingPlace{button, chosen.field}};
+    return {false, FindingPlace{button, chosen.field, chosen.colour}};
 }

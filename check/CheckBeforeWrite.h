@@ -12,6 +12,7 @@ class QWidget;
 struct FindingPlace {
     int button = -1;
     std::optional<ButtonField> field;
+    bool colour = false; // the page's background colour
 
     bool operator==(const FindingPlace &) const = default;
 };

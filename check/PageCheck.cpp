@@ -4,8 +4,8 @@
 #include "check/PageFolder.h"
 #include "check/PageReference.h"
 #include "check/ReadFolderFacts.h"
-#include "pages/GenerationRun.h"
 #include "model/ColorValue.h"
+#include "pages/GenerationRun.h"
 
 #include <QScopeGuard>
 
@@ -126,7 +126,10 @@ public:
         if (!m_menu.colour.isEmpty() && !isPageColour(m_menu.colour))
             m_report.findings << CheckFinding{CheckSeverity::Error, -1, std::nullopt,
                                               QStringLiteral("the background colour ") + quoted(m_menu.colour) +
-                                                  " is not a colour code (#RRGGBB): the page would use #FFFFFF"};
+                                                  " is not a colour code (#RRGGBB): the page would use #FFFFFF",
+                                              false,
+                                              {},
+                                              true};
         if (!isBlank(m_menu.backgroundImage)) {
             std::optional<Located> unused;
             if (const auto issue =
@@ -171,9 +174,14 @@ private:
             return Issue{CheckSeverity::Error, named() + " does not exist", true};
         if (found.presence == Presence::OtherCase)
             return Issue{CheckSeverity::Error, named() + otherCase(found.path)};
+        if (picture && !picture->unreadable.isEmpty())
+            return Issue{CheckSeverity::Error, named() + " cannot be read: " + picture->unreadable};
         if (!picture || picture->info.format == PictureFormat::Unknown)
             return Issue{CheckSeverity::Error, named() + " is not a picture a browser shows"};
         located = Located{std::move(found.path), picture->info};
+        if (picture->info.sizePastLimit)
+            return Issue{CheckSeverity::Warning,
+                         named() + ": its size could not be read from its first 64 KiB"};
         return std::nullopt;
     }
 
@@ -307,15 +315,15 @@ private:
         issueOf(ButtonField::Img_Width) = number(width, widthText, QStringLiteral("the width"));
         issueOf(ButtonField::Img_Height) = number(height, heightText, QStringLiteral("the height"));
 
-        if (over)
+        if (over && !issueOf(ButtonField::Mouse_Over))
             issueOf(ButtonField::Mouse_Over) =
                 sameSize(normal, over, "the mouse-over picture ", value(button, ButtonField::Mouse_Over),
                          "under the mouse");
-        if (click)
+        if (click && !issueOf(ButtonField::On_Click))
             issueOf(ButtonField::On_Click) =
                 sameSize(normal, click, "the on-click picture ", value(button, ButtonField::On_Click),
                          "when it is clicked");
-        if (normal)
+        if (normal && !issueOf(ButtonField::Normal_Button))
             issueOf(ButtonField::Normal_Button) = doubleSize(*normal);
         if (normal && normal->info.size.isValid() && width && height &&
             QSize(*width, *height) != normal->info.size)
@@ -335,7 +343,8 @@ private:
 
         for (ButtonField field : AllButtonFields) {
             if (const std::optional<Issue> &issue = issueOf(field))
-                m_report.findings << CheckFinding{issue->severity, button, field, issue->message, issue->missing};
+                m_report.findings << CheckFinding{issue->severity, button, field, issue->message,
+                                                  issue->missing};
         }
     }
 

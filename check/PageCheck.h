@@ -20,6 +20,7 @@ struct CheckFinding {
     QString message;
     bool missing = false; // a file it names is not in the folder at all
     QList<int> concerns;  // a page's finding on a field: the buttons whose field it is
+    bool colour = false;  // the page's background colour, not its picture
 
     bool operator==(const CheckFinding &) const = default;
 };

@@ -75,6 +75,8 @@ void ColourWindow::nameForScreenReaders()
     copyHexButton->setAccessibleName(QStringLiteral("Copy the hex code"));
     colourDialogButton->setAccessibleName(QStringLiteral("Choose in the colour dialog"));
     screenPickButton->setAccessibleName(QStringLiteral("Pick a colour from the screen"));
+    // The pick's keys are told with its tip, as the tip shows them.
+    screenPickButton->setAccessibleDescription(shownTip(screenPickButton));
     ScreenReaderFaces::nameWithValue(swatch, QStringLiteral("Colour"),
                                      [this] { return hexCodeEdit->text(); });
 }

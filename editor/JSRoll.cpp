@@ -99,7 +99,8 @@ struct JSRoll::Parts {
         if (check.goTo) {
             if (check.goTo->button >= 0)
                 model.select(check.goTo->button);
-            FieldEdit *field = check.goTo->field ? editorPanel.buttonFields()[std::size_t(*check.goTo->field)]
+            QWidget *field = check.goTo->colour ? static_cast<QWidget *>(colourPanel.colourWindowButton)
+                             : check.goTo->field ? editorPanel.buttonFields()[std::size_t(*check.goTo->field)]
                                                  : editorPanel.Btn_Bg;
             field->setFocus(Qt::OtherFocusReason);
         }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <optional>
@@ -20,8 +21,6 @@ namespace {
 // and AVIF's property boxes come later, but in a picture made for the web mostly within the first
 // 512. Those are read at once, and only what lies beyond them costs a seek and a read of its own.
 constexpr qint64 LeadBytes = 512;
-// An SVG's root element may come after a long prologue (comments, a DOCTYPE).
-constexpr qint64 SvgPieceBytes = 16 * 1024;
 
 QSize pixelSize(qint64 width, qint64 height)
 {
@@ -57,8 +56,9 @@ quint32 le24(const QByteArray &b, qsizetype o)
     return le16(b, o) | quint32(uchar(b[o + 2])) << 16;
 }
 
-// count bytes from offset, fewer where the file ends; the descriptor's own position stays.
-QByteArray readAt(int descriptor, qint64 offset, qint64 count)
+// count bytes from offset, fewer where the file ends; the descriptor's own position stays. A
+// failed read leaves its error in error.
+QByteArray readAt(int descriptor, qint64 offset, qint64 count, int *error = nullptr)
 {
     if (offset < 0 || count <= 0)
         return {};
@@ -69,6 +69,8 @@ QByteArray readAt(int descriptor, qint64 offset, qint64 count)
             ::pread(descriptor, bytes.data() + got, size_t(count - got), off_t(offset + got));
         if (part < 0 && errno == EINTR)
             continue;
+        if (part < 0 && error)
+            *error = errno;
         if (part <= 0)
             break;
         got += part;
@@ -77,31 +79,57 @@ QByteArray readAt(int descriptor, qint64 offset, qint64 count)
     return bytes;
 }
 
+// The first bytes of a file: the lead, and once something past it is asked for, the whole prefix
+// of PictureHeaderLimit bytes in one read. Nothing past the prefix is ever read.
 class Header
 {
 public:
     Header(int descriptor, QByteArray lead, qint64 size)
-        : m_descriptor(descriptor), m_size(size), m_lead(std::move(lead))
+        : m_descriptor(descriptor), m_size(size), m_bytes(std::move(lead))
     {}
 
     qint64 size() const { return m_size; }
-    const QByteArray &lead() const { return m_lead; }
+    const QByteArray &lead() const { return m_bytes; }
+    // Something past the prefix was asked for.
+    bool pastLimit() const { return m_pastLimit; }
 
-    // count bytes from offset, fewer where the file ends.
+    // count bytes from offset, fewer where the file or the prefix ends: the bytes where they lie,
+    // not a copy, so a scan costs no allocation per step. Valid until the next call.
     QByteArray at(qint64 offset, qint64 count)
     {
-        // A lead shorter than asked for is the whole file.
-        if (offset + count <= m_lead.size() || m_lead.size() < LeadBytes)
-            return m_lead.mid(offset, count);
-        return read(offset, count);
+        if (offset + count > m_bytes.size())
+            readPrefix();
+        if (offset + count > PictureHeaderLimit && m_size > PictureHeaderLimit)
+            m_pastLimit = true;
+        if (offset < 0 || offset >= m_bytes.size() || count <= 0)
+            return {};
+        return QByteArray::fromRawData(m_bytes.constData() + offset,
+                                       std::min(count, m_bytes.size() - offset));
+    }
+    // Every byte of the prefix.
+    const QByteArray &prefix()
+    {
+        readPrefix();
+        if (m_size > PictureHeaderLimit)
+            m_pastLimit = true;
+        return m_bytes;
     }
 
-    QByteArray read(qint64 offset, qint64 count) const { return readAt(m_descriptor, offset, count); }
-
 private:
+    void readPrefix()
+    {
+        // A lead shorter than asked for is the whole file.
+        if (m_prefixRead || m_bytes.size() < LeadBytes)
+            return;
+        m_prefixRead = true;
+        m_bytes += readAt(m_descriptor, m_bytes.size(), PictureHeaderLimit - m_bytes.size());
+    }
+
     const int m_descriptor;
     const qint64 m_size;
-    const QByteArray m_lead;
+    QByteArray m_bytes;
+    bool m_prefixRead = false;
+    bool m_pastLimit = false;
 };
 
 std::optional<PictureInfo> gif(const QByteArray &lead)
@@ -121,6 +149,20 @@ std::optional<PictureInfo> png(const QByteArray &lead)
     return PictureInfo{PictureFormat::Png, pixelSize(be32(lead, 16), be32(lead, 20))};
 }
 
+// How many bytes 0xFF the run begins with, taken eight at a time.
+qsizetype fillBytes(const QByteArray &run)
+{
+    qsizetype fill = 0;
+    for (quint64 word; fill + 8 <= run.size(); fill += 8) {
+        std::memcpy(&word, run.constData() + fill, 8);
+        if (word != ~quint64(0))
+            break;
+    }
+    while (fill < run.size() && uchar(run[fill]) == 0xFF)
+        ++fill;
+    return fill;
+}
+
 bool isStartOfFrame(uchar marker)
 {
     // C4 (Huffman tables), C8 (reserved) and CC (arithmetic conditioning) share the range.
@@ -138,8 +180,9 @@ std::optional<PictureInfo> jpeg(Header &header)
         if (segment.size() < 2 || uchar(segment[0]) != 0xFF)
             break;
         const uchar marker = uchar(segment[1]);
-        if (marker == 0xFF) { // fill byte
-            ++offset;
+        if (marker == 0xFF) { // fill bytes, skipped in one run
+            const QByteArray run = header.at(offset + 1, PictureHeaderLimit);
+            offset += std::max<qsizetype>(fillBytes(run), 1);
             continue;
         }
         if (marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) {
@@ -213,8 +256,15 @@ std::optional<PictureInfo> ico(Header &header)
     return PictureInfo{PictureFormat::Ico, largest};
 }
 
+// A box's four-character type as one number.
+constexpr quint32 fourCharacters(const char (&type)[5])
+{
+    return quint32(uchar(type[0])) << 24 | quint32(uchar(type[1])) << 16 | quint32(uchar(type[2])) << 8 |
+           quint32(uchar(type[3]));
+}
+
 struct Box {
-    QByteArray type;
+    quint32 type = 0;
     qint64 content = 0; // offset of the box's content
     qint64 end = 0;
 };
@@ -224,7 +274,7 @@ std::optional<Box> boxAt(Header &source, qint64 offset, qint64 limit)
     const QByteArray header = source.at(offset, 16);
     if (header.size() < 8)
         return std::nullopt;
-    Box box{header.mid(4, 4), offset + 8, 0};
+    Box box{be32(header, 4), offset + 8, 0};
     quint64 size = be32(header, 0);
     if (size == 1) {
         if (header.size() < 16)
@@ -240,9 +290,25 @@ std::optional<Box> boxAt(Header &source, qint64 offset, qint64 limit)
     return box;
 }
 
-std::optional<Box> findBox(Header &source, qint64 from, qint64 limit, const char *type)
+std::optional<Box> findBox(Header &source, qint64 from, qint64 limit, quint32 type)
 {
     while (from < limit) {
+        // Boxes of the short form are walked over where they lie in the bytes read, so a file of
+        // countless tiny boxes costs a step each.
+        const QByteArray rest = source.at(from, limit - from);
+        const uchar *bytes = reinterpret_cast<const uchar *>(rest.constData());
+        qint64 step = 0;
+        while (step + 8 <= rest.size()) {
+            const quint32 size = qFromBigEndian<quint32>(bytes + step);
+            if (size < 8 || qFromBigEndian<quint32>(bytes + step + 4) == type)
+                break;
+            if (size > limit - (from + step))
+                return std::nullopt;
+            step += size;
+        }
+        from += step;
+        if (from >= limit)
+            return std::nullopt;
         const std::optional<Box> box = boxAt(source, from, limit);
         if (!box)
             return std::nullopt;
@@ -276,18 +342,19 @@ std::optional<PictureInfo> avif(Header &source)
     if (!ftyp || !hasAvifBrand(source, *ftyp))
         return std::nullopt;
     PictureInfo info{PictureFormat::Avif, {}};
-    const std::optional<Box> meta = findBox(source, ftyp->end, length, "meta");
+    const std::optional<Box> meta = findBox(source, ftyp->end, length, fourCharacters("meta"));
     if (!meta)
         return info;
     // meta is a full box: four bytes of version and flags come before its children.
-    const std::optional<Box> iprp = findBox(source, meta->content + 4, meta->end, "iprp");
-    const std::optional<Box> ipco = iprp ? findBox(source, iprp->content, iprp->end, "ipco") : std::nullopt;
+    const std::optional<Box> iprp = findBox(source, meta->content + 4, meta->end, fourCharacters("iprp"));
+    const std::optional<Box> ipco =
+        iprp ? findBox(source, iprp->content, iprp->end, fourCharacters("ipco")) : std::nullopt;
     if (!ipco)
         return info;
     // Tiles of a grid, thumbnails and the alpha plane have their own extents; the primary
     // picture's is the largest.
     for (qint64 from = ipco->content; from < ipco->end;) {
-        const std::optional<Box> ispe = findBox(source, from, ipco->end, "ispe");
+        const std::optional<Box> ispe = findBox(source, from, ipco->end, fourCharacters("ispe"));
         if (!ispe)
             break;
         const QByteArray extent = source.at(ispe->content, 12);
@@ -322,6 +389,66 @@ std::optional<double> svgLength(const QString &text)
     return value * perUnit;
 }
 
+// Where an XML document's root start tag lies, found in one pass over what comes before it: the
+// XML declaration, processing instructions, comments, a DOCTYPE, white space.
+struct RootTag {
+    enum class Kind {
+        Found,        // from start to end, past its '>'
+        Ended,        // the bytes end before it does
+        Declarations, // behind a DOCTYPE's own declarations, which only a reader can go through
+        None          // something else comes first
+    } kind = Kind::None;
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+
+RootTag rootStartTag(QByteArrayView text)
+{
+    using Kind = RootTag::Kind;
+    qsizetype at = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    // memmem finds a short mark at the speed of memchr.
+    const auto past = [&](const char *mark, qsizetype from) -> qsizetype {
+        const std::size_t length = qstrlen(mark);
+        const void *found = ::memmem(text.data() + from, std::size_t(text.size() - from), mark, length);
+        return found ? static_cast<const char *>(found) - text.data() + qsizetype(length) : -1;
+    };
+    for (;;) {
+        while (at < text.size() &&
+               (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n'))
+            ++at;
+        if (at >= text.size())
+            return {Kind::Ended};
+        if (text[at] != '<')
+            return {Kind::None};
+        const QByteArrayView rest = text.sliced(at);
+        if (rest.startsWith("<?"))
+            at = past("?>", at + 2);
+        else if (rest.startsWith("<!--"))
+            at = past("-->", at + 4);
+        else if (rest.startsWith("<!")) {
+            const qsizetype close = text.indexOf('>', at);
+            const qsizetype subset = text.indexOf('[', at);
+            if (subset >= 0 && (close < 0 || subset < close))
+                return {Kind::Declarations};
+            at = close < 0 ? -1 : close + 1;
+        } else {
+            char quote = 0;
+            for (qsizetype end = at + 1; end < text.size(); ++end) {
+                const char c = text[end];
+                if (quote)
+                    quote = c == quote ? 0 : quote;
+                else if (c == '"' || c == '\'')
+                    quote = c;
+                else if (c == '>')
+                    return {Kind::Found, at, end + 1};
+            }
+            return {Kind::Ended};
+        }
+        if (at < 0)
+            return {Kind::Ended};
+    }
+}
+
 std::optional<PictureInfo> svg(Header &header)
 {
     const QByteArray &lead = header.lead();
@@ -329,22 +456,28 @@ std::optional<PictureInfo> svg(Header &header)
     const qsizetype firstMark = start.indexOf('<');
     if (firstMark < 0 || !start.left(firstMark).trimmed().isEmpty())
         return std::nullopt;
-    // Fed piece by piece: only what comes before the first element is read.
-    QXmlStreamReader reader(lead);
-    qint64 fed = lead.size();
-    for (;;) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::EndDocument)
-            break;
-        if (token != QXmlStreamReader::Invalid)
-            continue;
-        const QByteArray more = reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
-                                    ? header.read(fed, SvgPieceBytes)
-                                    : QByteArray();
-        if (more.isEmpty())
-            break;
-        fed += more.size();
-        reader.addData(more);
+    // The lead first, which mostly holds the root element; else the prefix.
+    RootTag root = rootStartTag(lead);
+    const QByteArray *scanned = &lead;
+    if (root.kind == RootTag::Kind::Ended && lead.size() >= LeadBytes) {
+        scanned = &header.prefix();
+        root = rootStartTag(*scanned);
+    }
+    if (root.kind == RootTag::Kind::Ended && header.pastLimit()) {
+        PictureInfo info{PictureFormat::Svg, {}};
+        info.sizePastLimit = true;
+        return info;
+    }
+    // The reader takes the root's start tag alone, or, behind a DOCTYPE's own declarations, all
+    // that was read.
+    QXmlStreamReader reader;
+    if (root.kind == RootTag::Kind::Found)
+        reader.addData(scanned->mid(root.start, root.end - root.start));
+    else if (root.kind == RootTag::Kind::Declarations)
+        reader.addData(*scanned);
+    else
+        return std::nullopt;
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
     }
     // Without the SVG namespace a browser shows nothing in an <img>.
     if (reader.tokenType() != QXmlStreamReader::StartElement || reader.name() != u"svg" ||
@@ -370,7 +503,7 @@ std::optional<PictureInfo> svg(Header &header)
     return PictureInfo{PictureFormat::Svg, size};
 }
 
-PictureInfo pictureInfo(Header &header)
+PictureInfo knownPictureInfo(Header &header)
 {
     const QByteArray &lead = header.lead();
     if (auto info = gif(lead))
@@ -392,6 +525,14 @@ PictureInfo pictureInfo(Header &header)
     return {};
 }
 
+PictureInfo pictureInfo(Header &header)
+{
+    PictureInfo info = knownPictureInfo(header);
+    if (info.format != PictureFormat::Unknown && !info.size.isValid() && header.pastLimit())
+        info.sizePastLimit = true;
+    return info;
+}
+
 } // namespace
 
 PictureInfo readPictureInfo(const QString &path)
@@ -404,11 +545,19 @@ PictureFile readPictureFile(int folderDescriptor, const QString &name, bool coun
     // Without waiting: a pipe under a picture's name is no picture.
     const int descriptor = ::openat(folderDescriptor, QFile::encodeName(name).constData(),
                                     O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (descriptor < 0)
-        return {};
-    const auto closed = qScopeGuard([descriptor] { ::close(descriptor); });
-    QByteArray lead = readAt(descriptor, 0, LeadBytes);
     PictureFile picture;
+    if (descriptor < 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            picture.unreadable = qt_error_string(errno);
+        return picture;
+    }
+    const auto closed = qScopeGuard([descriptor] { ::close(descriptor); });
+    int readError = 0;
+    QByteArray lead = readAt(descriptor, 0, LeadBytes, &readError);
+    if (readError != 0 && readError != EISDIR) {
+        picture.unreadable = qt_error_string(readError);
+        return picture;
+    }
     picture.bytes = lead.size(); // a read short of what was asked is the whole file
     if (lead.size() == LeadBytes || countNames) {
         struct stat status = {};

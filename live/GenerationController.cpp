@@ -3,8 +3,10 @@
 #include "desktop/DesktopServices.h"
 #include "files/FileExists.h"
 #include "live/LivePreview.h"
+#include "live/LiveTestFiles.h"
 #include "live/LiveTestServer.h"
 #include "live/PagesFolderTip.h"
+#include "live/StopSignals.h"
 #include "model/PageOptions.h"
 #include "pages/GenerationRun.h"
 #include "pages/PageStyleSetting.h"
@@ -12,11 +14,10 @@
 #include "widgets/TipLines.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPushButton>
 
 #include <algorithm>
+#include <memory>
 
 GenerationController::GenerationController(const GenerationPanel &panel, const MenuModel &model,
                                            const PageOptions &options, CheckBeforeWriting checkBeforeWriting,
@@ -40,8 +41,8 @@ void GenerationController::endLiveTests()
 {
     if (m_liveTestServer)
         m_liveTestServer->stop();
-    for (const QString &page : std::as_const(m_liveTestPages))
-        QFile::remove(page);
+    for (const std::unique_ptr<ScratchPages> &pages : m_liveTestPages)
+        pages->remove();
     m_liveTestPages.clear();
 }
 
@@ -63,11 +64,17 @@ bool GenerationController::runGeneration(bool liveTest)
             return false;
     }
 
-    const QList<PageFailure> failures =
-        writePages(QString(), generatedPages(describeMenu(m_model, m_options), liveTest, m_pagesStyle));
+    QString refusal;
+    ScratchPages *scratch = liveTest ? scratchPagesIn(QDir::currentPath(), &refusal) : nullptr;
+    if (liveTest && !scratch) {
+        m_services.messageBox(m_mainWindow, refusal, MessageButtons::Ok);
+        return false;
+    }
+    const QList<PageFile> pages = generatedPages(describeMenu(m_model, m_options), liveTest, m_pagesStyle);
+    const QList<PageFailure> failures = writePages(QString(), pages);
 
-    if (liveTest && entryPageWritten(failures, liveTest))
-        liveTestPageWritten(QFileInfo(entryPageName(liveTest)).absoluteFilePath());
+    if (scratch && failures.isEmpty())
+        scratch->written(pages);
 
     if (!failures.isEmpty())
         m_services.messageBox(m_mainWindow, failureReport(failures), MessageButtons::Ok);
@@ -97,10 +104,27 @@ void GenerationController::descriptionChanged()
         m_livePreview->descriptionChanged();
 }
 
-void GenerationController::liveTestPageWritten(const QString &path)
+ScratchPages *GenerationController::scratchPagesIn(const QString &folder, QString *refusal)
 {
-    if (!m_liveTestPages.contains(path))
-        m_liveTestPages << path;
+    const auto known = std::find_if(
+        m_liveTestPages.begin(), m_liveTestPages.end(),
+        [&](const std::unique_ptr<ScratchPages> &scratch) { return scratch->folder() == folder; });
+    if (known != m_liveTestPages.end())
+        return known->get();
+    if (!m_stopSignals) {
+        m_stopSignals = new StopSignals(this);
+        connect(m_stopSignals, &StopSignals::received, this, [this](int signal) {
+            endLiveTests();
+            StopSignals::dieOf(signal);
+        });
+    }
+    auto claimed = std::make_unique<ScratchPages>(folder);
+    if (!claimed->isClaimed()) {
+        if (refusal)
+            *refusal = scratchPagesHeldMessage(*claimed);
+        return nullptr;
+    }
+    return m_liveTestPages.emplace_back(std::move(claimed)).get();
 }
 
 void GenerationController::runLiveTest()
@@ -114,20 +138,27 @@ QString GenerationController::liveTestAddress()
 {
     if (!m_liveTestServer) {
         m_liveTestServer = new LiveTestServer(this);
-        const auto pages = [this] {
-            return std::optional<LivePages>(
-                {QDir::currentPath(), generatedPages(describeMenu(m_model, m_options), true, m_pagesStyle)});
+        auto latest = std::make_shared<QList<PageFile>>();
+        const auto pages = [this, latest]() -> std::optional<LivePages> {
+            if (!scratchPagesIn(QDir::currentPath()))
+                return std::nullopt;
+            *latest = generatedPages(describeMenu(m_model, m_options), true, m_pagesStyle);
+            return LivePages{QDir::currentPath(), *latest};
         };
         m_livePreview = new LivePreview(*m_liveTestServer, pages, LivePreview::When::WhileAPageFollows,
                                         LivePreview::TypingQuiet, systemClock(), this);
         connect(m_livePreview, &LivePreview::updated, this,
-                [this](const QString &folder, const QList<PageFailure> &failures) {
-                    if (entryPageWritten(failures, true))
-                        liveTestPageWritten(QDir(folder).filePath(entryPageName(true)));
+                [this, latest](const QString &folder, const QList<PageFailure> &failures) {
+                    if (ScratchPages *scratch = scratchPagesIn(folder); scratch && failures.isEmpty())
+                        scratch->written(*latest);
                 });
     }
     if (!m_liveTestServer->start())
         return entryPageName(true);
     m_liveTestServer->serveFolder(QDir::currentPath());
-    return m_liveTestServer->openingPage(entryPageName(true));
+    const QString opening = m_liveTestServer->openingPage(entryPageName(true));
+    // The forwarding page holds the secret address: one left by a kill goes with the others.
+    if (ScratchPages *scratch = scratchPagesIn(QDir::currentPath()))
+        scratch->writtenFile(QString::fromLatin1(ForwardingPageName));
+    return opening;
 }

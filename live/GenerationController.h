@@ -1,21 +1,25 @@
 #pragma once
 
 #include "live/GenerationPanel.h"
+#include "live/ScratchPages.h"
 #include "pages/PageStyle.h"
 
 #include <QObject>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class DesktopServices;
 class LivePreview;
 class LiveTestServing;
 class MenuModel;
 class PageOptions;
+class StopSignals;
 
 // Writing the pages from the main window: the write-code pictures and the live test, the server
-// the live test opens its pages through, and the "~index.htm" pages it wrote.
+// the live test opens its pages through, and the scratch pages it wrote.
 class GenerationController : public QObject
 {
     Q_OBJECT
@@ -27,8 +31,8 @@ public:
                          CheckBeforeWriting checkBeforeWriting, DesktopServices &services,
                          QWidget *mainWindow);
 
-    // What closing the main window ends: the live-test server stops, and the "~index.htm" pages
-    // the live tests wrote go, and no other file.
+    // What closing the main window ends: the live-test server stops, and the scratch pages the
+    // live tests wrote go, and no other file.
     void endLiveTests();
     // A menu's own style, as its document names it: on the toggle and in every run, and not
     // kept as the program's setting, which stays the default for other menus.
@@ -50,8 +54,9 @@ private:
     // What the live test opens: a page that forwards to its page on the server, or the file
     // when no server runs.
     QString liveTestAddress();
-    // A "~index.htm" to delete when the main window closes.
-    void liveTestPageWritten(const QString &path);
+    // The scratch pages of folder, which this window claims at its first live test there; none
+    // while another process holds them, which refusal then names.
+    ScratchPages *scratchPagesIn(const QString &folder, QString *refusal = nullptr);
 
     GenerationPanel m_panel;
     const MenuModel &m_model;
@@ -67,5 +72,7 @@ private:
     LiveTestServing *m_liveTestServer = nullptr;
     // Made with the server; writes where a live test would now, while a page follows the server.
     LivePreview *m_livePreview = nullptr;
-    QStringList m_liveTestPages;
+    std::vector<std::unique_ptr<ScratchPages>> m_liveTestPages;
+    // From the first live test: a signal that ends the program removes the scratch pages first.
+    StopSignals *m_stopSignals = nullptr;
 };

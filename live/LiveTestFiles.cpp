@@ -37,15 +37,17 @@ bool isPlainName(QStringView segment)
     return !segment.isEmpty() && !segment.startsWith(QLatin1Char('.')) && !segment.contains(QChar(0));
 }
 
+// Judged by its first UTF8CheckBytes: a page of any size costs one read, and a character cut at
+// their end still counts as whole.
 bool isUtf8(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    const QByteArray start = file.read(UTF8CheckBytes);
     QStringDecoder decode(QStringConverter::Utf8);
-    // The decoder decodes only what is turned into a QString.
-    while (!file.atEnd() && !decode.hasError())
-        static_cast<void>(QString(decode(file.read(64 * 1024))));
+    // The decoder decodes only what is turned into a QString; a cut character waits in its state.
+    static_cast<void>(QString(decode(start)));
     return !decode.hasError() && file.error() == QFileDevice::NoError;
 }
 } // namespace
@@ -176,13 +178,27 @@ stream.addEventListener("reload", function (event) {
     plans.forEach(function (p) { if (p.steps.length) update(p.w, p.steps); });
   }).catch(function () { location.reload(); });
 });
-stream.addEventListener("stop", function () { stream.close(); });
+// A tab told to stop says so at its top: in a frameset, in its first frame.
+stream.addEventListener("stop", function () {
+  stream.close();
+  try {
+    var d = document.body && document.body.tagName !== "FRAMESET" ? document : frames[0].document;
+    var p = d.createElement("p");
+    p.id = "zelkor-no-longer-following";
+    p.textContent = "NO_LONGER_FOLLOWING";
+    p.style.cssText = "margin:0;padding:4px 8px;background:#FFFFE0;color:#000000;" +
+      "font:14px sans-serif;border-bottom:1px solid #808080";
+    d.body.insertBefore(p, d.body.firstChild);
+  } catch (e) {}
+});
 })();</script>)js";
 } // namespace
 
 QByteArray withReloadScript(const QByteArray &page, const QString &prefix)
 {
-    const QByteArray script = QByteArray(ReloadScript).replace("PREFIX", prefix.toLatin1());
+    const QByteArray script = QByteArray(ReloadScript)
+                                  .replace("PREFIX", prefix.toLatin1())
+                                  .replace("NO_LONGER_FOLLOWING", NoLongerFollowingLine);
     const QByteArray lower = page.toLower();
     qsizetype place = lower.indexOf("</head>");
     // A frameset's own <noframes> may hold a body, where nothing runs: the earlier mark counts.

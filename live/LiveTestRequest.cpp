@@ -61,17 +61,34 @@ bool parseRequestHead(const QByteArray &head, RequestHead &request)
         if ((name == "connection" && hasToken(value, "close")) || name == "transfer-encoding" ||
             (name == "content-length" && value != "0"))
             close = true;
+        if (name == "host") {
+            request.host = value;
+            ++request.hostHeaders;
+        } else if (name == "origin") {
+            request.origin = value;
+        }
     }
     request.keepAlive = !close;
     return true;
+}
+
+bool isOwnHost(const QByteArray &host, quint16 port)
+{
+    const QByteArray tail = ':' + QByteArray::number(port);
+    if (!host.endsWith(tail))
+        return false;
+    const QByteArray name = host.chopped(tail.size());
+    return name == "127.0.0.1" || name.compare("localhost", Qt::CaseInsensitive) == 0 || name == "[::1]";
 }
 
 QByteArray statusLine(int status)
 {
     const char *reason = status == 200   ? "OK"
                          : status == 400 ? "Bad Request"
+                         : status == 403 ? "Forbidden"
                          : status == 404 ? "Not Found"
                          : status == 414 ? "URI Too Long"
+                         : status == 421 ? "Misdirected Request"
                          : status == 431 ? "Request Header Fields Too Large"
                                          : "Error";
     return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason;

@@ -23,6 +23,11 @@ public:
     // Sent a file or the event stream: a browser's, which knows the prefix.
     bool hasBeenServed() const { return m_served; }
     bool isEventStream() const { return m_streaming; }
+    // Kept open between requests, with nothing asked: a browser opens another when it needs one.
+    bool isBetweenRequests() const
+    {
+        return m_served && !m_sending && !m_streaming && !m_closing && m_received.isEmpty();
+    }
     void sendEvent(const QByteArray &name, const QByteArray &data);
     // Tells the page to stop following, so that it does not come back, and closes.
     void endEventStream();
@@ -30,8 +35,9 @@ public:
 
 private:
     static constexpr qint64 PieceSize = 64 * 1024;
-    // A larger page goes out as it is, without the reload script, rather than whole in memory.
-    static constexpr qint64 MaxScriptedPageBytes = 16 * 1024 * 1024;
+    // A larger page goes out as it is, in pieces, without the reload script: reading it whole
+    // would hold every other request. The pages a menu opens as its top page are far smaller.
+    static constexpr qint64 MaxScriptedPageBytes = 1024 * 1024;
 
     void readRequests();
     void answer(const RequestHead &request);
@@ -44,7 +50,7 @@ private:
     QTcpSocket *m_socket;
     LiveTestServer &m_server;
     Listener &m_listener;
-    QTimer m_idle;
+    std::unique_ptr<ClockTimer> m_idle;
     QByteArray m_received;
     std::unique_ptr<QIODevice> m_body;
     qint64 m_left = 0; // bytes of the body still to send
@@ -126,15 +132,20 @@ private:
             ::close(copy);
     }
 
-    // Drops the connection that has waited longest without being sent a file.
+    // Drops the connection that has waited longest without being sent a file, else the oldest
+    // that a browser keeps open between requests: each tab's kept connections would otherwise
+    // leave no room for the next tab's event stream.
     bool makeRoom()
     {
-        const auto waiting =
-            std::find_if(m_connections.cbegin(), m_connections.cend(),
-                         [](const Connection *connection) { return !connection->hasBeenServed(); });
-        if (waiting == m_connections.cend())
+        auto chosen = std::find_if(m_connections.cbegin(), m_connections.cend(),
+                                   [](const Connection *connection) { return !connection->hasBeenServed(); });
+        if (chosen == m_connections.cend())
+            chosen =
+                std::find_if(m_connections.cbegin(), m_connections.cend(),
+                             [](const Connection *connection) { return connection->isBetweenRequests(); });
+        if (chosen == m_connections.cend())
             return false;
-        (*waiting)->drop();
+        (*chosen)->drop();
         return true;
     }
 
@@ -152,10 +163,8 @@ LiveTestServer::Connection::Connection(QTcpSocket *socket, LiveTestServer &serve
     connect(socket, &QTcpSocket::readyRead, this, &Connection::readRequests);
     connect(socket, &QTcpSocket::bytesWritten, this, &Connection::sendMore);
     connect(socket, &QTcpSocket::disconnected, this, &Connection::ended);
-    m_idle.setSingleShot(true);
-    m_idle.setInterval(IdleTimeoutMs);
-    connect(&m_idle, &QTimer::timeout, this, &Connection::drop);
-    m_idle.start();
+    m_idle = server.m_clock.timer([this] { drop(); });
+    m_idle->start(IdleTimeout);
 }
 
 void LiveTestServer::Connection::drop()
@@ -168,7 +177,7 @@ void LiveTestServer::Connection::ended()
 {
     if (std::exchange(m_ended, true))
         return;
-    m_idle.stop();
+    m_idle->stop();
     m_listener.forget(this);
     deleteLater();
 }
@@ -195,9 +204,16 @@ void LiveTestServer::Connection::readRequests()
 
 void LiveTestServer::Connection::answer(const RequestHead &request)
 {
+    if (request.hostHeaders != 1 || !isOwnHost(request.host, m_server.m_port))
+        return refuse(421);
     const QString prefix = QLatin1Char('/') + m_server.m_prefix + QLatin1Char('/');
-    if (request.method == "GET" && request.path == prefix + QLatin1String(EventStreamName))
+    if (request.method == "GET" && request.path == prefix + QLatin1String(EventStreamName)) {
+        // Only the server's own pages follow it; a browser names any other page's origin.
+        if (!request.origin.isEmpty() &&
+            !(request.origin.startsWith("http://") && isOwnHost(request.origin.mid(7), m_server.m_port)))
+            return refuse(403);
         return startEventStream();
+    }
     const bool reads = request.method == "GET" || request.method == "HEAD";
     const std::optional<ServedFile> file =
         reads ? servedFile(m_server.m_folder, m_server.m_prefix, request.path) : std::nullopt;
@@ -219,7 +235,7 @@ void LiveTestServer::Connection::answer(const RequestHead &request)
     QByteArray head = statusLine(200) + "\r\nContent-Type: " + file->contentType +
                       "\r\nContent-Length: " + QByteArray::number(m_body->size()) +
                       // Every live test rewrites the pages; a cached copy would show the last run's menu.
-                      "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n";
+                      "\r\nCache-Control: no-store\r\n" + GuardHeaders;
     if (!m_keepAlive)
         head += "Connection: close\r\n";
     m_socket->write(head + "\r\n");
@@ -234,10 +250,11 @@ void LiveTestServer::Connection::startEventStream()
     m_served = true;
     m_streaming = true;
     m_server.browserArrived();
-    m_socket->write(statusLine(200) + "\r\nContent-Type: text/event-stream\r\nCache-Control: no-store\r\n"
-                                      "X-Content-Type-Options: nosniff\r\nConnection: close\r\n\r\n"
-                                      // A page whose stream broke comes back after a second.
-                                      "retry: 1000\n\n");
+    m_socket->write(statusLine(200) + "\r\nContent-Type: text/event-stream\r\nCache-Control: no-store\r\n" +
+                    GuardHeaders +
+                    "Connection: close\r\n\r\n"
+                    // A page whose stream broke comes back after a second.
+                    "retry: 1000\n\n");
     sendMore();
     m_listener.eventStreamStarted();
 }
@@ -253,15 +270,16 @@ void LiveTestServer::Connection::endEventStream()
     sendEvent("stop", "stop");
     m_closing = true;
     m_socket->disconnectFromHost();
-    m_idle.start();
+    m_idle->start(IdleTimeout);
 }
 
 void LiveTestServer::Connection::refuse(int status)
 {
     m_closing = true;
-    m_socket->write(statusLine(status) + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    m_socket->write(statusLine(status) + "\r\nContent-Length: 0\r\n" + GuardHeaders +
+                    "Connection: close\r\n\r\n");
     m_socket->disconnectFromHost();
-    m_idle.start();
+    m_idle->start(IdleTimeout);
 }
 
 void LiveTestServer::Connection::sendMore()
@@ -269,12 +287,12 @@ void LiveTestServer::Connection::sendMore()
     if (m_streaming && !m_closing) {
         // Only a page that leaves its events untaken is idle.
         if (m_socket->bytesToWrite() > 0)
-            m_idle.start();
+            m_idle->start(IdleTimeout);
         else
-            m_idle.stop();
+            m_idle->stop();
         return;
     }
-    m_idle.start();
+    m_idle->start(IdleTimeout);
     while (m_sending && m_socket->bytesToWrite() < PieceSize) {
         if (m_left == 0)
             return answered();
@@ -300,7 +318,7 @@ void LiveTestServer::Connection::answered()
     QTimer::singleShot(0, this, &Connection::readRequests);
 }
 
-LiveTestServer::LiveTestServer(QObject *parent) : QObject(parent) {}
+LiveTestServer::LiveTestServer(QObject *parent, Clock &clock) : QObject(parent), m_clock(clock) {}
 
 LiveTestServer::~LiveTestServer()
 {

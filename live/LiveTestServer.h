@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/Clock.h"
 #include "live/LiveTestServing.h"
 
 #include <QObject>
@@ -24,14 +25,15 @@ public:
     static constexpr int MaxEventStreams = 4;
     // A connection is closed that sends no whole request, or takes no part of its answer (an
     // event stream: of the events it was sent), for this long.
-    static constexpr int IdleTimeoutMs = 5000;
+    static constexpr std::chrono::milliseconds IdleTimeout{5000};
     // A longer request head is answered 431, a longer URL 414, and the connection dropped.
     static constexpr qsizetype MaxHeadBytes = 8 * 1024;
     static constexpr qsizetype MaxTargetBytes = 4 * 1024;
     // Out of file descriptors, the server stops accepting for this long instead of trying at once.
     static constexpr int AcceptRetryMs = 500;
 
-    explicit LiveTestServer(QObject *parent = nullptr);
+    // The idle timeouts take their time from clock.
+    explicit LiveTestServer(QObject *parent = nullptr, Clock &clock = systemClock());
     ~LiveTestServer() override;
 
     // Listens on a free port unless it does already; false when it cannot.
@@ -70,6 +72,7 @@ private:
     class Listener;
     void browserArrived();
 
+    Clock &m_clock;
     Listener *m_listener = nullptr; // a child, with the connections under it
     QString m_folder;
     QString m_prefix;

@@ -2,15 +2,17 @@
 
 #include "cli/SchemeCommandLine.h"
 #include "desktop/DesktopOpen.h"
-#include "cli/SchemeCommandLine.h"
 #include "files/SaveWatch.h"
 #include "live/LivePreview.h"
+#include "live/LiveTestFiles.h"
 #include "live/LiveTestServer.h"
-#include "live/PreviewScratch.h"
+#include "live/ScratchPages.h"
 #include "live/StopSignals.h"
 #include "scheme/MenuFile.h"
+#include "scheme/SchemeFile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -50,28 +52,46 @@ std::variant<PreviewOptions, int> parseOptions(const QStringList &arguments, QTe
                           !command.isSet(noOpenOption)};
 }
 
-// The live-test pages of the scheme as it is on disk now; none, said on err, when it cannot be read.
-std::optional<LivePages> pagesOf(const PreviewOptions &options, const QString &folder, QTextStream &err)
+// The lines of a file, the last one counted whether or not it ends.
+int linesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    return int(bytes.count('\n')) + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1);
+}
+
+// The live-test pages of the scheme as it is on disk now; none, said on err, when it cannot be
+// read, or when it reads as no button at all while the last one read had buttons (a save caught
+// half way, a slip in an editor), so that the last good pages stay.
+std::optional<LivePages> pagesOf(const PreviewOptions &options, const QString &folder, bool &hadButtons,
+                                 QTextStream &err)
 {
     const MenuFileRead scheme = readMenuFile(options.schemePath);
-    if (!scheme.file) {
-        err << "zelkor preview: " << scheme.error << "\n";
+    const auto said = [&err](const QString &line) {
+        err << "zelkor preview: " << line << "\n";
         err.flush();
+    };
+    if (!scheme.file) {
+        said(scheme.error);
         return std::nullopt;
     }
+    if (scheme.file->menu.names.isEmpty() && hadButtons) {
+        said(QStringLiteral("%1: no button read (the file ends at line %2); the last good page stays")
+                 .arg(options.schemePath)
+                 .arg(linesOf(options.schemePath)));
+        return std::nullopt;
+    }
+    hadButtons = !scheme.file->menu.names.isEmpty();
+    if (scheme.file->buttonsLeftOut > 0)
+        said(buttonsLeftOutMessage(options.schemePath, scheme.file->buttonsLeftOut));
     MenuDescription menu = scheme.file->menu;
     menu.layout = options.layout.value_or(menu.layout);
     const PageStyle style = options.style.value_or(menu.style.value_or(PageStyle::Classic));
     return LivePages{folder, generatedPages(menu, true, style, folder)};
 }
 
-QStringList namesOf(const QList<PageFile> &pages)
-{
-    QStringList names;
-    for (const PageFile &page : pages)
-        names << page.name;
-    return names;
-}
 } // namespace
 
 int runPreviewCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -82,10 +102,15 @@ int runPreviewCommand(const QStringList &arguments, QTextStream &out, QTextStrea
     const PreviewOptions &options = std::get<PreviewOptions>(parsed);
 
     const QString folder = QFileInfo(options.schemePath).absolutePath();
-    std::optional<LivePages> latest = pagesOf(options, folder, err);
+    bool hadButtons = false;
+    std::optional<LivePages> latest = pagesOf(options, folder, hadButtons, err);
     if (!latest)
         return 1;
-    PreviewScratch scratch(folder, namesOf(latest->pages));
+    ScratchPages scratch(folder);
+    if (!scratch.isClaimed()) {
+        err << "zelkor preview: " << scratchPagesHeldMessage(scratch) << "\n";
+        return 1;
+    }
     const StopSignals stops;
     LiveTestServer server(nullptr);
     server.serveFolder(folder);
@@ -106,7 +131,10 @@ int runPreviewCommand(const QStringList &arguments, QTextStream &out, QTextStrea
     out.flush();
     err << "zelkor preview: following " << options.schemePath << "; Ctrl+C stops\n";
     err.flush();
-    if (options.open && !openFromCommandLine(server.openingPage(entryPage))) {
+    const QString opening = options.open ? server.openingPage(entryPage) : QString();
+    // The forwarding page holds the secret address: one left by a kill goes with the others.
+    scratch.writtenFile(QString::fromLatin1(ForwardingPageName));
+    if (options.open && !openFromCommandLine(opening)) {
         err << "zelkor preview: cannot start the browser (xdg-open); open the address above\n";
         err.flush();
     }
@@ -114,8 +142,10 @@ int runPreviewCommand(const QStringList &arguments, QTextStream &out, QTextStrea
     LivePreview preview(
         server,
         [&] {
-            latest = pagesOf(options, folder, err);
-            return latest;
+            std::optional<LivePages> read = pagesOf(options, folder, hadButtons, err);
+            if (read)
+                latest = read;
+            return read;
         },
         LivePreview::When::Always, OneSave);
     QObject::connect(&preview, &LivePreview::updated,

@@ -1,16 +1,16 @@
 #include "live/StopSignals.h"
 
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
-constexpr std::array<int, 2> Stops = {SIGINT, SIGTERM};
 int pipeEnds[2] = {-1, -1};
-struct sigaction previous[Stops.size()];
+struct sigaction previous[NSIG];
+bool taken[NSIG] = {};
 
 void onSignal(int signal)
 {
@@ -21,6 +21,18 @@ void onSignal(int signal)
     errno = saved;
 }
 } // namespace
+
+std::vector<int> StopSignals::stopSignals()
+{
+    // Those that come from outside; a fault (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP,
+    // SIGSYS) cannot wait for the event loop, and what it leaves the next owner removes.
+    std::vector<int> fromOutside = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,   SIGPIPE,
+                                    SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+                                    SIGXCPU, SIGXFSZ, SIGPOLL, SIGSTKFLT, SIGPWR};
+    for (int realTime = SIGRTMIN; realTime <= SIGRTMAX; ++realTime)
+        fromOutside.push_back(realTime);
+    return fromOutside;
+}
 
 StopSignals::StopSignals(QObject *parent) : QObject(parent)
 {
@@ -37,16 +49,21 @@ StopSignals::StopSignals(QObject *parent) : QObject(parent)
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t k = 0; k < Stops.size(); ++k)
-        sigaction(Stops[k], &action, &previous[k]);
+    for (int signal : stopSignals()) {
+        // One ignored since the process started (nohup's SIGHUP) ends nothing and stays ignored.
+        if (sigaction(signal, nullptr, &previous[signal]) == 0 && previous[signal].sa_handler == SIG_DFL)
+            taken[signal] = sigaction(signal, &action, nullptr) == 0;
+    }
 }
 
 StopSignals::~StopSignals()
 {
     if (!m_notifier)
         return;
-    for (std::size_t k = 0; k < Stops.size(); ++k)
-        sigaction(Stops[k], &previous[k], nullptr);
+    for (int signal : stopSignals()) {
+        if (std::exchange(taken[signal], false))
+            sigaction(signal, &previous[signal], nullptr);
+    }
     m_notifier.reset();
     for (int &end : pipeEnds)
         close(std::exchange(end, -1));

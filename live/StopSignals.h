@@ -4,10 +4,13 @@
 #include <QSocketNotifier>
 
 #include <memory>
+#include <vector>
 
-// Turns SIGINT and SIGTERM into a Qt signal: the handler only writes the signal's number into a
-// pipe, the one thing it may safely do, and the event loop reads it. One at a time; the previous
-// handlers come back when it goes.
+// Turns every signal from outside whose default ends the process (SIGHUP, SIGINT, SIGQUIT,
+// SIGTERM, SIGPIPE, SIGUSR1 …) into a Qt signal, so that the work is tidied first: the handler
+// only writes the signal's number into a pipe, the one thing it may safely do, and the event loop
+// reads it. A signal the process ignores stays ignored. One at a time; the previous handlers come
+// back when it goes.
 class StopSignals : public QObject
 {
     Q_OBJECT
@@ -17,6 +20,7 @@ public:
 
     // Ends the process by that signal, as its sender expects, once the work is tidied.
     [[noreturn]] static void dieOf(int signal);
+    static std::vector<int> stopSignals();
 
 signals:
     void received(int signal);

@@ -150,7 +150,9 @@ QSize pictureSize(const Look &look, const QString &label)
     const bool fixedWidth = look.width > 0;
     const bool fixedHeight = look.height > 0;
     const QSize natural = fixedWidth && fixedHeight ? QSize() : withMargins(look, naturalShapeSize(look, label));
-    return {fixedWidth ? look.width : natural.width(), fixedHeight ? look.height : natural.height()};
+    // A label of thousands of letters would ask for a picture of hundreds of megabytes.
+    return {std::min(MaxPictureSide, fixedWidth ? look.width : natural.width()),
+            std::min(MaxPictureSide, fixedHeight ? look.height : natural.height())};
 }
 
 QList<QSize> menuPictureSizes(const QList<Look> &looks, const QStringList &labels)

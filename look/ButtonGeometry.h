@@ -24,8 +24,10 @@ struct ShapeMargins {
 };
 ShapeMargins shapeMargins(const Look &look);
 
+// The largest side of a picture at 1x, as of a fixed size.
+inline constexpr int MaxPictureSide = 4000;
 // The picture's size at 1x: the look's fixed size, else the text's with padding (at least the
-// minimum width), the icon, the border and the margins.
+// minimum width), the icon, the border and the margins; at most MaxPictureSide each way.
 QSize pictureSize(const Look &look, const QString &label);
 // Every button's size, the widest label deciding for the buttons whose look asks for the same width.
 QList<QSize> menuPictureSizes(const QList<Look> &looks, const QStringList &labels);

@@ -9,28 +9,27 @@ QString frameLine(const QString &indent, const QString &name, const QString &tai
     return indent + QStringLiteral("<frame name=") + Q + name + Q + tail + QStringLiteral(">");
 }
 
-QString contentsLine()
+QString contentsLine(const QString &page)
 {
     return frameLine(QStringLiteral("     "), QStringLiteral("contents"),
                      QStringLiteral(" target=") + Q + QStringLiteral("main") + Q + QStringLiteral(" src=") +
-                         Q + QStringLiteral("contents.htm") + Q + QStringLiteral(" scrolling=") + Q +
+                         Q + page + Q + QStringLiteral(" scrolling=") + Q + QStringLiteral("auto") + Q);
+}
+
+QString mainLine(const QString &page)
+{
+    return frameLine(QStringLiteral("     "), QStringLiteral("main"),
+                     QStringLiteral(" src=") + Q + page + Q + QStringLiteral(" scrolling=") + Q +
                          QStringLiteral("auto") + Q);
 }
 
-QString mainLine()
-{
-    return frameLine(QStringLiteral("     "), QStringLiteral("main"),
-                     QStringLiteral(" src=") + Q + QStringLiteral("main.htm") + Q +
-                         QStringLiteral(" scrolling=") + Q + QStringLiteral("auto") + Q);
-}
-
 // The banner and bottom frames: fixed, their links opening in the menu's frame.
-QString edgeLine(const QString &name)
+QString edgeLine(const QString &name, const QString &page)
 {
     return frameLine(QString(), name,
                      QStringLiteral(" scrolling=") + Q + QStringLiteral("no") + Q +
                          QStringLiteral(" noresize target=") + Q + QStringLiteral("contents") + Q +
-                         QStringLiteral(" src=") + Q + name + QStringLiteral(".htm") + Q);
+                         QStringLiteral(" src=") + Q + page + Q);
 }
 
 QString framesetLine(const QString &indent, const QString &division, const QString &sizes)
@@ -39,21 +38,23 @@ QString framesetLine(const QString &indent, const QString &division, const QStri
            QStringLiteral(">");
 }
 
-void appendFrames(PageText &page, const MenuDescription &menu)
+void appendFrames(PageText &page, const MenuDescription &menu, const PageNames &names)
 {
     const QString columns = menuColumnWidth(menu.table) + QStringLiteral(",*");
     const QString cols = QStringLiteral("cols");
     if (menu.layout == FrameLayout::TwoFrames) {
-        page << framesetLine(QString(), cols, columns) << contentsLine() << mainLine();
+        page << framesetLine(QString(), cols, columns) << contentsLine(names.contents)
+             << mainLine(names.main);
         return;
     }
     const bool four = menu.layout == FrameLayout::FourFrames;
     page << framesetLine(QString(), QStringLiteral("rows"),
                          four ? QStringLiteral("64,*,64") : QStringLiteral("64,*"))
-         << edgeLine(QStringLiteral("banner")) << framesetLine(QStringLiteral("     "), cols, columns)
-         << contentsLine() << mainLine() << QStringLiteral("</frameset>");
+         << edgeLine(QStringLiteral("banner"), names.banner)
+         << framesetLine(QStringLiteral("     "), cols, columns) << contentsLine(names.contents)
+         << mainLine(names.main) << QStringLiteral("</frameset>");
     if (four)
-        page << edgeLine(QStringLiteral("bottom"));
+        page << edgeLine(QStringLiteral("bottom"), names.bottom);
 }
 
 QString noBorderLine()
@@ -74,14 +75,14 @@ PageText edgePage(const QString &title)
 }
 } // namespace
 
-PageText framesetPage(const MenuDescription &menu)
+PageText framesetPage(const MenuDescription &menu, const PageNames &names)
 {
     PageText page;
     page << Credits::createdWithLine() << Credits::byLine();
     page.blank();
     page << QStringLiteral("<html>") << QStringLiteral("<head>") << Credits::titleLine(menu.title)
          << QStringLiteral("</head>");
-    appendFrames(page, menu);
+    appendFrames(page, menu, names);
     page << QStringLiteral("<noframes>") << QStringLiteral("<body>")
          << QStringLiteral("<p>This page uses frames, but your browser doesn't support them.</p>")
          << QStringLiteral("</body>") << QStringLiteral("</noframes>") << QStringLiteral("</frameset>")

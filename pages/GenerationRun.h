@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MenuDescription.h"
+#include "pages/PageNames.h"
 #include "pages/PageStyle.h"
 
 #include <QByteArray>
@@ -24,24 +25,28 @@ struct PageFailure {
 // "~index.htm" in a live test, "index.htm" otherwise.
 QString entryPageName(bool liveTest);
 
-// The names of the pages a run writes for that layout, in the order it writes them.
+// The names of the pages a run writes for that layout, in the order it writes them; a live test's
+// under their scratch names, where it writes a companion page the folder holds under none.
 QStringList pageNames(FrameLayout layout, bool liveTest, PageStyle style = PageStyle::Classic);
 
 // Every page of the menu, in the order they are written. The modern pages read the headers of the
-// pictures they name in folder (empty: the current directory), where the pages are written.
+// pictures they name in folder (empty: the current directory), where the pages are written. A
+// live test's pages have scratch names (liveTestPageNames).
 QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest,
                                PageStyle style = PageStyle::Classic, const QString &folder = QString());
 
-// Writes each page into folder (empty: the current directory) beside its old file and renames it
-// over that, unsynced (files/BesideAndRename.h), so a failing page leaves its old file whole;
-// goes on after a failure and returns every one. A page whose
-// name is a symbolic link is never written: a companion page is kept, any other reported.
+// Writes every page into folder (empty: the current directory) beside its old file, unsynced
+// (files/BesideAndRename.h), and only once all are written puts them in their old files' places,
+// the entry page last: a failure at any page leaves every old page byte for byte and no new one
+// in place. Returns every page that could not be written. A page whose name is a symbolic link is
+// never written: a companion page is kept, any other reported.
 QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &pages);
 
 // True when the entry page of that run is none of the failures.
 bool entryPageWritten(const QList<PageFailure> &failures, bool liveTest);
 
-// One message naming each page that could not be written, by its full path, and why.
+// One message naming each page that could not be written, by its full path, and why, and that
+// no page was replaced.
 QString failureReport(const QList<PageFailure> &failures);
 
 inline constexpr char CompletionMessage[] = "All done! Double Click index.htm in your images directory.";

@@ -29,12 +29,12 @@ void appendEnd(PageText &page)
 }
 } // namespace
 
-PageText menuPage(const MenuDescription &menu)
+PageText menuPage(const MenuDescription &menu, const PageNames &names)
 {
     PageText page;
     page.reserve(2048 + 1280 * menu.buttonCount());
     appendHead(page, menu);
-    appendRolloverScript(page, menu);
+    appendRolloverScript(page, menu, names);
     appendButtonMarkup(page, menu);
     appendEnd(page);
     return page;

@@ -77,15 +77,15 @@ void appendStyleSheet(PageText &page, const MenuDescription &menu, const Picture
     page << QStringLiteral("</style>");
 }
 
-QString region(const QString &name, const QString &title)
+QString region(const QString &name, const QString &title, const QString &page)
 {
     return QStringLiteral("<iframe name=") + Q + name + Q + QStringLiteral(" title=") + Q + title + Q +
-           QStringLiteral(" src=") + Q + name + QStringLiteral(".htm") + Q + QStringLiteral("></iframe>");
+           QStringLiteral(" src=") + Q + page + Q + QStringLiteral("></iframe>");
 }
 
 } // namespace
 
-PageText modernMenuPage(const MenuDescription &menu, const PictureFolder &pictures)
+PageText modernMenuPage(const MenuDescription &menu, const PictureFolder &pictures, const PageNames &names)
 {
     PageText page;
     appendModernHeadStart(page, true, menu);
@@ -97,12 +97,12 @@ PageText modernMenuPage(const MenuDescription &menu, const PictureFolder &pictur
     appendStyleSheet(page, menu, pictures);
     page << QStringLiteral("</head>") << QStringLiteral("<body>");
     if (menu.layout == FrameLayout::ThreeFrames || menu.layout == FrameLayout::FourFrames)
-        page << region(QStringLiteral("banner"), QStringLiteral("Banner"));
+        page << region(QStringLiteral("banner"), QStringLiteral("Banner"), names.banner);
     appendModernMenu(page, menu, pictures);
     if (menu.framed())
-        page << region(QStringLiteral("main"), QStringLiteral("Main"));
+        page << region(QStringLiteral("main"), QStringLiteral("Main"), names.main);
     if (menu.layout == FrameLayout::FourFrames)
-        page << region(QStringLiteral("bottom"), QStringLiteral("Bottom"));
+        page << region(QStringLiteral("bottom"), QStringLiteral("Bottom"), names.bottom);
     appendModernScript(page);
     page << QStringLiteral("</body>") << QStringLiteral("</html>");
     return page;

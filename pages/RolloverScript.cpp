@@ -101,7 +101,7 @@ void appendButtonFunctions(PageText &page, const MenuDescription &menu, int k)
     appendEnd();
 }
 
-void appendFrameLoader(PageText &page, const MenuDescription &menu, int k)
+void appendFrameLoader(PageText &page, const MenuDescription &menu, const PageNames &names, int k)
 {
     page << QStringLiteral("function loadHeadfoot") + Decimal(k) + QStringLiteral("() {");
     if (ButtonTable::hasSlot(k - 1))
@@ -111,14 +111,14 @@ void appendFrameLoader(PageText &page, const MenuDescription &menu, int k)
         page
             << QStringLiteral(
                    "<!-- Change the link here to refresh the banner page, else delete the following line -->")
-            << QStringLiteral("parent.banner.document.location=") + Q + QStringLiteral("banner.htm") + Q +
+            << QStringLiteral("parent.banner.document.location=") + Q + names.banner + Q +
                    QStringLiteral(";");
     }
     if (menu.layout == FrameLayout::FourFrames) {
         page
             << QStringLiteral(
                    "<!-- Change the link here to refresh the bottom page, else delete the following line -->")
-            << QStringLiteral("parent.bottom.document.location=") + Q + QStringLiteral("bottom.htm") + Q +
+            << QStringLiteral("parent.bottom.document.location=") + Q + names.bottom + Q +
                    QStringLiteral(";");
     }
     page << QStringLiteral("}");
@@ -136,14 +136,14 @@ void appendBlockEnd(PageText &page)
 }
 } // namespace
 
-void appendRolloverScript(PageText &page, const MenuDescription &menu)
+void appendRolloverScript(PageText &page, const MenuDescription &menu, const PageNames &names)
 {
     appendPreloading(page, menu);
     for (int k = 1; k <= menu.buttonCount(); ++k)
         appendButtonFunctions(page, menu, k);
     if (menu.framed()) {
         for (int k = 1; k <= menu.buttonCount(); ++k)
-            appendFrameLoader(page, menu, k);
+            appendFrameLoader(page, menu, names, k);
     }
     appendBlockEnd(page);
 }

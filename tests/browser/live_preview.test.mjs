@@ -156,3 +156,34 @@ test('zelkor preview, 3 frames: the page follows the scheme file, saved in place
     removeFolder(folder);
   }
 });
+
+test('preview: a tab whose stream the server ends for a newer one says so at its top', async () => {
+  const line = 'This tab no longer follows the edits (too many open); reload it to follow again.';
+  for (const frames of ['X', '3']) {
+    const folder = temporaryFolder();
+    let preview;
+    const tabs = [];
+    try {
+      preview = await startPreview(folder, menuIn(folder), frames);
+      // Four streams at most: the fifth tab ends the first one's.
+      for (let k = 0; k < 5; k += 1) {
+        const { tab, nextStream } = await followingTab();
+        tabs.push(tab);
+        const stream = nextStream();
+        await tab.goto(preview.address);
+        await stream;
+      }
+      const shown = (tab) => tab.waitForFunction(() => {
+        const top = document.body?.tagName === 'FRAMESET' ? window.frames[0].document : document;
+        return top.body?.firstChild?.id === 'zelkor-no-longer-following' && top.body.firstChild.textContent;
+      });
+      assert.equal(await (await shown(tabs[0])).jsonValue(), line, `${frames} frames`);
+      assert.equal(await tabs[4].evaluate(() => document.getElementById('zelkor-no-longer-following') ??
+        window.frames[0]?.document.getElementById('zelkor-no-longer-following') ?? null), null);
+    } finally {
+      await Promise.all(tabs.map((tab) => tab.close()));
+      await preview?.stop();
+      removeFolder(folder);
+    }
+  }
+});

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -232,32 +234,55 @@ TEST_F(CheckBeforeWriteTest, ChosenFindingSelectsItsButtonAndField)
     }
 }
 
-// Status texts beyond ASCII on the classic page are one finding of the page, and choosing it goes
-// to the status text of the first button it names.
-TEST_F(CheckBeforeWriteTest, TheCharacterSetIsThePagesFinding)
+// A finding of the page is alone under "The page", and choosing it goes to its control: status
+// texts beyond ASCII on the classic page to the status text of the first button they name, a
+// background colour that is no colour code to the Colors button.
+TEST_F(CheckBeforeWriteTest, APageFindingGoesToItsControl)
 {
-    CheckFixture fixture = cleanFixture();
-    for (const char *name : {"News", "Café"}) {
-        fixture.menu.names << name;
-        fixture.menu.table.setEntry(fixture.menu.names.size() - 1, fixture.menu.table.entry(0));
-    }
-    fixture.set(ButtonField::Status_Bar_Text, "Neuigkeiten für alle", 1);
-    fixture.set(ButtonField::Status_Bar_Text, "Köln", 2);
-    open(fixture);
+    const struct {
+        const char *name;
+        std::function<void(CheckFixture &)> change;
+        const char *finding; // how it starts
+        int row;             // selected after the choice
+        const char *focus;
+    } rows[] = {
+        {"status texts beyond ASCII",
+         [](CheckFixture &f) {
+             for (const char *name : {"News", "Café"}) {
+                 f.menu.names << name;
+                 f.menu.table.setEntry(f.menu.names.size() - 1, f.menu.table.entry(0));
+             }
+             f.set(ButtonField::Status_Bar_Text, "Neuigkeiten für alle", 1);
+             f.set(ButtonField::Status_Bar_Text, "Köln", 2);
+         },
+         R"(the status texts of buttons 2 "News" and 3 "Café" go beyond ASCII)",
+         1,
+         "Status_Bar_Text"},
+        {"a colour code cut short",
+         [](CheckFixture &f) { f.menu.colour = "#1A2B3"; },
+         R"(the background colour "#1A2B3" is not a colour code)",
+         0,
+         "Colours_Dialog"},
+    };
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        CheckFixture fixture = cleanFixture();
+        row.change(fixture);
+        open(fixture);
 
-    services.answerFindings({Choice::GoToFinding, 0, 0});
-    click("Btn_WriteCode");
+        services.answerFindings({Choice::GoToFinding, 0, 0});
+        click("Btn_WriteCode");
 
-    ASSERT_EQ(services.calls().size(), 1);
-    const QList<FindingGroup> groups = services.calls().first().findings;
-    ASSERT_EQ(groups.size(), 1);
-    EXPECT_EQ(groups[0].heading, "The page");
-    ASSERT_EQ(groups[0].findings.size(), 1);
-    EXPECT_TRUE(groups[0].findings[0].text.startsWith(
-        R"(the status texts of buttons 2 "News" and 3 "Café" go beyond ASCII)"))
-        << groups[0].findings[0].text.toStdString();
-    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), control<FieldEdit>("Status_Bar_Text"));
+        ASSERT_EQ(services.calls().size(), 1);
+        const QList<FindingGroup> groups = services.calls().first().findings;
+        ASSERT_EQ(groups.size(), 1);
+        EXPECT_EQ(groups[0].heading, "The page");
+        ASSERT_EQ(groups[0].findings.size(), 1);
+        EXPECT_TRUE(groups[0].findings[0].text.startsWith(row.finding)) << groups[0].findings[0].text.toStdString();
+        EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), row.row);
+        EXPECT_EQ(QApplication::focusWidget(), control(row.focus));
+        services.clear();
+    }
 }

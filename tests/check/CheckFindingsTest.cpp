@@ -36,12 +36,14 @@ QList<Case> cases()
         {"a missing mouse-over picture",
          [](CheckFixture &f) { f.files.remove("home-over.gif"); },
          {R"(menu.zlk:8: error: button "Home": the mouse-over picture "home-over.gif" does not exist)",
-          "1 error, 0 warnings; the page preloads 3 pictures, 3.0 KB; missing files were looked for in FOLDER"},
+          "1 error, 0 warnings; the page preloads 3 pictures, 3.0 KB; missing files were looked for in "
+          "FOLDER"},
          1},
         {"a missing highlight picture",
          [](CheckFixture &f) { f.files.remove("home-light.gif"); },
          {R"(menu.zlk:10: error: button "Home": the highlight picture "home-light.gif" does not exist)",
-          "1 error, 0 warnings; the page preloads 3 pictures, 3.0 KB; missing files were looked for in FOLDER"},
+          "1 error, 0 warnings; the page preloads 3 pictures, 3.0 KB; missing files were looked for in "
+          "FOLDER"},
          1},
         {"missing pictures that the switches leave out",
          [](CheckFixture &f) {
@@ -54,7 +56,8 @@ QList<Case> cases()
         {"a missing background picture",
          [](CheckFixture &f) { f.menu.backgroundImage = "paper.gif"; },
          {R"(menu.zlk:1: error: the background picture "paper.gif" does not exist)",
-          "1 error, 0 warnings; the page preloads 4 pictures, 4.0 KB; missing files were looked for in FOLDER"},
+          "1 error, 0 warnings; the page preloads 4 pictures, 4.0 KB; missing files were looked for in "
+          "FOLDER"},
          1},
         {"an incomplete colour code, and colours the pages use",
          [](CheckFixture &f) { f.menu.colour = "#1A2B3"; },
@@ -87,6 +90,21 @@ QList<Case> cases()
          [](CheckFixture &f) { f.files["home-light.gif"] = "<html>not a picture</html>"; },
          {R"(menu.zlk:10: error: button "Home": the highlight picture "home-light.gif" is not a picture a )"
           "browser shows",
+          "1 error, 0 warnings; the page preloads 4 pictures, 3.0 KB"},
+         1},
+        {"a picture whose size lies past the first 64 KiB",
+         [](CheckFixture &f) {
+             f.files["home-over.gif"] = QByteArray("\xFF\xD8", 2) + QByteArray(70 * 1024, char(0xFF)) +
+                                        QByteArray("\xFF\xC0\x00\x11\x08\x00\x1F\x00\x58\x03", 10);
+         },
+         {R"(menu.zlk:8: warning: button "Home": the mouse-over picture "home-over.gif": its size could not be )"
+          "read from its first 64 KiB",
+          "0 errors, 1 warning; the page preloads 4 pictures, 73.0 KB"},
+         0},
+        {"a picture that cannot be read",
+         [](CheckFixture &f) { f.links.insert("home-light.gif", "home-light.gif"); },
+         {R"(menu.zlk:10: error: button "Home": the highlight picture "home-light.gif" cannot be read: Too many )"
+          "levels of symbolic links",
           "1 error, 0 warnings; the page preloads 4 pictures, 3.0 KB"},
          1},
         {"an absolute path",
@@ -173,7 +191,8 @@ QList<Case> cases()
         {"a link to a page that does not exist",
          [](CheckFixture &f) { f.set(ButtonField::Link_To, "news.htm#latest"); },
          {R"(menu.zlk:11: warning: button "Home": the link "news.htm#latest" names a page that does not exist)",
-          "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB; missing files were looked for in FOLDER"},
+          "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB; missing files were looked for in "
+          "FOLDER"},
          0},
         {"a link to a page in another letter case",
          [](CheckFixture &f) { f.set(ButtonField::Link_To, "Page.htm"); },
@@ -199,12 +218,14 @@ QList<Case> cases()
              f.modern = true;
          },
          {R"(menu.zlk:11: warning: button "Home": the link "contents.htm" names a page that does not exist)",
-          "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB; missing files were looked for in FOLDER"},
+          "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB; missing files were looked for in "
+          "FOLDER"},
          0},
         {"a link to a page that only a framed layout writes",
          [](CheckFixture &f) { f.set(ButtonField::Link_To, "main.htm"); },
          {R"(menu.zlk:11: warning: button "Home": the link "main.htm" names a page that does not exist)",
-          "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB; missing files were looked for in FOLDER"},
+          "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB; missing files were looked for in "
+          "FOLDER"},
          0},
         {"status texts beyond ASCII: once for the page, naming the buttons, at the first one's line",
          twoButtons,
@@ -433,8 +454,9 @@ TEST(CheckFindings, ResolvesAgainstTheFolderOfThePages)
     outcome = runZelkor({"check", "--dir", elsewhere.path(), scheme}, pages.path());
     EXPECT_EQ(outcome.exitCode, 1);
     const QStringList lines = outcome.out.split('\n', Qt::SkipEmptyParts);
-    EXPECT_TRUE(lines.value(0).startsWith(scheme + R"(:7: error: button "Home": the normal picture "home.gif" )"
-                                                   "does not exist"))
+    EXPECT_TRUE(lines.value(0).startsWith(scheme +
+                                          R"(:7: error: button "Home": the normal picture "home.gif" )"
+                                          "does not exist"))
         << outcome.out.toStdString();
     EXPECT_EQ(outcome.out.count(elsewhere.path()), 1) << outcome.out.toStdString();
     EXPECT_TRUE(lines.last().endsWith("; missing files were looked for in " + elsewhere.path()))

@@ -43,6 +43,10 @@ void CheckFixture::writeInto(const QString &folder) const
     };
     for (auto it = files.constBegin(); it != files.constEnd(); ++it)
         write(it.key(), it.value());
+    for (auto it = links.constBegin(); it != links.constEnd(); ++it) {
+        QFile::remove(dir.filePath(it.key()));
+        QFile::link(it.value(), dir.filePath(it.key()));
+    }
     write(QStringLiteral("menu.zlk"), scheme ? *scheme : writeScheme(menu));
 }
 

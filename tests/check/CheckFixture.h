@@ -13,6 +13,7 @@
 struct CheckFixture {
     MenuDescription menu;
     QMap<QString, QByteArray> files;  // by path inside the folder
+    QMap<QString, QString> links;     // symbolic links by path inside the folder, to their targets
     std::optional<QByteArray> scheme; // menu.zlk's own bytes instead of the menu's
     FrameLayout layout = FrameLayout::NoFrames;
     bool modern = false;

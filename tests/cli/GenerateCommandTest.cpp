@@ -3,6 +3,8 @@
 #include "model/MenuModel.h"
 #include "pages/PageStyle.h"
 #include "scheme/SchemeFile.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/RunZelkor.h"
 #include "tests/support/ScriptedDesktopServices.h"
@@ -14,19 +16,18 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
-namespace {
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+#include <csignal>
 
+namespace {
 MenuDescription twoButtons()
 {
     MenuDescription menu;
@@ -174,7 +175,7 @@ TEST_F(GenerateCommandTest, FileErrorsExitOne)
 }
 
 // A link named index.htm counts as an existing page, even one that names nothing, and --force
-// still never writes through it.
+// still never writes through it, nor puts any other page of the run in place.
 TEST_F(GenerateCommandTest, NeverWritesThroughALink)
 {
     QTemporaryDir elsewhere;
@@ -189,7 +190,7 @@ TEST_F(GenerateCommandTest, NeverWritesThroughALink)
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.contains("index.htm: is a link to " + nowhere + "; not replaced"))
         << outcome.err.toStdString();
-    EXPECT_TRUE(readAll(QDir(out).filePath("contents.htm")).startsWith("<html>\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(out).filePath("contents.htm")));
     EXPECT_FALSE(QFileInfo::exists(nowhere));
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }
@@ -272,4 +273,90 @@ TEST_F(GenerateCommandTest, EditorIsTheProgramBeside)
     EXPECT_TRUE(missing.err.startsWith("zelkor: cannot start the editor ")) << missing.err.toStdString();
     EXPECT_TRUE(missing.err.contains("zelkor-editor: ")) << missing.err.toStdString();
     EXPECT_EQ(missing.err.count('\n'), 1);
+}
+
+namespace {
+// Every file of a folder, hidden ones too, with its bytes.
+QMap<QString, QByteArray> folderBytes(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, readAll(QDir(folder).filePath(name)));
+    return files;
+}
+} // namespace
+
+// A framed run that cannot write one of its pages replaces none: every old page stays byte for
+// byte, no new one is put in place, and the message names the page and says so.
+TEST_F(GenerateCommandTest, FailedFramedRunReplacesNothing)
+{
+    const struct {
+        const char *layout;
+        const char *blocked; // a folder stands at this name
+    } cases[] = {{"2", "contents.htm"}, {"4", "contents.htm"}, {"4", "bottom.htm"}, {"2", "index.htm"}};
+    for (const auto &row : cases) {
+        SCOPED_TRACE(std::string(row.layout) + " frames, " + row.blocked);
+        QTemporaryDir folder;
+        const QStringList pages{"index.htm", "contents.htm", "main.htm", "banner.htm"};
+        for (const QString &name : pages) {
+            if (name != row.blocked)
+                writeBytes(folder.filePath(name), "the working menu: " + name.toUtf8());
+        }
+        ASSERT_TRUE(QDir(folder.path()).mkdir(row.blocked));
+        const QMap<QString, QByteArray> before = folderBytes(folder.path());
+
+        const ZelkorOutcome outcome = runZelkor(
+            {"generate", "--force", "--frames", row.layout, "--dir", folder.path(), scheme}, dir.path());
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_TRUE(outcome.err.contains(QDir(folder.path()).filePath(row.blocked) + ": "))
+            << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.endsWith("No page was replaced.\n")) << outcome.err.toStdString();
+        EXPECT_EQ(folderBytes(folder.path()), before);
+    }
+
+    // A full disk, too: the limit lets the small companion pages through, not the menu.
+    QTemporaryDir folder;
+    writeBytes(folder.filePath("index.htm"), "the working frameset");
+    const QMap<QString, QByteArray> before = folderBytes(folder.path());
+    ZelkorOutcome outcome;
+    {
+        const FileSizeLimit diskFull(1024);
+        outcome =
+            runZelkor({"generate", "--force", "--frames", "4", "--dir", folder.path(), scheme}, dir.path());
+    }
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains("contents.htm: ")) << outcome.err.toStdString();
+    EXPECT_EQ(folderBytes(folder.path()), before);
+}
+
+// Killed at any point of a framed run, the folder holds each page whole, old or new, never cut,
+// and the new frameset only once every page it names is new.
+TEST_F(GenerateCommandTest, KilledFramedRunNeverCutsAPage)
+{
+    QTemporaryDir folder;
+    ASSERT_EQ(runZelkor({"generate", "--frames", "4", "--dir", folder.path(), scheme}, dir.path()).exitCode,
+              0);
+    const QMap<QString, QByteArray> fresh = folderBytes(folder.path());
+    const QStringList pages{"contents.htm", "index.htm", "main.htm", "banner.htm", "bottom.htm"};
+    QMap<QString, QByteArray> old;
+    for (const QString &name : pages)
+        old.insert(name, "old " + name.toUtf8());
+    const QString program = TestFolders::binaryDir() + "/zelkor";
+    // The companion pages exist, so the run keeps them and replaces the other two.
+    for (int run = 0; run < 60; ++run) {
+        for (auto page = old.cbegin(); page != old.cend(); ++page)
+            writeBytes(folder.filePath(page.key()), page.value());
+        QProcess generate;
+        generate.start(program, {"generate", "--force", "--frames", "4", "--dir", folder.path(), scheme});
+        ASSERT_TRUE(generate.waitForStarted());
+        QThread::usleep(QRandomGenerator::global()->bounded(20000));
+        ::kill(pid_t(generate.processId()), SIGKILL);
+        generate.waitForFinished();
+        const QByteArray contents = readAll(folder.filePath("contents.htm"));
+        const QByteArray index = readAll(folder.filePath("index.htm"));
+        EXPECT_TRUE(contents == old["contents.htm"] || contents == fresh["contents.htm"]) << run;
+        EXPECT_TRUE(index == old["index.htm"] || index == fresh["index.htm"]) << run;
+        if (index == fresh["index.htm"])
+            EXPECT_EQ(contents, fresh["contents.htm"]) << run;
+    }
 }

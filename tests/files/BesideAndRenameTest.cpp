@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 
@@ -111,8 +113,8 @@ TEST(BesideAndRename, FailureLeavesTheFolderAsItWas)
     }
 }
 
-// A file left under the page's own temporary name (a writer that stopped half way, or one at work
-// now) is neither used nor removed: the page is written under another name.
+// A file left under the page's own temporary name less than a minute ago (a writer at work now,
+// or one that stopped half way) is neither used nor removed: the page is written under another name.
 TEST(BesideAndRename, TakenTemporaryNameIsLeftAlone)
 {
     QTemporaryDir dir;
@@ -124,4 +126,49 @@ TEST(BesideAndRename, TakenTemporaryNameIsLeftAlone)
     EXPECT_EQ(readAll(dir.filePath("index.htm")), "new page");
     EXPECT_EQ(readAll(dir.filePath(".index.htm.new")), "another writer's");
     EXPECT_EQ(entries(dir), (QStringList{".index.htm.new", "index.htm"}));
+}
+
+// The page's own temporary files older than a minute, left by writers killed half way, go at the
+// next write of that page; younger ones, other pages' and names not of the writer's making stay.
+TEST(BesideAndRename, OldLeftoversOfThePageGo)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char *name;
+        bool old;
+        bool stays;
+    } files[] = {
+        {".index.htm.new", true, false},
+        {".index.htm.0123456789abcdef.new", true, false},
+        {".index.htm.fedcba9876543210.new", false, true},
+        {".index.htm.notes.new", true, true},
+        {".index.htm.0123456789ABCDEF.new", true, true},
+        {".main.htm.new", true, true},
+        {"index.htm.new", true, true},
+    };
+    for (const auto &file : files) {
+        writeBytes(dir.filePath(file.name), "left");
+        if (file.old) {
+            const struct timespec times[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(dir.filePath(file.name)).constData(), times, 0),
+                      0);
+        }
+    }
+    ASSERT_TRUE(QFile::link(dir.filePath(".main.htm.new"), dir.filePath(".index.htm.1111111111111111.new")));
+    const struct timespec old[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(dir.filePath(".index.htm.1111111111111111.new")).constData(), old,
+                AT_SYMLINK_NOFOLLOW);
+
+    EXPECT_FALSE(OpenFolder(dir.path()).writeBesideAndRename("index.htm", "new page"));
+
+    QStringList staying{"index.htm", ".index.htm.1111111111111111.new"};
+    for (const auto &file : files) {
+        if (file.stays)
+            staying << file.name;
+    }
+    staying.sort();
+    QStringList left = entries(dir);
+    left.sort();
+    EXPECT_EQ(left, staying);
+    EXPECT_EQ(readAll(dir.filePath("index.htm")), "new page");
 }

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 void write(const QString &path, const QByteArray &bytes)
@@ -150,5 +152,85 @@ TEST(PictureInfo, JpegFrameBehindLongSegments)
             QByteArray("\xFF\xE1") + char(length >> 8) + char(length & 0xFF) + QByteArray(padding, 'x');
         write(dir.filePath("exif.jpg"), jpeg.left(2) + app1 + jpeg.mid(2));
         expectInfo(dir.filePath("exif.jpg"), {PictureFormat::Jpeg, {70, 25}}, "exif.jpg");
+    }
+}
+
+namespace {
+QByteArray svgAfter(const QByteArray &prologue)
+{
+    return "<?xml version=\"1.0\"?>\n" + prologue +
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"20\"/>";
+}
+
+QByteArray jpegAfterFill(qsizetype fill)
+{
+    // FF D8, fill bytes, then a frame header of 70 x 25.
+    return QByteArray("\xFF\xD8", 2) + QByteArray(fill, char(0xFF)) +
+           QByteArray("\xFF\xC0\x00\x11\x08\x00\x19\x00\x46\x03", 10);
+}
+
+QByteArray avifAfterBoxes(qsizetype boxes)
+{
+    QByteArray file = QByteArray("\0\0\0\x14"
+                                 "ftypavif\0\0\0\0avif",
+                                 20);
+    for (qsizetype k = 0; k < boxes; ++k)
+        file += QByteArray("\0\0\0\x08"
+                           "free",
+                           8);
+    return file + QByteArray("\0\0\0\x0C"
+                             "meta\0\0\0\0",
+                             12);
+}
+} // namespace
+
+// Only the first 64 KiB are read: a size that lies further in, behind a long comment, fill bytes
+// or boxes, is told as lying past them, and one within them is read as before.
+TEST(PictureInfo, SizeBeyondTheFirst64KiBIsToldAsSuch)
+{
+    const qsizetype far = 1024 * 1024, near = 40 * 1024;
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        Expected expected;
+        bool pastLimit;
+    } cases[] = {
+        {"svg, long comment",
+         svgAfter("<!--" + QByteArray(far, 'x') + "-->"),
+         {PictureFormat::Svg, {}},
+         true},
+        {"svg, comment within",
+         svgAfter("<!--" + QByteArray(near, 'x') + "-->"),
+         {PictureFormat::Svg, {10, 20}},
+         false},
+        {"jpeg, fill bytes", jpegAfterFill(far), {PictureFormat::Jpeg, {}}, true},
+        {"jpeg, fill within", jpegAfterFill(near), {PictureFormat::Jpeg, {70, 25}}, false},
+        {"avif, tiny boxes", avifAfterBoxes(far / 8), {PictureFormat::Avif, {}}, true},
+    };
+    QTemporaryDir dir;
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        write(dir.filePath("picture"), row.bytes);
+        const PictureInfo info = readPictureInfo(dir.filePath("picture"));
+        EXPECT_EQ(info.format, row.expected.format);
+        EXPECT_EQ(info.size, row.expected.size);
+        EXPECT_EQ(info.sizePastLimit, row.pastLimit);
+    }
+}
+
+// A picture that cannot be opened says why; one that is not there, or a folder, says nothing.
+TEST(PictureInfo, UnreadablePictureSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::link(dir.filePath("loop.gif"), dir.filePath("loop.gif")));
+    EXPECT_EQ(readPictureFile(AT_FDCWD, dir.filePath("loop.gif")).unreadable,
+              "Too many levels of symbolic links");
+    EXPECT_EQ(readPictureFile(AT_FDCWD, dir.filePath("missing.gif")).unreadable, "");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.gif"));
+    EXPECT_EQ(readPictureFile(AT_FDCWD, dir.filePath("folder.gif")).unreadable, "");
+    if (::geteuid() != 0) {
+        write(dir.filePath("locked.gif"), "GIF89a\x10\0\x10\0");
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("locked.gif")).constData(), 0), 0);
+        EXPECT_EQ(readPictureFile(AT_FDCWD, dir.filePath("locked.gif")).unreadable, "Permission denied");
     }
 }

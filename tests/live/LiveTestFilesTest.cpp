@@ -116,6 +116,7 @@ TEST(LiveTestFilesTest, ReloadScriptGoesWhereThePageRunsIt)
     EXPECT_TRUE(script.contains("new EventSource(\"/" + p.toLatin1() + "/~events\")"))
         << script.toStdString();
     EXPECT_TRUE(script.contains("window.top!==window")) << "only the top page follows the stream";
+    EXPECT_TRUE(script.contains(NoLongerFollowingLine)) << "a tab told to stop says so";
 
     const struct {
         QByteArray page;
@@ -133,5 +134,35 @@ TEST(LiveTestFilesTest, ReloadScriptGoesWhereThePageRunsIt)
         QByteArray expected = row.page;
         expected.insert(row.before.isEmpty() ? row.page.size() : row.page.indexOf(row.before), script);
         EXPECT_EQ(withReloadScript(row.page, p), expected) << row.page.toStdString();
+    }
+}
+
+// A page's charset is judged by its first bytes alone, however large it is: a character cut by
+// their end counts as whole, a byte no UTF-8 holds within them makes it a page of its own
+// encoding, one past them goes unseen.
+TEST(LiveTestFilesTest, CharsetJudgedByTheFirstBytes)
+{
+    QTemporaryDir folder;
+    const QByteArray euro = "\xE2\x82\xAC";
+    const qsizetype bound = UTF8CheckBytes;
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool utf8;
+    } cases[] = {
+        {"cut.htm", QByteArray(bound - 1, 'a') + euro + "b", true},
+        {"within.htm", QByteArray(bound - 2, 'a') + "\xE9" + "b", false},
+        {"past.htm", QByteArray(bound, 'a') + "\xE9", true},
+    };
+    const QString prefix = QString(32, 'a');
+    for (const auto &row : cases) {
+        QFile page(folder.filePath(row.name));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write(row.bytes);
+        page.close();
+        const std::optional<ServedFile> served =
+            servedFile(folder.path(), prefix, "/" + prefix + "/" + row.name);
+        ASSERT_TRUE(served) << row.name;
+        EXPECT_EQ(served->contentType, row.utf8 ? "text/html; charset=utf-8" : "text/html") << row.name;
     }
 }

@@ -4,6 +4,7 @@
 #include "tests/support/EventStreamClient.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/FrameLayoutButton.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 #include "widgets/ClickablePicture.h"
@@ -36,7 +37,7 @@ struct Reply {
     QByteArray extra; // anything after the announced body
 };
 
-constexpr int Patience = 3 * LiveTestServer::IdleTimeoutMs;
+constexpr int Patience = 15000;
 
 // Splits what a connection received into the first answer and whatever follows it.
 Reply parse(const QByteArray &received, bool head)
@@ -70,6 +71,13 @@ bool closedByServer(QTcpSocket &socket)
 
 // One request, sent as raw bytes so that nothing on our side tidies the path; everything the
 // server sends until it closes the connection is the answer and what follows it.
+// "Host: 127.0.0.1" in a request names the port too, as a browser's does.
+QByteArray withPort(QByteArray request, quint16 port)
+{
+    return request.replace("\r\nHost: 127.0.0.1\r\n",
+                           "\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n");
+}
+
 Reply send(quint16 port, const QByteArray &request)
 {
     QTcpSocket socket;
@@ -77,7 +85,7 @@ Reply send(quint16 port, const QByteArray &request)
         return {};
     QByteArray received;
     QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll(); });
-    socket.write(request);
+    socket.write(withPort(request, port));
     if (!closedByServer(socket))
         return {};
     received += socket.readAll();
@@ -97,7 +105,8 @@ struct KeptConnection {
     Reply ask(const QString &path)
     {
         received.clear();
-        socket.write("GET " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        socket.write("GET " + path.toUtf8() +
+                     " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(socket.peerPort()) + "\r\n\r\n");
         Reply reply;
         const auto complete = [&] {
             received += socket.readAll();
@@ -179,7 +188,8 @@ protected:
 
     QTemporaryDir outer;
     QString site;
-    LiveTestServer server{nullptr};
+    ManualClock clock;
+    LiveTestServer server{nullptr, clock};
     quint16 port = 0;
     QString prefix;
 };
@@ -225,6 +235,65 @@ TEST_F(LiveTestServerTest, ServesPagesAndPictures)
     EXPECT_TRUE(head.extra.isEmpty()) << head.extra.toStdString();
 }
 
+// Only a Host that names the server itself on its port is answered, 421 otherwise: a name an
+// attacker points at 127.0.0.1 would make the pages its own. The event stream goes to no other
+// origin than the server's own. Every answer carries the guard headers.
+TEST_F(LiveTestServerTest, AnswersOnlyItsOwnHostAndOrigin)
+{
+    const QByteArray own = "127.0.0.1:" + QByteArray::number(port);
+    const QByteArray other = "127.0.0.1:" + QByteArray::number(port == 1 ? 2 : port - 1);
+    const auto request = [&](const QString &path, const QByteArrayList &headers) {
+        QByteArray text = "GET " + path.toUtf8() + " HTTP/1.1\r\n";
+        for (const QByteArray &header : headers)
+            text += header + "\r\n";
+        return text + "Connection: close\r\n\r\n";
+    };
+    const struct {
+        QByteArrayList headers;
+        int page;   // status of ~index.htm
+        int stream; // status of the event stream
+    } cases[] = {
+        {{"Host: " + own}, 200, 200},
+        {{"Host: localhost:" + QByteArray::number(port)}, 200, 200},
+        {{"Host: LOCALHOST:" + QByteArray::number(port)}, 200, 200},
+        {{"Host: [::1]:" + QByteArray::number(port)}, 200, 200},
+        {{"Host: " + own, "Origin: http://" + own}, 200, 200},
+        {{"Host: " + own, "Origin: http://localhost:" + QByteArray::number(port)}, 200, 200},
+        {{"Host: " + own, "Origin: http://evil.example"}, 200, 403},
+        {{"Host: " + own, "Origin: https://" + own}, 200, 403},
+        {{"Host: " + own, "Origin: http://" + other}, 200, 403},
+        {{"Host: " + own, "Origin: null"}, 200, 403},
+        {{"Host: evil.example:" + QByteArray::number(port)}, 421, 421},
+        {{"Host: evil.example"}, 421, 421},
+        {{"Host: localhost"}, 421, 421},
+        {{"Host: " + other}, 421, 421},
+        {{"Host: 127.0.0.1.evil.example:" + QByteArray::number(port)}, 421, 421},
+        {{"Host: " + own, "Host: evil.example"}, 421, 421},
+        {{}, 421, 421},
+    };
+    for (const auto &row : cases) {
+        const std::string trace = row.headers.join(", ").toStdString();
+        const Reply page = send(port, request(under("~index.htm"), row.headers));
+        EXPECT_EQ(page.status, row.page) << trace;
+        EXPECT_EQ(page.body.contains("menu"), row.page == 200) << trace;
+        for (const auto &[name, value] : {std::pair{"referrer-policy", "no-referrer"},
+                                          {"x-content-type-options", "nosniff"},
+                                          {"cross-origin-resource-policy", "same-origin"},
+                                          {"content-security-policy", "frame-ancestors 'self'"}})
+            EXPECT_EQ(page.headers.value(name), value) << trace << " " << name;
+
+        QTcpSocket stream;
+        ASSERT_TRUE(connectTo(stream, port));
+        stream.write(request(under(EventStreamName), row.headers));
+        QByteArray received;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (received += stream.readAll()).contains("\r\n\r\n"); }, Patience))
+            << trace;
+        EXPECT_TRUE(received.startsWith("HTTP/1.1 " + QByteArray::number(row.stream) + " ")) << trace;
+        EXPECT_EQ(received.contains("Content-Security-Policy: frame-ancestors 'self'\r\n"), true) << trace;
+    }
+}
+
 // Everything but reading a page of the folder under the prefix gets 404 and nothing of the file.
 TEST_F(LiveTestServerTest, RefusesEverythingElse)
 {
@@ -233,6 +302,9 @@ TEST_F(LiveTestServerTest, RefusesEverythingElse)
         get(under("%2e%2e/secret.htm")),
         get(under("%2E%2E%2Fsecret.htm")),
         get(under("folder.htm/..%2f..%2fsecret.htm")),
+        // A way that stays inside the folder is refused all the same: no name may start with a dot.
+        get(under("folder.htm/../~index.htm")),
+        get(under("./~index.htm")),
         get(under("out.htm")),
         get(under("folder.htm")),
         get(under("notes.txt")),
@@ -285,7 +357,7 @@ TEST_F(LiveTestServerTest, LongHeadsAndUrlsAreRefused)
         {get(QString::fromLatin1(longName.chopped(1)).prepend('/')), 404},
         {"GET " + under("~index.htm").toUtf8() + " HTTP/1.1\r\n" + header + "\r\n", 431},
         {endless, 431},
-        {"GET " + under("~index.htm").toUtf8() + " HTTP/1.1\r\nX-Filler: " +
+        {"GET " + under("~index.htm").toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Filler: " +
              QByteArray(LiveTestServer::MaxHeadBytes - 200, 'x') + "\r\nConnection: close\r\n\r\n",
          200},
     };
@@ -306,10 +378,34 @@ TEST_F(LiveTestServerTest, IdleConnectionsAreClosed)
     partial.write("GET " + under("~index.htm").toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n");
     EXPECT_EQ(kept.ask(under("~index.htm")).status, 200);
 
+    // Just before the timeout every connection stands: a request's round trip shows the server
+    // has had its turn.
+    clock.advance(LiveTestServer::IdleTimeout - std::chrono::milliseconds(1));
+    EXPECT_EQ(send(port, get(under("~index.htm"))).status, 200);
+    EXPECT_EQ(silent.state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(kept.socket.state(), QAbstractSocket::ConnectedState);
+    clock.advance(std::chrono::milliseconds(1));
     EXPECT_TRUE(closedByServer(silent));
     EXPECT_TRUE(closedByServer(partial));
     EXPECT_TRUE(closedByServer(kept.socket));
     EXPECT_EQ(send(port, get(under("~index.htm"))).status, 200);
+}
+
+// Connections a browser keeps open between requests make room, the oldest first, for a new tab's
+// event stream once the limit is reached.
+TEST_F(LiveTestServerTest, KeptConnectionsMakeRoomForANewStream)
+{
+    std::vector<std::unique_ptr<KeptConnection>> kept;
+    for (int k = 0; k < LiveTestServer::MaxConnections; ++k) {
+        kept.push_back(std::make_unique<KeptConnection>());
+        ASSERT_TRUE(connectTo(kept.back()->socket, port));
+        ASSERT_EQ(kept.back()->ask(under("~index.htm")).status, 200) << k;
+    }
+    EventStreamClient page;
+    ASSERT_TRUE(page.open(port, under(EventStreamName)));
+    EXPECT_TRUE(page.received.startsWith("HTTP/1.1 200 "));
+    EXPECT_TRUE(closedByServer(kept.front()->socket));
+    EXPECT_EQ(kept.back()->ask(under("home.gif")).body, "GIF89a-home");
 }
 
 // However many idle connections any program opens, the server holds a few at most, and the
@@ -379,6 +475,8 @@ TEST_F(LiveTestServerTest, EventStreamOutlastsIdleConnectionsAndTheLimit)
 
     QTcpSocket silent;
     ASSERT_TRUE(connectTo(silent, port));
+    ASSERT_EQ(send(port, get(under("~index.htm"))).status, 200);
+    clock.advance(LiveTestServer::IdleTimeout);
     EXPECT_TRUE(closedByServer(silent));
     EXPECT_TRUE(stream.isOpen());
 
@@ -449,7 +547,7 @@ TEST_F(LiveTestServerTest, RunningOutOfFileDescriptors)
     QObject::connect(&client, &QTcpSocket::readyRead, [&] { received += client.readAll(); });
     client.connectToHost("127.0.0.1", port);
     ASSERT_TRUE(acceptErrors.wait(Patience));
-    client.write(get(under("~index.htm")));
+    client.write(withPort(get(under("~index.htm")), port));
     for (int pass = 0; pass < 10000; ++pass)
         QCoreApplication::processEvents();
     EXPECT_LE(acceptErrors.count(), 3) << "tried again at once, again and again";
@@ -518,7 +616,7 @@ TEST(LiveTestThroughTheWindow, OpensTheServedPage)
         EXPECT_EQ(reply.body, withReloadScript(written.readAll(), address.path().section('/', 1, 1)));
         EXPECT_FALSE(QFile::exists(opened));
         if (layout != FrameLayout::NoFrames) {
-            const QString contents = address.path().replace("~index.htm", "contents.htm");
+            const QString contents = address.path().replace("~index.htm", "~contents.htm");
             EXPECT_EQ(send(quint16(address.port()), get(contents)).status, 200);
         }
     }

@@ -52,7 +52,6 @@ public:
                             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
     {
         m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(TestFolders::binaryDir() + "/zelkor", QStringList{"preview"} + arguments);
         if (!QTest::qWaitFor(
                 [this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
@@ -66,6 +65,13 @@ public:
         m_process.waitForFinished();
     }
     quint16 port() const { return quint16(address.port()); }
+    qint64 pid() const { return m_process.processId(); }
+    // What it has said on stderr so far.
+    QString errors()
+    {
+        m_errors += QString::fromUtf8(m_process.readAllStandardError());
+        return m_errors;
+    }
     QString under(const QString &name) const { return address.path().replace("~index.htm", name); }
     // Sends the signal and waits for the end; the process ends by that signal.
     bool stopWith(int signal)
@@ -79,6 +85,7 @@ public:
 
 private:
     QProcess m_process;
+    QString m_errors;
 };
 
 class PreviewCommandTest : public ::testing::Test
@@ -91,7 +98,7 @@ protected:
     }
     QByteArray menuPage(const QString &layout) const
     {
-        return readAll(folder.filePath(layout == "X" ? "~index.htm" : "contents.htm"));
+        return readAll(folder.filePath(layout == "X" ? "~index.htm" : "~contents.htm"));
     }
 
     QTemporaryDir folder;
@@ -145,8 +152,9 @@ TEST_F(PreviewCommandTest, FollowsTheSchemeOnDisk)
     EXPECT_EQ(QFileInfo(folder.filePath("index.htm")).lastModified(), indexTime);
 }
 
-// Ctrl+C or SIGTERM removes "~index.htm" and the pages the preview brought into being; pages
-// that were there before stay, and so does every page once index.htm has been written meanwhile.
+// Ctrl+C, SIGTERM or any other signal from outside that ends the process removes the scratch
+// pages the preview wrote, and its lock; the user's pages stay, the companion page the scratch
+// frameset named among them, and so does a write of the code meanwhile.
 TEST_F(PreviewCommandTest, StoppingRemovesItsScratchPages)
 {
     const struct {
@@ -157,7 +165,11 @@ TEST_F(PreviewCommandTest, StoppingRemovesItsScratchPages)
     } cases[] = {
         {SIGINT, false, false, {"index.htm", "menu.zlk"}},
         {SIGTERM, true, false, {"index.htm", "main.htm", "menu.zlk"}},
-        {SIGTERM, false, true, {"contents.htm", "index.htm", "main.htm", "menu.zlk"}},
+        {SIGTERM, false, true, {"index.htm", "menu.zlk"}},
+        {SIGHUP, false, false, {"index.htm", "menu.zlk"}},
+        {SIGQUIT, false, false, {"index.htm", "menu.zlk"}},
+        {SIGPIPE, false, false, {"index.htm", "menu.zlk"}},
+        {SIGUSR1, false, false, {"index.htm", "menu.zlk"}},
     };
     for (const auto &row : cases) {
         QTemporaryDir here;
@@ -172,11 +184,13 @@ TEST_F(PreviewCommandTest, StoppingRemovesItsScratchPages)
         if (row.codeWrittenMeanwhile)
             writeFile(here.filePath("index.htm"), "index, written again");
         EXPECT_TRUE(preview.stopWith(row.signal)) << row.signal;
-        QStringList left = QDir(here.path()).entryList(QDir::Files);
+        QStringList left = QDir(here.path()).entryList(QDir::Files | QDir::Hidden);
         left.sort();
         EXPECT_EQ(left, row.left) << row.signal;
         if (row.mainPageBefore)
             EXPECT_EQ(readAll(here.filePath("main.htm")), "the user's main page");
+        if (row.codeWrittenMeanwhile)
+            EXPECT_EQ(readAll(here.filePath("index.htm")), "index, written again");
     }
 }
 
@@ -228,4 +242,119 @@ TEST_F(PreviewCommandTest, UsageAndUnreadableSchemes)
     EXPECT_TRUE(help.out.contains("preview [options] scheme")) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("--no-open"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"index.htm", "menu.zlk"}));
+}
+
+namespace {
+QStringList everyFileIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    return names;
+}
+} // namespace
+
+// After a kill that nothing can catch, the next preview of the folder removes what the killed one
+// left, each page that still holds what it wrote, and no other file: not a scratch name it did
+// not write, nor a page changed since.
+TEST_F(PreviewCommandTest, TheNextPreviewRemovesTheLeftoversOfAKilledOne)
+{
+    QTemporaryDir here;
+    const QString schemeHere = here.filePath("menu.zlk");
+    writeFile(schemeHere, schemeLinkingTo("home.htm"));
+    {
+        PreviewProcess killed({"--no-open", "--frames", "2", schemeHere});
+        ASSERT_TRUE(killed.address.isValid());
+        EXPECT_TRUE(killed.stopWith(SIGKILL));
+    }
+    ASSERT_EQ(everyFileIn(here.path()),
+              (QStringList{".zelkor-live.lock", "menu.zlk", "~contents.htm", "~index.htm", "~main.htm"}));
+    writeFile(here.filePath("~main.htm"), "changed since");
+    writeFile(here.filePath("~banner.htm"), "never written by a preview");
+
+    PreviewProcess next({"--no-open", schemeHere});
+    ASSERT_TRUE(next.address.isValid());
+    EXPECT_EQ(everyFileIn(here.path()),
+              (QStringList{".zelkor-live.lock", "menu.zlk", "~banner.htm", "~index.htm", "~main.htm"}));
+    EXPECT_TRUE(next.stopWith(SIGTERM));
+    EXPECT_EQ(everyFileIn(here.path()), (QStringList{"menu.zlk", "~banner.htm", "~main.htm"}));
+    EXPECT_EQ(readAll(here.filePath("~main.htm")), "changed since");
+}
+
+// A second preview of the folder refuses, naming the first, whose pages stay as they are; once
+// the first is gone, even killed, the folder is free.
+TEST_F(PreviewCommandTest, OnePreviewAFolder)
+{
+    PreviewProcess first({"--no-open", scheme});
+    ASSERT_TRUE(first.address.isValid());
+    const QByteArray page = readAll(folder.filePath("~index.htm"));
+    const ZelkorOutcome second = runZelkor({"preview", "--no-open", scheme}, folder.path());
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_TRUE(second.err.startsWith("zelkor preview: The live-test pages of " + folder.path() +
+                                      " are another Zelkor's (process " + QString::number(first.pid())))
+        << second.err.toStdString();
+    EXPECT_EQ(readAll(folder.filePath("~index.htm")), page);
+    EventStreamClient stream;
+    EXPECT_TRUE(stream.open(first.port(), first.under(EventStreamName)));
+
+    EXPECT_TRUE(first.stopWith(SIGKILL));
+    PreviewProcess third({"--no-open", scheme});
+    EXPECT_TRUE(third.address.isValid());
+}
+
+// The window ended by a signal from outside removes its live test's scratch pages and lock first,
+// and ends by that signal.
+TEST_F(PreviewCommandTest, TheWindowEndedByASignalRemovesItsScratchPages)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        QTemporaryDir here;
+        const QString schemeHere = here.filePath("menu.zlk");
+        writeFile(schemeHere, schemeLinkingTo("home.htm"));
+        QProcess window;
+        window.setWorkingDirectory(here.path());
+        window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        window.start(TestFolders::binaryDir() + "/zelkor_live_test_driver", {schemeHere, "2"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.canReadLine(); }, Patience)) << signal;
+        EXPECT_TRUE(everyFileIn(here.path()).contains("~contents.htm"));
+        ::kill(pid_t(window.processId()), signal);
+        ASSERT_TRUE(window.waitForFinished(Patience));
+        EXPECT_EQ(window.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(window.exitCode(), signal);
+        EXPECT_EQ(everyFileIn(here.path()), QStringList{"menu.zlk"}) << signal;
+    }
+}
+
+// A save cut short, read as no button while the last scheme had some, is said in one line and
+// keeps the last good pages until the file reads as a menu again; past 51 buttons the preview
+// says what generate says.
+TEST_F(PreviewCommandTest, ASchemeCutShortKeepsTheLastGoodPages)
+{
+    PreviewProcess preview({"--no-open", scheme});
+    ASSERT_TRUE(preview.address.isValid());
+    EventStreamClient page;
+    ASSERT_TRUE(page.open(preview.port(), preview.under(EventStreamName)));
+    const QByteArray good = readAll(folder.filePath("~index.htm"));
+    ASSERT_TRUE(good.contains("home.htm"));
+
+    const QByteArray whole = schemeLinkingTo("news.htm");
+    const QByteArray cut = whole.left(whole.indexOf('\n', whole.indexOf('\n') + 1) + 1);
+    writeFile(scheme, cut);
+    const QString line = "zelkor preview: " + scheme +
+                         ": no button read (the file ends at line 2); the last good page stays\n";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.errors().contains(line); }, Patience))
+        << preview.errors().toStdString();
+    EXPECT_EQ(readAll(folder.filePath("~index.htm")), good);
+    EXPECT_EQ(page.events("reload"), 0);
+
+    writeFile(scheme, whole);
+    ASSERT_TRUE(page.waitForEvents("reload", 1));
+    EXPECT_TRUE(readAll(folder.filePath("~index.htm")).contains("news.htm"));
+    EXPECT_EQ(preview.errors().count(line), 1);
+
+    MenuDescription many;
+    for (int k = 0; k < 53; ++k)
+        many.names << QStringLiteral("b%1").arg(k);
+    writeFile(scheme, writeScheme(many));
+    ASSERT_TRUE(page.waitForEvents("reload", 2));
+    EXPECT_TRUE(preview.errors().contains("zelkor preview: " + buttonsLeftOutMessage(scheme, 2) + "\n"))
+        << preview.errors().toStdString();
 }

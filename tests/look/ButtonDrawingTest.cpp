@@ -249,6 +249,8 @@ TEST(ButtonDrawing, SizesFollowTheText)
     EXPECT_EQ(sizes[1].width(), sizes[0].width());
     EXPECT_EQ(sizes[2].width(), 160) << "a fixed width stays";
 
+    EXPECT_EQ(pictureSize(look, QString(5000, u'W')).width(), MaxPictureSide) << "a runaway label is cut off";
+
     Look tab = presetLook(*findLookPreset("tab-left"));
     EXPECT_EQ(pictureSize(tab, "Home").width(), 32);
     EXPECT_GT(pictureSize(tab, "Contact us").height(), pictureSize(tab, "Home").height());

@@ -31,8 +31,8 @@ const QString TwoFrames = QStringLiteral("Frm_Frames(0)");
 const QString FourFrames = QStringLiteral("Frm_Frames(2)");
 } // namespace
 
-// Companion pages that exist hold the user's own content: normal runs and live tests keep them
-// and create only the missing ones; a smaller layout later deletes none.
+// Companion pages that exist hold the user's own content: normal runs keep them and create only
+// the missing ones, live tests name them and write none; a smaller layout later deletes none.
 TEST(CompanionPagesTest, ExistingOnesAreKept)
 {
     QTemporaryDir dir;
@@ -55,7 +55,10 @@ TEST(CompanionPagesTest, ExistingOnesAreKept)
     const QByteArray index = readAll(dir.filePath("index.htm"));
     services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
     QTest::mouseClick(findControl<ClickablePicture>(&window, "Img_Clipboard"), Qt::LeftButton);
-    EXPECT_EQ(readAll(dir.filePath("~index.htm")), index);
+    // The scratch pages are the same pages under scratch names.
+    EXPECT_EQ(readAll(dir.filePath("~index.htm")),
+              QByteArray(index).replace("\"contents.htm\"", "\"~contents.htm\""));
+    EXPECT_EQ(readAll(dir.filePath("~contents.htm")), readAll(dir.filePath("contents.htm")));
     EXPECT_EQ(readAll(dir.filePath("index.htm")), index);
     EXPECT_EQ(readAll(dir.filePath("main.htm")), "my main page");
     EXPECT_EQ(readAll(dir.filePath("banner.htm")), "my banner");

@@ -3,6 +3,7 @@
 #include "colour/ColourController.h"
 #include "editor/JSRoll.h"
 #include "live/LiveTestFiles.h"
+#include "live/ScratchPages.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FindControl.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 QStringList filesIn(const QString &folder)
@@ -46,7 +48,7 @@ const QByteArray Title = BuildSettings::TitleContact;
 } // namespace
 
 // Each layout writes its own set of pages into the current directory, the live test the same
-// set with "~index.htm" as the entry page, and the page that forwards the browser to it.
+// set under scratch names, and the page that forwards the browser to it.
 TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
 {
     const struct {
@@ -57,13 +59,13 @@ TEST_F(GenerationRunTest, EachLayoutWritesItsPages)
         {FrameLayout::NoFrames, {"index.htm"}, {"~index.htm", "~live-test.htm"}},
         {FrameLayout::TwoFrames,
          {"contents.htm", "index.htm", "main.htm"},
-         {"contents.htm", "main.htm", "~index.htm", "~live-test.htm"}},
+         {"~contents.htm", "~index.htm", "~live-test.htm", "~main.htm"}},
         {FrameLayout::ThreeFrames,
          {"banner.htm", "contents.htm", "index.htm", "main.htm"},
-         {"banner.htm", "contents.htm", "main.htm", "~index.htm", "~live-test.htm"}},
+         {"~banner.htm", "~contents.htm", "~index.htm", "~live-test.htm", "~main.htm"}},
         {FrameLayout::FourFrames,
          {"banner.htm", "bottom.htm", "contents.htm", "index.htm", "main.htm"},
-         {"banner.htm", "bottom.htm", "contents.htm", "main.htm", "~index.htm", "~live-test.htm"}},
+         {"~banner.htm", "~bottom.htm", "~contents.htm", "~index.htm", "~live-test.htm", "~main.htm"}},
     };
     for (const auto &row : cases) {
         QTemporaryDir normalDir, liveDir;
@@ -222,22 +224,24 @@ TEST_F(GenerationRunTest, LiveTestNeverAsks)
     EXPECT_EQ(services.messageTexts(), QStringList{QString::fromUtf8(OverwriteQuestion)});
 }
 
-// A page that cannot be written is named in the one message, and the run still writes the rest.
-TEST_F(GenerationRunTest, UnwritablePageIsReportedAndTheRestWritten)
+// A page that cannot be written is named in the one message, and no other page is replaced.
+TEST_F(GenerationRunTest, UnwritablePageIsReportedAndNothingReplaced)
 {
     chooseLayout(FrameLayout::TwoFrames);
     ASSERT_TRUE(QDir(dir.path()).mkdir("index.htm"));
+    writeFile("contents.htm", "the menu as published");
 
     writeAnyway();
     click("Btn_WriteCode");
     EXPECT_TRUE(QFileInfo(path("index.htm")).isDir());
-    EXPECT_TRUE(readFile("contents.htm").startsWith("<html>\r\n"));
-    EXPECT_TRUE(QFile::exists(path("main.htm")));
+    EXPECT_EQ(readFile("contents.htm"), "the menu as published");
+    EXPECT_FALSE(QFile::exists(path("main.htm")));
     ASSERT_EQ(services.messageTexts().size(), 1);
     const QString message = services.messageTexts().first();
     EXPECT_TRUE(message.contains("index.htm: ")) << message.toStdString();
     EXPECT_FALSE(message.contains("contents.htm"));
-    EXPECT_NE(message, QString::fromUtf8(CompletionMessage));
+    EXPECT_TRUE(message.endsWith("\nNo page was replaced.")) << message.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"contents.htm"});
 }
 
 // A current directory that has gone away loses every page, and the message says so for each.
@@ -323,7 +327,7 @@ TEST_F(GenerationRunTest, ClosingDeletesOnlyOurScratchPages)
     EXPECT_EQ(readAll(foreign.filePath("~index.htm")), "not ours");
 }
 
-// A page cut short by a full disk is reported, and the old page stays whole.
+// A page cut short by a full disk is reported, the old page stays whole and no other page is written.
 TEST(WritePages, FullDiskKeepsTheOldPage)
 {
     QTemporaryDir dir;
@@ -338,7 +342,7 @@ TEST(WritePages, FullDiskKeepsTheOldPage)
     EXPECT_EQ(failures.first().file, "index.htm");
     EXPECT_FALSE(failures.first().reason.isEmpty());
     EXPECT_EQ(readAll(dir.filePath("index.htm")), "old page");
-    EXPECT_EQ(readAll(dir.filePath("small.htm")), "tiny");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"index.htm"});
 }
 
 // Into a folder that has gone, no page is tried: each is named in that folder and said to be gone.
@@ -354,7 +358,7 @@ TEST(WritePages, FolderThatHasGoneIsNamed)
     EXPECT_EQ(failures[0].reason, "The folder no longer exists");
     EXPECT_EQ(failureReport(failures), "These pages could not be written:\n" + gone +
                                            "/index.htm: The folder no longer exists\n" + gone +
-                                           "/main.htm: The folder no longer exists");
+                                           "/main.htm: The folder no longer exists\nNo page was replaced.");
 }
 
 // A folder where a companion page belongs is no page of the user's: the run reports it.
@@ -367,11 +371,12 @@ TEST_F(GenerationRunTest, FolderInPlaceOfACompanionPageIsReported)
     ASSERT_EQ(services.messageTexts().size(), 1);
     EXPECT_TRUE(services.messageTexts().first().contains("main.htm: "))
         << services.messageTexts().first().toStdString();
-    EXPECT_TRUE(QFile::exists(path("index.htm")));
+    EXPECT_FALSE(QFile::exists(path("index.htm")));
 }
 
 // No page is written through a symbolic link: a page named by one is reported with the link's
-// target and the run goes on; a companion page that is a link is kept like any existing one.
+// target and no page of the run is put in place; a companion page that is a link is kept like
+// any existing one.
 TEST(WritePages, NeverThroughALink)
 {
     QTemporaryDir dir, elsewhere;
@@ -404,7 +409,7 @@ TEST(WritePages, NeverThroughALink)
               QStringList{"theirs.htm"});
     for (const auto &link : links)
         EXPECT_EQ(QFileInfo(dir.filePath(link.name)).symLinkTarget(), link.target) << link.name;
-    EXPECT_EQ(readAll(dir.filePath("bottom.htm")), "bottom");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("bottom.htm")));
 }
 
 // A link named index.htm is asked about even when it names nothing, and a live test reports a
@@ -427,11 +432,40 @@ TEST_F(GenerationRunTest, LinksAreAskedAboutAndReported)
     click("Img_Clipboard");
     EXPECT_EQ(services.messageTexts(),
               QStringList{"These pages could not be written:\n" + path("~index.htm") + ": is a link to " +
-                          theirs + "; not replaced"});
+                          theirs + "; not replaced\nNo page was replaced."});
     EXPECT_EQ(readAll(theirs), "their page");
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"theirs.htm"});
 
     window.show();
     window.close();
     EXPECT_TRUE(QFileInfo(path("~index.htm")).isSymLink()) << "not ours to delete";
+}
+
+// A live test of a folder whose scratch pages another process holds says so and writes nothing;
+// once they are free, it writes them, and the window holds them until it closes.
+TEST_F(GenerationRunTest, LiveTestOfAFolderAnotherHoldsRefuses)
+{
+    auto other = std::make_unique<ScratchPages>(dir.path());
+    ASSERT_TRUE(other->isClaimed());
+    writeAnyway();
+    click("Img_Clipboard");
+    ASSERT_EQ(services.messageTexts().size(), 1);
+    EXPECT_TRUE(services.messageTexts().first().startsWith("The live-test pages of " + dir.path() +
+                                                           " are another Zelkor's (process "))
+        << services.messageTexts().first().toStdString();
+    EXPECT_FALSE(QFile::exists(path("~index.htm")));
+    EXPECT_TRUE(services.openedItems().isEmpty());
+
+    other->remove();
+    other.reset();
+    services.clear();
+    writeAnyway();
+    click("Img_Clipboard");
+    EXPECT_TRUE(services.messageTexts().isEmpty());
+    EXPECT_TRUE(QFile::exists(path("~index.htm")));
+    EXPECT_FALSE(ScratchPages(dir.path()).isClaimed());
+    window.show();
+    window.close();
+    EXPECT_TRUE(ScratchPages(dir.path()).isClaimed());
+    EXPECT_FALSE(QFile::exists(path("~index.htm")));
 }

@@ -250,8 +250,6 @@ TEST(GoldenPagesTest, LargeMenus)
     }
 }
 
-// A live test writes the same pages, with the frameset as "~index.htm"; the frameset still loads
-// the real "contents.htm".
 // Texts beyond ASCII reach the page as their UTF-8 bytes, in every place a text goes: the page is
 // the one of a placeholder with the bytes put in its place.
 TEST(GoldenPagesTest, TextsBeyondAsciiAreWrittenInUtf8)
@@ -270,17 +268,39 @@ TEST(GoldenPagesTest, TextsBeyondAsciiAreWrittenInUtf8)
     EXPECT_TRUE(pageWith(text).contains(text.toUtf8()));
 }
 
-TEST(GoldenPagesTest, LiveTestRenamesOnlyTheEntryPage)
+// A live test writes the golden pages under scratch names, each naming the others by theirs; a
+// companion page the folder holds already is named as it is and not written.
+TEST(GoldenPagesTest, LiveTestWritesTheSamePagesUnderScratchNames)
 {
-    const QList<PageFile> live = generatedPages(menuOf({Home, News, Mail}, FrameLayout::FourFrames), true);
+    const QStringList classic{"contents.htm", "index.htm", "main.htm", "banner.htm", "bottom.htm"};
+    const auto scratchOf = [&](QMap<QString, QByteArray> golden, const QStringList &kept) {
+        QMap<QString, QByteArray> pages;
+        for (auto page = golden.begin(); page != golden.end(); ++page) {
+            QByteArray bytes = page.value();
+            for (const QString &name : classic) {
+                if (!kept.contains(name))
+                    bytes.replace('"' + name.toUtf8() + '"', "\"~" + name.toUtf8() + '"');
+            }
+            if (!kept.contains(page.key()))
+                pages.insert("~" + page.key(), bytes);
+        }
+        return pages;
+    };
+    const MenuDescription menu = menuOf({Home, News, Mail}, FrameLayout::FourFrames);
+    QTemporaryDir folder;
+    const QList<PageFile> live = generatedPages(menu, true, PageStyle::Classic, folder.path());
     QStringList names;
     for (const PageFile &page : live)
         names << page.name;
-    EXPECT_EQ(names, (QStringList{"contents.htm", "~index.htm", "main.htm", "banner.htm", "bottom.htm"}));
+    EXPECT_EQ(names, (QStringList{"~contents.htm", "~index.htm", "~main.htm", "~banner.htm", "~bottom.htm"}));
+    expectPages(byName(live), scratchOf(goldenPages("four-frames"), {}), "four-frames live");
 
-    QMap<QString, QByteArray> expected = goldenPages("four-frames");
-    expected.insert("~index.htm", expected.take("index.htm"));
-    expectPages(byName(live), expected, "four-frames live");
+    for (const char *name : {"main.htm", "bottom.htm"}) {
+        QFile page(folder.filePath(name));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    }
+    expectPages(byName(generatedPages(menu, true, PageStyle::Classic, folder.path())),
+                scratchOf(goldenPages("four-frames"), {"main.htm", "bottom.htm"}), "four-frames live, kept");
 
     const QList<PageFile> unframed = generatedPages(menuOf({Home}, FrameLayout::NoFrames), true);
     ASSERT_EQ(unframed.size(), 1);

@@ -226,7 +226,7 @@ TEST_F(ModernAttributesTest, PageHeadAndStyle)
 }
 
 // Framed layouts write the menu into the entry page itself and the companion pages as before,
-// in the same order and under the same names; there is no contents page.
+// in the same order and, in a live test, under the same scratch names; there is no contents page.
 TEST_F(ModernAttributesTest, PagesOfEachLayout)
 {
     const struct {
@@ -234,9 +234,9 @@ TEST_F(ModernAttributesTest, PagesOfEachLayout)
         QStringList names;
     } cases[] = {
         {FrameLayout::NoFrames, {"~index.htm"}},
-        {FrameLayout::TwoFrames, {"~index.htm", "main.htm"}},
-        {FrameLayout::ThreeFrames, {"~index.htm", "main.htm", "banner.htm"}},
-        {FrameLayout::FourFrames, {"~index.htm", "main.htm", "banner.htm", "bottom.htm"}},
+        {FrameLayout::TwoFrames, {"~index.htm", "~main.htm"}},
+        {FrameLayout::ThreeFrames, {"~index.htm", "~main.htm", "~banner.htm"}},
+        {FrameLayout::FourFrames, {"~index.htm", "~main.htm", "~banner.htm", "~bottom.htm"}},
     };
     for (const auto &row : cases) {
         MenuDescription menu = oneButton("Home", Home);
@@ -244,7 +244,7 @@ TEST_F(ModernAttributesTest, PagesOfEachLayout)
         QStringList names;
         for (const PageFile &file : generatedPages(menu, true, PageStyle::Modern, dir.path())) {
             names << file.name;
-            EXPECT_EQ(file.keepExisting, file.name != "~index.htm") << file.name.toStdString();
+            EXPECT_FALSE(file.keepExisting) << file.name.toStdString();
             EXPECT_TRUE(file.bytes.startsWith("<!DOCTYPE html>\r\n")) << file.name.toStdString();
         }
         EXPECT_EQ(names, row.names);

@@ -560,6 +560,7 @@ TEST_F(ScreenReaderTree, ColourWindowNamesEveryControl)
     EXPECT_EQ(treeOf(colour), ColourWindowTree);
     EXPECT_EQ(repeatedRoleAndName(colour), QStringList());
     EXPECT_EQ(faceOf(findControl<QWidget>(colour, "Shape_color"))->text(QAccessible::Value), "#000000");
+    EXPECT_TRUE(faceOf(colour->screenPickButton)->text(QAccessible::Description).contains("Escape"));
 
     services.answerColour(std::nullopt);
     QAccessibleInterface *dialogButton = faceOf(colour->colourDialogButton);

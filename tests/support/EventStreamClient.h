@@ -18,8 +18,8 @@ struct EventStreamClient {
         if (!QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; }, Patience))
             return false;
         QObject::connect(&socket, &QTcpSocket::readyRead, [this] { received += socket.readAll(); });
-        socket.write("GET " + path.toUtf8() +
-                     " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/event-stream\r\n\r\n");
+        socket.write("GET " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
+                     "\r\nAccept: text/event-stream\r\n\r\n");
         return QTest::qWaitFor([this] { return received.contains("\r\n\r\n"); }, Patience);
     }
     int events(const QByteArray &name) const { return int(received.count("event: " + name + "\n")); }

@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
 # Builds the document reader with libFuzzer and AddressSanitizer (clang, while the project itself
-# builds with g++; toml++ as headers, so that its parser is instrumented too, without its internal
-# asserts, as Debian builds the library: one trips on a key that the parser goes on to refuse)
-# and fuzzes it.
+# builds with g++) and fuzzes it, with the toml++ library the program links.
 #   run-document-fuzz.sh SOURCE_DIR WORK_DIR [SECONDS] [extra libFuzzer options...]
 # Exit 77 (skipped) when clang++ or toml++ is missing; crash inputs are left in WORK_DIR.
 set -euo pipefail
@@ -20,11 +18,11 @@ fi
 sources=(
   document/DocumentReader.cpp document/DocumentWriter.cpp scheme/MenuFile.cpp
   scheme/SchemeReader.cpp scheme/SchemeWriter.cpp scheme/SchemeFields.cpp scheme/SchemeText.cpp files/ReadableFile.cpp
-  model/ButtonTable.cpp model/LanguageTag.cpp look/LookToml.cpp look/Look.cpp look/LookColour.cpp
+  model/ButtonTable.cpp model/LanguageTag.cpp look/LookColour.cpp look/Look.cpp look/LookToml.cpp
   tests/document/fuzz/DocumentReaderFuzz.cpp
 )
 headers=(document/MenuDocument.h document/DocumentKeys.h scheme/MenuFile.h model/MenuDescription.h
-  model/KeptKeys.h model/ButtonTable.h scheme/SchemeFile.h look/LookToml.h look/Look.h)
+  model/KeptKeys.h model/ButtonTable.h scheme/SchemeFile.h look/Look.h look/LookToml.h look/LookColour.h)
 mkdir -p "$work_dir/corpus"
 binary=$work_dir/document-reader-fuzz
 
@@ -35,10 +33,12 @@ for source in "${sources[@]}" "${headers[@]}"; do
 done
 if [[ $rebuild == yes ]]; then
   read -r -a qt_flags <<<"$(pkg-config --cflags --libs Qt6Core)"
-  # toml++'s own debug checks abort on some refused documents before its parser reports them (the
-  # shipped library has them off): the fuzzer is to find faults of ours and real ones of its parser.
+  # The shipped toml++ library, not its headers: built from the headers with the sanitizers, its
+  # parser stops at checks of its own (an assertion, an unreachable branch of its whitespace
+  # table) that the shipped build does not make, and the fuzzer is for the reader as it ships.
   clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -DTOML_HEADER_ONLY=1 '-DTOML_ASSERT(expr)=((void)0)' -I"$source_dir" "${sources[@]/#/$source_dir/}" "${qt_flags[@]}" -o "$binary"
+    -DTOML_HEADER_ONLY=0 -DTOML_SHARED_LIB=1 -I"$source_dir" "${sources[@]/#/$source_dir/}" "${qt_flags[@]}" \
+    -ltomlplusplus -o "$binary"
 fi
 
 # Seeds: a whole document, one with unknown keys of every kind, and large ones from the start.
