@@ -202,11 +202,15 @@ bool SchemeController::writeMenu(const QString &path, MenuFormat format)
         tell(saveFailedMessage(path, file.errorString()));
         return false;
     }
-    // Each button in turn shows in the fields, as the user would see them saved.
+    // Each button in turn shows in the fields, as the user would see them saved; then what the
+    // user saw before comes back.
+    emit eachButtonToBeShown();
     for (int k = 0; k < m_model.count(); ++k)
         m_model.select(k);
     MenuDescription menu = describeMenu(m_model, m_options);
-    if (const std::optional<QString> reason = commitWhole(file, writeMenuFile(format, menu))) {
+    const QByteArray bytes = writeMenuFile(format, menu);
+    emit eachButtonShown();
+    if (const std::optional<QString> reason = commitWhole(file, bytes)) {
         tell(saveFailedMessage(path, *reason));
         return false;
     }
