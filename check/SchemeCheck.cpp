@@ -3,17 +3,13 @@
 #include <QDir>
 
 namespace {
-// A value the file lacks has no line of its own: it is where a complete file would hold it.
-int lineOf(const CheckFinding &finding, const SchemeContent &scheme)
+int lineOf(const CheckFinding &finding, const MenuFile &file)
 {
     const int at = finding.button < 0 && finding.field ? finding.concerns.value(0, -1) : finding.button;
-    if (at < 0 || at >= scheme.buttons.size())
-        return 1;
-    const SchemeButton &button = scheme.buttons[at];
-    if (!finding.field)
-        return button.nameLine;
-    const std::size_t field = std::size_t(*finding.field);
-    return button.lines[field] > 0 ? button.lines[field] : 7 + 9 * at + int(field);
+    if (at < 0 || at >= file.lines.size())
+        return file.backgroundPictureLine;
+    const ButtonLines &lines = file.lines[at];
+    return finding.field ? lines.values[std::size_t(*finding.field)] : lines.name;
 }
 
 QString counted(qint64 count, const char *one, const char *many)
@@ -25,11 +21,19 @@ QString counted(qint64 count, const char *one, const char *many)
 SchemeCheck checkScheme(const QString &schemePath, const SchemeContent &scheme, FrameLayout layout,
                         const CheckOptions &options)
 {
-    MenuDescription menu = descriptionFromScheme(scheme);
+    return checkMenuFile(schemePath, menuFileOfScheme(scheme), layout, options);
+}
+
+SchemeCheck checkMenuFile(const QString &schemePath, const MenuFile &scheme, FrameLayout layout,
+                          const CheckOptions &options)
+{
+    MenuDescription menu = scheme.menu;
     menu.layout = layout;
     const CheckReport report = checkMenu(menu, options);
 
     SchemeCheck check;
+    check.lines << scheme.unknownKeys;
+    check.warnings += int(scheme.unknownKeys.size());
     bool missing = false;
     for (const CheckFinding &finding : report.findings) {
         missing = missing || finding.missing;
@@ -52,6 +56,15 @@ SchemeCheck checkScheme(const QString &schemePath, const SchemeContent &scheme, 
                            .arg(scheme.firstLeftOutLine)
                            .arg(ButtonTable::SlotCount)
                            .arg(counted(scheme.buttonsLeftOut, "button", "buttons"));
+        ++check.warnings;
+    }
+    // A scheme can't hold a title: only a document is told of it.
+    if (scheme.format == MenuFormat::Document && menu.title.isEmpty()) {
+        check.lines << QStringLiteral("%1:%2: warning: the page has no title of its own (the modern page takes the "
+                                      "file's name, \"%3\"): title in [page] names it")
+                           .arg(schemePath)
+                           .arg(scheme.pageLine)
+                           .arg(menu.fileTitle);
         ++check.warnings;
     }
     check.lines << QStringLiteral("%1, %2; the page preloads %3, %4 KB")

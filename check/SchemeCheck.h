@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/PageCheck.h"
+#include "scheme/MenuFile.h"
 #include "scheme/SchemeFile.h"
 
 #include <QStringList>
@@ -12,8 +13,11 @@ struct SchemeCheck {
     int warnings = 0;
 };
 
-// The pages a scheme gives in the layout, checked; every finding names the scheme line of its
-// field, the page's background picture line 1.
+// The pages a scheme or a document gives in the layout, checked; every finding names the line of
+// its field. A document's unknown keys are warnings, and so is a page without a title of its own.
+SchemeCheck checkMenuFile(const QString &schemePath, const MenuFile &scheme, FrameLayout layout,
+                          const CheckOptions &options);
+// The same of a scheme's content.
 SchemeCheck checkScheme(const QString &schemePath, const SchemeContent &scheme, FrameLayout layout,
                         const CheckOptions &options);
 

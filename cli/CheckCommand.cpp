@@ -60,8 +60,8 @@ int runCheckCommand(const QStringList &arguments, QTextStream &out, QTextStream 
         return *ended;
 
     const QString schemePath = command.schemePath();
-    const SchemeReadResult scheme = readSchemeFile(schemePath);
-    if (!scheme.content) {
+    const MenuFileRead scheme = readMenuFile(schemePath);
+    if (!scheme.file) {
         err << "zelkor check: " << scheme.error << "\n";
         return 1;
     }
@@ -71,8 +71,9 @@ int runCheckCommand(const QStringList &arguments, QTextStream &out, QTextStream 
         return 1;
     }
 
-    const SchemeCheck check = checkScheme(schemePath, *scheme.content, command.layout(),
-                                          CheckOptions{folder, command.isSet(modernOption)});
+    const bool modern = command.isSet(modernOption) || scheme.file->menu.style == PageStyle::Modern;
+    const SchemeCheck check = checkMenuFile(schemePath, *scheme.file, command.layoutOver(scheme.file->menu),
+                                            CheckOptions{folder, modern});
     for (const QString &line : check.lines)
         out << line << "\n";
     return checkExitCode(check, command.isSet(strictOption));

@@ -1,7 +1,7 @@
 #include "cli/ConvertCommand.h"
 
 #include "BuildSettings.h"
-#include "document/MenuFile.h"
+#include "scheme/MenuFile.h"
 #include "files/WholeFileCommit.h"
 
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/MenuFile.h"
+#include "scheme/MenuFile.h"
 
 #include <QString>
 #include <QStringList>

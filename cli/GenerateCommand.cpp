@@ -3,6 +3,7 @@
 #include "cli/SchemeCommandLine.h"
 #include "files/FileExists.h"
 #include "pages/GenerationRun.h"
+#include "scheme/MenuFile.h"
 #include "scheme/SchemeFile.h"
 
 #include <QDir>
@@ -30,14 +31,13 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
         return *ended;
 
     const QString schemePath = command.schemePath();
-    const SchemeReadResult scheme = readSchemeFile(schemePath);
-    if (!scheme.content) {
+    const MenuFileRead scheme = readMenuFile(schemePath);
+    if (!scheme.file) {
         err << "zelkor generate: " << scheme.error << "\n";
         return 1;
     }
-    if (scheme.content->buttonsLeftOut > 0)
-        err << "zelkor generate: " << buttonsLeftOutMessage(schemePath, scheme.content->buttonsLeftOut)
-            << "\n";
+    if (scheme.file->buttonsLeftOut > 0)
+        err << "zelkor generate: " << buttonsLeftOutMessage(schemePath, scheme.file->buttonsLeftOut) << "\n";
 
     // Beside the scheme, where its pictures are named from.
     const QString folder = command.isSet(dirOption) ? command.value(dirOption) : QFileInfo(schemePath).path();
@@ -52,9 +52,9 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
         return 1;
     }
 
-    MenuDescription menu = descriptionFromScheme(*scheme.content);
-    menu.layout = command.layout();
-    const PageStyle style = command.isSet(modernOption) ? PageStyle::Modern : PageStyle::Classic;
+    MenuDescription menu = scheme.file->menu;
+    menu.layout = command.layoutOver(menu);
+    const PageStyle style = command.isSet(modernOption) ? PageStyle::Modern : menu.style.value_or(PageStyle::Classic);
     const QList<PageFailure> failures = writePages(folder, generatedPages(menu, false, style, folder));
     if (!failures.isEmpty()) {
         err << "zelkor generate: " << failureReport(failures) << "\n";

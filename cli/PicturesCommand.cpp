@@ -1,6 +1,6 @@
 #include "cli/PicturesCommand.h"
 
-#include "document/MenuFile.h"
+#include "scheme/MenuFile.h"
 #include "files/WholeFileCommit.h"
 #include "look/LookPresets.h"
 #include "look/LookWarnings.h"

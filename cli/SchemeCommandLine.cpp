@@ -18,7 +18,7 @@ SchemeCommandLine::SchemeCommandLine(const QString &command, const QString &desc
     for (const QCommandLineOption &option : {m_help, m_version, m_frames})
         m_parser.addOption(option);
     m_parser.addPositionalArgument(command, QStringLiteral("The command."));
-    m_parser.addPositionalArgument(QStringLiteral("scheme"), QStringLiteral("The scheme file (.zlk)."));
+    m_parser.addPositionalArgument(QStringLiteral("scheme"), QStringLiteral("The menu: a scheme (.zlk) or a document (.zelkor)."));
 }
 
 std::optional<int> SchemeCommandLine::parse(const QStringList &arguments, QTextStream &out, QTextStream &err,

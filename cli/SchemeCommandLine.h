@@ -9,8 +9,8 @@
 
 class QTextStream;
 
-// What `zelkor generate`, `check` and `preview` share: -h and -v, --frames, and one scheme file
-// after the command's name; every usage error said on err as "zelkor COMMAND: ...".
+// What `zelkor generate`, `check` and `preview` share: -h and -v, --frames, and one menu file
+// (a scheme or a document) after the command's name; every usage error said on err as "zelkor COMMAND: ...".
 class SchemeCommandLine
 {
 public:
@@ -27,6 +27,12 @@ public:
     QString value(const QCommandLineOption &option) const { return m_parser.value(option); }
     const QString &schemePath() const { return m_schemePath; }
     FrameLayout layout() const { return m_layout; }
+    // The layout --frames names, when it is given; it goes over the one a menu file holds.
+    std::optional<FrameLayout> layoutGiven() const
+    {
+        return m_parser.isSet(m_frames) ? std::optional(m_layout) : std::nullopt;
+    }
+    FrameLayout layoutOver(const MenuDescription &menu) const { return layoutGiven().value_or(menu.layout); }
 
 private:
     QString m_command;

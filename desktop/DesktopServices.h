@@ -33,6 +33,8 @@ struct ColourDialogSettings {
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 enum class SaveChangesAnswer { Save, DontSave, Cancel };
+// Before a scheme save would leave out what the menu holds: a document instead, the scheme anyway.
+enum class LossySaveAnswer { SaveDocument, SaveScheme, Cancel };
 
 // A finding of the check before writing, and the findings of one button (or of the page) under
 // their heading, in the order the dialog lists them.
@@ -74,6 +76,9 @@ public:
     // The question before changes would be lost: Save, Don't Save and Cancel, under the
     // application's title.
     virtual SaveChangesAnswer saveChangesBox(QWidget *owner, const QString &text) = 0;
+    // The question before a scheme save would leave out what only a document holds: "Save as
+    // .zelkor" (the default), "Save as .zlk" and Cancel, under the application's title.
+    virtual LossySaveAnswer lossySaveBox(QWidget *owner, const QString &text) = 0;
     // Cancel gives an empty text.
     virtual QString inputBox(QWidget *owner, const QString &prompt, const QString &title,
                              const QString &defaultText) = 0;

@@ -122,6 +122,20 @@ SaveChangesAnswer QtDesktopServices::saveChangesBox(QWidget *owner, const QStrin
     }
 }
 
+LossySaveAnswer QtDesktopServices::lossySaveBox(QWidget *owner, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::NoButton, owner);
+    QPushButton *document = box.addButton(QStringLiteral("Save as .zelkor"), QMessageBox::AcceptRole);
+    QPushButton *scheme = box.addButton(QStringLiteral("Save as .zlk"), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(document);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == document)
+        return LossySaveAnswer::SaveDocument;
+    return box.clickedButton() == scheme ? LossySaveAnswer::SaveScheme : LossySaveAnswer::Cancel;
+}
+
 QString QtDesktopServices::inputBox(QWidget *owner, const QString &prompt, const QString &title,
                                     const QString &defaultText)
 {

@@ -13,6 +13,7 @@ public:
     MessageAnswer messageBox(QWidget *owner, const QString &text, MessageButtons buttons,
                              const QString &title) override;
     SaveChangesAnswer saveChangesBox(QWidget *owner, const QString &text) override;
+    LossySaveAnswer lossySaveBox(QWidget *owner, const QString &text) override;
     QString inputBox(QWidget *owner, const QString &prompt, const QString &title,
                      const QString &defaultText) override;
     FindingsAnswer findingsDialog(QWidget *owner, const QList<FindingGroup> &groups) override;

@@ -24,12 +24,13 @@ public:
     explicit MarkCountingBuffer(QIODevice &device) : m_device(device) {}
 
     bool overLimit() const { return m_marks > DocumentMarkLimit; }
+    bool tooDeep() const { return m_lineDots > DocumentDepthLimit; }
     bool failed() const { return m_failed; }
 
 protected:
     int_type underflow() override
     {
-        if (overLimit() || m_device.atEnd())
+        if (overLimit() || tooDeep() || m_device.atEnd())
             return traits_type::eof();
         constexpr qint64 PieceSize = 64 * 1024;
         m_pieceStart += m_piece.size();
@@ -38,8 +39,12 @@ protected:
             m_failed = true;
             return traits_type::eof();
         }
-        for (const char c : std::as_const(m_piece))
+        for (const char c : std::as_const(m_piece)) {
             m_marks += c == '=' || c == '[' || c == '{' || c == ',' || c == '.';
+            m_lineDots = c == '\n' ? 0 : m_lineDots + (c == '.');
+            if (tooDeep())
+                break;
+        }
         char *begin = m_piece.data();
         setg(begin, begin, begin + m_piece.size());
         return traits_type::to_int_type(*begin);
@@ -67,6 +72,9 @@ private:
     QByteArray m_piece;
     qint64 m_pieceStart = 0;
     qsizetype m_marks = 0;
+    // A key of many dotted parts nests a table in a table for each: toml++ walks the tree by
+    // recursion, so its depth is bounded by the dots of a line.
+    qsizetype m_lineDots = 0;
     bool m_failed = false;
 };
 
@@ -199,6 +207,7 @@ public:
             read.unknownKeys << report;
         read.menu = std::move(menu);
         read.backgroundPictureLine = m_backgroundPictureLine;
+        read.pageLine = m_pageLine;
         return read;
     }
 
@@ -223,6 +232,7 @@ private:
         toml::table *page = node.as_table();
         if (!page)
             refuse(node, QStringLiteral("page must be a table: [page]"));
+        m_pageLine = lineOf(node);
         for (auto &&[key, value] : *page) {
             const std::string_view name = key.str();
             if (name == "title")
@@ -364,6 +374,7 @@ private:
     QString m_path;
     QList<std::pair<int, QString>> m_unknown;
     int m_backgroundPictureLine = 1;
+    int m_pageLine = 1;
 };
 
 DocumentRead refused(const QString &error)
@@ -386,12 +397,16 @@ DocumentRead parseFrom(QIODevice &device, const QString &path)
     try {
         document = toml::parse(stream, path.toStdString());
     } catch (const toml::parse_error &error) {
-        if (!buffer.overLimit() && !buffer.failed())
+        if (!buffer.overLimit() && !buffer.tooDeep() && !buffer.failed())
             return refused(located(path, int(error.source().begin.line), int(error.source().begin.column),
                                    QString::fromUtf8(error.description().data(), qsizetype(error.description().size()))));
     }
     if (buffer.failed())
         return refused(QStringLiteral("Could not read %1: %2.").arg(path, device.errorString()));
+    if (buffer.tooDeep())
+        return refused(QStringLiteral("%1 is too deep to load: a line of a menu document holds at most %2 dots.")
+                           .arg(path)
+                           .arg(DocumentDepthLimit));
     if (buffer.overLimit())
         return refused(QStringLiteral("%1 is too large to load: a menu document holds at most %2 keys and values.")
                            .arg(path)

@@ -19,6 +19,9 @@ inline constexpr qint64 DocumentByteLimit = 65 * 1024 * 1024;
 // parsed tree, tens of times the bytes that wrote it, so a document of a million empty tables
 // is refused before it is parsed; a menu's 51 buttons hold a few hundred.
 inline constexpr qsizetype DocumentMarkLimit = 200'000;
+// The most dots a line may hold: a key of that many dotted parts nests as many tables, and the
+// parser walks them by recursion.
+inline constexpr qsizetype DocumentDepthLimit = 1'000;
 
 // Where a document holds each of a button's values, counting from 1; a value it lacks is where
 // its button begins.
@@ -34,6 +37,7 @@ struct DocumentRead {
     QStringList unknownKeys;
     QList<ButtonLines> lines; // of the buttons kept
     int backgroundPictureLine = 1;
+    int pageLine = 1; // of [page], where the page's own findings go
     int buttonsLeftOut = 0;
     int firstLeftOutLine = 0; // the line of the first left-out button
 };

@@ -59,7 +59,7 @@ bool fits(const QString &file, Kind kind)
 
 bool isScheme(const QString &file)
 {
-    return hasSuffix(file, {"zlk"});
+    return hasSuffix(file, {"zlk", "zelkor"});
 }
 
 // The dropped files, or none when anything dropped is not a local file.

@@ -49,7 +49,7 @@ struct MainWindow::Parts {
         : window(window), services(services), fileDialog(services, &window), model(*new MenuModel(&window)),
           shellPanel(&window), editorPanel(&window), colourPanel(&window), generationPanel(&window),
           schemePanel(&window), colour(*new ColourController(colourPanel, services, &window)),
-          pageOptions(editorPanel, colour),
+          pageOptions(editorPanel, colour, generationPanel.modernPagesToggle),
           images(*new ImageDialogsController(editorPanel, fileDialog, appFolder, &window)),
           generation(*new GenerationController(
               generationPanel, model, pageOptions,
@@ -80,6 +80,7 @@ struct MainWindow::Parts {
                          [this, fieldEditing] { fieldEditing->showView(viewBeforeSave); });
         // Last: its hover rows name controls of every panel.
         new ShellController(shellPanel, services, appFolder, &window);
+        pageOptions.setPageStyleSetter([this](PageStyle style) { generation.useMenuPageStyle(style); });
         followDescriptionChanges();
     }
 

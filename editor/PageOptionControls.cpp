@@ -3,6 +3,9 @@
 #include "colour/ColourController.h"
 #include "widgets/FieldEdit.h"
 
+#include <algorithm>
+
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -12,8 +15,9 @@ constexpr std::array<FrameLayout, 4> LayoutOfMember = {FrameLayout::TwoFrames, F
                                                        FrameLayout::FourFrames, FrameLayout::NoFrames};
 } // namespace
 
-PageOptionControls::PageOptionControls(const EditorPanel &panel, ColourController &colour)
-    : m_panel(panel), m_colour(colour)
+PageOptionControls::PageOptionControls(const EditorPanel &panel, ColourController &colour,
+                                       QAbstractButton *modernPagesToggle)
+    : m_panel(panel), m_colour(colour), m_modernPagesToggle(modernPagesToggle)
 {}
 
 FrameLayout PageOptionControls::frameLayout() const
@@ -42,10 +46,28 @@ void PageOptionControls::describePage(MenuDescription &menu) const
     menu.noHighlight = m_panel.noHighlight->isChecked();
     menu.noOnClick = m_panel.noOnClick->isChecked();
     menu.noStatusBar = m_panel.noStatusBar->isChecked();
+    menu.style = m_modernPagesToggle->isChecked() ? PageStyle::Modern : PageStyle::Classic;
+    copyPageSettings(m_settings, menu);
 }
 
-void PageOptionControls::whenChanged(const QObject *context, const std::function<void()> &changed) const
+void PageOptionControls::setPageSettings(const MenuDescription &page)
 {
+    copyPageSettings(page, m_settings);
+    for (const auto &[context, changed] : m_settingsWatchers) {
+        if (context)
+            changed();
+    }
+}
+
+void PageOptionControls::setPageStyle(PageStyle style)
+{
+    if (m_setPageStyle)
+        m_setPageStyle(style);
+}
+
+void PageOptionControls::whenChanged(const QObject *context, const std::function<void()> &changed)
+{
+    m_settingsWatchers.emplace_back(context, changed);
     for (QPushButton *member : m_panel.frameLayouts)
         QObject::connect(member, &QPushButton::toggled, context, changed);
     for (QAbstractButton *toggle : std::initializer_list<QAbstractButton *>{

@@ -92,8 +92,16 @@ bool GenerationController::runGeneration(bool liveTest)
 void GenerationController::choosePageStyle()
 {
     m_pagesStyle = m_panel.modernPagesToggle->isChecked() ? PageStyle::Modern : PageStyle::Classic;
-    savePageStyle(m_pagesStyle);
+    if (m_keepStyleChoice)
+        savePageStyle(m_pagesStyle);
     descriptionChanged();
+}
+
+void GenerationController::useMenuPageStyle(PageStyle style)
+{
+    m_keepStyleChoice = false;
+    m_panel.modernPagesToggle->setChecked(style == PageStyle::Modern);
+    m_keepStyleChoice = true;
 }
 
 void GenerationController::descriptionChanged()

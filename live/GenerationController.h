@@ -37,6 +37,9 @@ public:
     // What closing the main window ends: the live-test server stops, and the scratch pages the
     // live tests wrote go, and no other file.
     void endLiveTests();
+    // A menu's own style, as its document names it: on the toggle and in every run, and not
+    // kept as the program's setting, which stays the default for other menus.
+    void useMenuPageStyle(PageStyle style);
 
 public slots:
     void generatePages();
@@ -69,6 +72,7 @@ private:
     QWidget *m_mainWindow;
     // The writer every run uses, normal or live, as modernPagesToggle chooses it.
     PageStyle m_pagesStyle;
+    bool m_keepStyleChoice = true;
     // Serves the live test's folder over HTTP; made at the first live test, a child of this
     // controller, stopped when the main window closes.
     LiveTestServing *m_liveTestServer = nullptr;

@@ -8,6 +8,7 @@
 #include "live/LiveTestServer.h"
 #include "live/ScratchPages.h"
 #include "live/StopSignals.h"
+#include "scheme/MenuFile.h"
 #include "scheme/SchemeFile.h"
 
 #include <QCoreApplication>
@@ -24,8 +25,8 @@ constexpr std::chrono::milliseconds OneSave{5};
 
 struct PreviewOptions {
     QString schemePath;
-    FrameLayout layout = FrameLayout::NoFrames;
-    PageStyle style = PageStyle::Classic;
+    std::optional<FrameLayout> layout; // none: the menu file's
+    std::optional<PageStyle> style; // none: the menu file's, or classic
     bool open = true;
 };
 
@@ -46,8 +47,8 @@ std::variant<PreviewOptions, int> parseOptions(const QStringList &arguments, QTe
     command.addOption(noOpenOption);
     if (const std::optional<int> ended = command.parse(arguments, out, err))
         return *ended;
-    return PreviewOptions{command.schemePath(), command.layout(),
-                          command.isSet(modernOption) ? PageStyle::Modern : PageStyle::Classic,
+    return PreviewOptions{command.schemePath(), command.layoutGiven(),
+                          command.isSet(modernOption) ? std::optional(PageStyle::Modern) : std::nullopt,
                           !command.isSet(noOpenOption)};
 }
 
@@ -67,27 +68,28 @@ int linesOf(const QString &path)
 std::optional<LivePages> pagesOf(const PreviewOptions &options, const QString &folder, bool &hadButtons,
                                  QTextStream &err)
 {
-    const SchemeReadResult scheme = readSchemeFile(options.schemePath);
+    const MenuFileRead scheme = readMenuFile(options.schemePath);
     const auto said = [&err](const QString &line) {
         err << "zelkor preview: " << line << "\n";
         err.flush();
     };
-    if (!scheme.content) {
+    if (!scheme.file) {
         said(scheme.error);
         return std::nullopt;
     }
-    if (scheme.content->buttons.isEmpty() && hadButtons) {
+    if (scheme.file->menu.names.isEmpty() && hadButtons) {
         said(QStringLiteral("%1: no button read (the file ends at line %2); the last good page stays")
                  .arg(options.schemePath)
                  .arg(linesOf(options.schemePath)));
         return std::nullopt;
     }
-    hadButtons = !scheme.content->buttons.isEmpty();
-    if (scheme.content->buttonsLeftOut > 0)
-        said(buttonsLeftOutMessage(options.schemePath, scheme.content->buttonsLeftOut));
-    MenuDescription menu = descriptionFromScheme(*scheme.content);
-    menu.layout = options.layout;
-    return LivePages{folder, generatedPages(menu, true, options.style, folder)};
+    hadButtons = !scheme.file->menu.names.isEmpty();
+    if (scheme.file->buttonsLeftOut > 0)
+        said(buttonsLeftOutMessage(options.schemePath, scheme.file->buttonsLeftOut));
+    MenuDescription menu = scheme.file->menu;
+    menu.layout = options.layout.value_or(menu.layout);
+    const PageStyle style = options.style.value_or(menu.style.value_or(PageStyle::Classic));
+    return LivePages{folder, generatedPages(menu, true, style, folder)};
 }
 
 } // namespace

@@ -17,14 +17,15 @@ const QStringList IrregularTags = {
 
 bool isLanguageTag(QStringView tag)
 {
+    // \z, not $: $ would let a tag end in a line feed.
     static const QRegularExpression wellFormed(
-        QStringLiteral("^(?:(?:[a-z]{2,3}(?:-[a-z]{3}){0,3}|[a-z]{4,8})"
+        QStringLiteral("\\A(?:(?:[a-z]{2,3}(?:-[a-z]{3}){0,3}|[a-z]{4,8})"
                        "(?:-[a-z]{4})?"
                        "(?:-(?:[a-z]{2}|[0-9]{3}))?"
                        "(?:-(?:[a-z0-9]{5,8}|[0-9][a-z0-9]{3}))*"
                        "(?:-[0-9a-wy-z](?:-[a-z0-9]{2,8})+)*"
                        "(?:-x(?:-[a-z0-9]{1,8})+)?"
-                       "|x(?:-[a-z0-9]{1,8})+)$"),
+                       "|x(?:-[a-z0-9]{1,8})+)\\z"),
         QRegularExpression::CaseInsensitiveOption);
     return wellFormed.match(tag).hasMatch() || IrregularTags.contains(tag.toString().toLower());
 }

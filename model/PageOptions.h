@@ -23,6 +23,12 @@ public:
     // The caption first, then its swatch.
     virtual void setColour(const QString &text, ColorValue swatch) = 0;
     virtual void setSwitch(Switch which, bool on) = 0;
+    // What a menu document holds of the page beyond the controls: the page's title, language,
+    // direction and description, the document's kept keys, and the menu file's name. The window
+    // keeps them while it is open, whatever file the menu is saved in.
+    virtual void setPageSettings(const MenuDescription &page) = 0;
+    virtual void setFrameLayout(FrameLayout layout) = 0;
+    virtual void setPageStyle(PageStyle style) = 0;
 };
 
 // The description the pages are written from: the model's buttons and the page-wide choices.

@@ -1,6 +1,7 @@
 #include "pages/Credits.h"
 
 #include "BuildSettings.h"
+#include "pages/ModernEscaping.h"
 
 namespace Credits {
 
@@ -19,6 +20,12 @@ QString titleLine()
 {
     return QStringLiteral("    <title>Zelkor v.2.0 by ") + QString::fromUtf8(BuildSettings::TitleContact) +
            QStringLiteral(" </title>");
+}
+
+QString titleLine(const QString &ownTitle)
+{
+    return ownTitle.isEmpty() ? titleLine()
+                              : QStringLiteral("    <title>") + htmlAttribute(ownTitle) + QStringLiteral("</title>");
 }
 
 } // namespace Credits

@@ -80,7 +80,7 @@ PageText framesetPage(const MenuDescription &menu, const PageNames &names)
     PageText page;
     page << Credits::createdWithLine() << Credits::byLine();
     page.blank();
-    page << QStringLiteral("<html>") << QStringLiteral("<head>") << Credits::titleLine()
+    page << QStringLiteral("<html>") << QStringLiteral("<head>") << Credits::titleLine(menu.title)
          << QStringLiteral("</head>");
     appendFrames(page, menu, names);
     page << QStringLiteral("<noframes>") << QStringLiteral("<body>")

@@ -10,7 +10,7 @@ void appendHead(PageText &page, const MenuDescription &menu)
 {
     page << QStringLiteral("<html>") << Credits::createdWithLine() << Credits::byLine();
     page.blank();
-    page << QStringLiteral("<head>") << Credits::titleLine();
+    page << QStringLiteral("<head>") << Credits::titleLine(menu.title);
     if (menu.framed())
         page << QStringLiteral("<base target=") + Q + QStringLiteral("contents") + Q + QStringLiteral(">");
     page << QStringLiteral("</head>");

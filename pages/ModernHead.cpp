@@ -1,11 +1,16 @@
 #include "pages/ModernHead.h"
 
 #include "pages/Credits.h"
+#include "pages/ModernEscaping.h"
 
-void appendModernHeadStart(PageText &page, bool credited)
+void appendModernHeadStart(PageText &page, bool credited, const MenuDescription &menu)
 {
+    const QString language = menu.language.isEmpty() ? QStringLiteral("en") : htmlAttribute(menu.language);
+    const QString direction = menu.direction == TextDirection::RightToLeft   ? QStringLiteral(" dir=\"rtl\"")
+                              : menu.direction == TextDirection::LeftToRight ? QStringLiteral(" dir=\"ltr\"")
+                                                                             : QString();
     page << QStringLiteral("<!DOCTYPE html>")
-         << QStringLiteral("<html lang=") + Q + QStringLiteral("en") + Q + QStringLiteral(">");
+         << QStringLiteral("<html lang=") + Q + language + Q + direction + QStringLiteral(">");
     if (credited)
         page << Credits::createdWithLine() << Credits::byLine();
     // PageText writes UTF-8.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "model/MenuDescription.h"
 #include "pages/PageText.h"
 
-// The start of every modern page, up to its title: the doctype, the language, the credit
-// comments where the page carries them, and the character set and viewport in <head>.
-void appendModernHeadStart(PageText &page, bool credited);
+// The start of every modern page, up to its title: the doctype, the menu's language ("en" where
+// it names none) and direction, the credit comments where the page carries them, and the
+// character set and viewport in <head>.
+void appendModernHeadStart(PageText &page, bool credited, const MenuDescription &menu = {});

@@ -101,11 +101,16 @@ QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictur
     const QString target = urlText(button[ButtonField::Link_To]);
     const QString element = target.isEmpty() ? QStringLiteral("span") : QStringLiteral("a");
     QString link = QStringLiteral("<li><") + element;
-    if (!target.isEmpty()) {
+    if (!target.isEmpty())
         link += attribute(QStringLiteral("href"), htmlAttribute(target));
-        if (menu.framed())
-            link += attribute(QStringLiteral("target"), QStringLiteral("main"));
-    }
+    // A page that names its language or direction has each name and status text find its own, so
+    // that a name in another script reads in its order.
+    const QString ownDirection = !menu.language.isEmpty() || menu.direction != TextDirection::Auto
+                                     ? attribute(QStringLiteral("dir"), QStringLiteral("auto"))
+                                     : QString();
+    link += ownDirection;
+    if (!target.isEmpty() && menu.framed())
+        link += attribute(QStringLiteral("target"), QStringLiteral("main"));
     const QString status = button[ButtonField::Status_Bar_Text];
     if (!menu.noStatusBar && !status.trimmed().isEmpty())
         link += attribute(QStringLiteral("title"), htmlAttribute(status));
@@ -116,7 +121,7 @@ QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictur
         link += stateAttributes(QStringLiteral("highlight"),
                                 sourcesOf(button[ButtonField::HighLight], pictures), true) +
                 highlightSizeAttributes(button[ButtonField::HighLight], pictures);
-    return link + QStringLiteral("><img") +
+    return link + QStringLiteral("><img") + ownDirection +
            pictureAttributes(sourcesOf(button[ButtonField::Normal_Button], pictures)) +
            attribute(QStringLiteral("alt"), htmlAttribute(alternativeText(menu, k))) +
            sizeAttributes(shownSize(button, pictures)) + QStringLiteral("></") + element + QStringLiteral("></li>");

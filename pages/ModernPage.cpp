@@ -103,8 +103,12 @@ QString skipLink(const MenuDescription &menu)
 PageText modernMenuPage(const MenuDescription &menu, const PictureFolder &pictures, const PageNames &names)
 {
     PageText page;
-    appendModernHeadStart(page, true);
-    page << Credits::titleLine();
+    appendModernHeadStart(page, true, menu);
+    // A document's page without a title of its own is named after its file.
+    page << Credits::titleLine(menu.title.isEmpty() ? menu.fileTitle : menu.title);
+    if (!menu.description.isEmpty())
+        page << QStringLiteral("<meta name=") + Q + QStringLiteral("description") + Q + QStringLiteral(" content=") +
+                    Q + htmlAttribute(menu.description) + Q + QStringLiteral(">");
     appendStyleSheet(page, menu, pictures);
     page << QStringLiteral("</head>") << QStringLiteral("<body>") << skipLink(menu);
     if (menu.layout == FrameLayout::ThreeFrames || menu.layout == FrameLayout::FourFrames)

@@ -11,10 +11,11 @@ SchemeChanges::SchemeChanges(DesktopServices &services, QWidget *owner, std::fun
 
 void SchemeChanges::keep(const QString &path)
 {
-    m_kept = m_current();
-    // The current directory moves with every dialog, so a relative name would drift.
+    // The current directory moves with every dialog, so a relative name would drift. The path
+    // first: what a save holds depends on its kind.
     if (!path.isEmpty())
         m_path = QFileInfo(path).absoluteFilePath();
+    m_kept = m_current();
 }
 
 bool SchemeChanges::changed() const

@@ -6,6 +6,9 @@
 
 #include <QObject>
 
+#include <optional>
+
+enum class MenuFormat;
 class SharedDialog;
 class DesktopServices;
 class MenuModel;
@@ -21,7 +24,7 @@ public:
     SchemeController(const SchemePanel &panel, MenuModel &model, PageOptions &options, SharedDialog &dialog,
                      DesktopServices &services, QWidget *mainWindow);
 
-    // The load's steps after its dialog: what `zelkor FILE.zlk` opens with.
+    // The load's steps after its dialog, of a scheme or a document: what `zelkor FILE` opens with.
     void loadSchemeFile(const QString &path);
 
     // What the window shows now is no change: its start.
@@ -57,7 +60,10 @@ public slots:
     void showRecentSchemes(const QPoint &at);
 
 private:
-    bool saveScheme(const QString &path);
+    QByteArray changeBytes() const;
+    std::optional<QString> saveScheme(const QString &chosen);
+    bool writeMenu(const QString &path, MenuFormat format);
+    void loadDocument(const QString &path);
     void kept(const QString &path);
     void showScheme(const SchemeContent &scheme);
     void tell(const QString &text);

@@ -53,10 +53,10 @@ def peak_kib(program, path):
     return peak, report
 
 
-def main():
+def main(program_name="bench_scheme_read", write_files=write_files, usage=__doc__):
     if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    program = os.path.join(os.path.abspath(sys.argv[1]), "bin", "bench_scheme_read")
+        sys.exit(usage)
+    program = os.path.join(os.path.abspath(sys.argv[1]), "bin", program_name)
     passed = True
     with tempfile.TemporaryDirectory() as folder:
         for name, path in write_files(folder).items():

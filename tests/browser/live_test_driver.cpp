@@ -44,6 +44,11 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
         return SaveChangesAnswer::DontSave;
     }
+    LossySaveAnswer lossySaveBox(QWidget *, const QString &text) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return LossySaveAnswer::Cancel;
+    }
     QString inputBox(QWidget *, const QString &, const QString &, const QString &) override
     {
         refuse();

@@ -1,4 +1,4 @@
-#include "document/MenuFile.h"
+#include "scheme/MenuFile.h"
 #include "scheme/SchemeFile.h"
 #include "tests/support/RunZelkor.h"
 #include "tests/support/TestFolders.h"

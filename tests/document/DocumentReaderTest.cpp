@@ -181,6 +181,7 @@ TEST(DocumentReader, MalformedAndOtherFormats)
         {"format = 1\n[page]\ntitle = \"open\n", "menu.zelkor:3:"},
         {"format = 1\n[page]\ntitle = \"a\"\ntitle = \"b\"\n", "menu.zelkor:4:"},
         {"format = 1\n\n[[button]\n", "menu.zelkor:3:"},
+        {"format = 1\n[[=button]]\n", "menu.zelkor:2:3:"},
         {"format = 1\n[page]\ntitle = \"\xff\"\n", "menu.zelkor:3:"},
         {"\"B\"\r\n\"b.gif\"\r\n", "menu.zelkor:1:"},
         {"", "menu.zelkor:1:1: error: no format = 1: this is not a Zelkor menu document"},
@@ -231,4 +232,9 @@ TEST(DocumentReader, FilesRefusedUnread)
     const QByteArray tables = "format = 1\n" + QByteArray("[[button]]\n").repeated(DocumentMarkLimit / 2 + 1);
     EXPECT_EQ(read(tables).error,
               "menu.zelkor is too large to load: a menu document holds at most 200000 keys and values.");
+    // A key of a hundred thousand dotted parts would nest as many tables.
+    for (const QByteArray &deep : {"format = 1\n[" + QByteArray("a.").repeated(100'000) + "b]\n",
+                                   "format = 1\n" + QByteArray("a.").repeated(100'000) + "b = 1\n"})
+        EXPECT_EQ(read(deep).error, "menu.zelkor is too deep to load: a line of a menu document holds at most 1000 dots.");
+    EXPECT_TRUE(read("format = 1\n[page]\ndescription = \"" + QByteArray("Yes. ").repeated(900) + "\"\n").menu);
 }

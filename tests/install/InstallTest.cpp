@@ -148,7 +148,7 @@ TEST_F(Installed, DesktopEntryMatchesTheInstalledFiles)
     }
     EXPECT_EQ(keys.value("Exec"), "zelkor-editor %f");
     EXPECT_TRUE(QFile::exists(installed("share/icons/hicolor/scalable/apps/" + keys.value("Icon") + ".svg")));
-    EXPECT_EQ(keys.value("MimeType"), "application/x-zelkor-scheme;");
+    EXPECT_EQ(keys.value("MimeType"), "application/x-zelkor-scheme;application/x-zelkor-menu;");
 }
 
 // The desktop's own checkers accept the desktop entry and the metainfo.
@@ -174,7 +174,8 @@ TEST_F(Installed, DesktopCheckersAcceptTheFiles)
     }
 }
 
-// shared-mime-info takes the scheme type: *.zlk files are application/x-zelkor-scheme.
+// shared-mime-info takes the scheme type, *.zlk files are application/x-zelkor-scheme, and the
+// document type, *.zelkor or a file that begins with its format, application/x-zelkor-menu.
 TEST_F(Installed, MimeDatabaseKnowsSchemeFiles)
 {
     if (UpdateMimeDatabase.isEmpty())
@@ -183,5 +184,10 @@ TEST_F(Installed, MimeDatabaseKnowsSchemeFiles)
     ASSERT_EQ(update.exitCode, 0) << update.output;
     QFile globs(installed("share/mime/globs2"));
     ASSERT_TRUE(globs.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(globs.readAll().contains("application/x-zelkor-scheme:*.zlk"));
+    const QByteArray known = globs.readAll();
+    EXPECT_TRUE(known.contains("application/x-zelkor-scheme:*.zlk"));
+    EXPECT_TRUE(known.contains("application/x-zelkor-menu:*.zelkor"));
+    QFile magic(installed("share/mime/magic"));
+    ASSERT_TRUE(magic.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(magic.readAll().contains("format =")) << "a document is told by its first line";
 }

@@ -1,5 +1,5 @@
 #include "document/MenuDocument.h"
-#include "document/MenuFile.h"
+#include "scheme/MenuFile.h"
 #include "look/MenuLooks.h"
 #include "tests/support/PrintQString.h"
 

@@ -1,4 +1,4 @@
-#include "document/MenuFile.h"
+#include "scheme/MenuFile.h"
 #include "look/MenuLooks.h"
 #include "tests/support/PrintQString.h"
 #include "tests/support/RunZelkor.h"

@@ -79,7 +79,8 @@ TEST_F(SchemeLoad, DialogAndCancel)
     const QList<DesktopCall> dialogs = services.callsOf(DesktopCall::Kind::OpenFile);
     ASSERT_EQ(dialogs.size(), 2);
     EXPECT_EQ(dialogs[0].file.title, "Load ZELKOR Scheme");
-    EXPECT_EQ(dialogs[0].file.filter, "ZELKOR Scheme (*.zlk)|*.zlk;");
+    EXPECT_EQ(dialogs[0].file.filter,
+              "ZELKOR Menus (*.zelkor *.zlk)|*.zelkor;*.zlk;|ZELKOR Menu (*.zelkor)|*.zelkor;|ZELKOR Scheme (*.zlk)|*.zlk;");
     EXPECT_EQ(dialogs[0].file.filterIndex, 1);
     EXPECT_EQ(dialogs[0].file.initDir, ".");
     expectSameDescription(window.description(), before);

@@ -20,7 +20,8 @@ class SchemeSave : public SchemeWindowFixture
 
 } // namespace
 
-// A fresh window saves the fourteen lines, after a dialog with the scheme settings, and says so.
+// A fresh window saves the fourteen lines into a scheme, after a dialog that offers a document
+// first and a scheme beside it, and says so.
 TEST_F(SchemeSave, FreshWindowWritesFourteenLines)
 {
     save(path("default.zlk"));
@@ -30,10 +31,10 @@ TEST_F(SchemeSave, FreshWindowWritesFourteenLines)
     ASSERT_EQ(dialogs.size(), 1);
     const FileDialogSettings &asked = dialogs[0].file;
     EXPECT_EQ(asked.title, "Save ZELKOR Scheme");
-    EXPECT_EQ(asked.filter, "ZELKOR Scheme (*.zlk)|*.zlk;");
+    EXPECT_EQ(asked.filter, "ZELKOR Menu (*.zelkor)|*.zelkor;|ZELKOR Scheme (*.zlk)|*.zlk;");
     EXPECT_EQ(asked.filterIndex, 1);
-    EXPECT_EQ(asked.defaultExt, "zlk");
-    EXPECT_EQ(asked.fileName, "default.zlk");
+    EXPECT_EQ(asked.defaultExt, "zelkor");
+    EXPECT_EQ(asked.fileName, "default.zelkor");
     const QList<DesktopCall> messages = services.callsOf(DesktopCall::Kind::Message);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].text, "Done! " + path("default.zlk") + " saved.");

@@ -27,6 +27,11 @@ void ScriptedDesktopServices::answerSaveChanges(SaveChangesAnswer answer)
     m_answers.push_back(answer);
 }
 
+void ScriptedDesktopServices::answerLossySave(LossySaveAnswer answer)
+{
+    m_answers.push_back(answer);
+}
+
 void ScriptedDesktopServices::answerInput(const QString &text)
 {
     m_answers.push_back(InputAnswer{text});
@@ -133,6 +138,15 @@ SaveChangesAnswer ScriptedDesktopServices::saveChangesBox(QWidget *, const QStri
     call.text = text;
     m_calls << call;
     return take<SaveChangesAnswer>(QStringLiteral("\"%1\"").arg(text)).value_or(SaveChangesAnswer::Cancel);
+}
+
+// Unscripted, the question is cancelled: nothing is written.
+LossySaveAnswer ScriptedDesktopServices::lossySaveBox(QWidget *, const QString &text)
+{
+    DesktopCall call{DesktopCall::Kind::LossySave};
+    call.text = text;
+    m_calls << call;
+    return take<LossySaveAnswer>(QStringLiteral("\"%1\"").arg(text)).value_or(LossySaveAnswer::Cancel);
 }
 
 QString ScriptedDesktopServices::inputBox(QWidget *, const QString &prompt, const QString &title,

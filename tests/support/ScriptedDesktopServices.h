@@ -12,12 +12,12 @@
 
 // What the program asked of the desktop, with every setting it passed.
 struct DesktopCall {
-    enum class Kind { OpenFile, SaveFile, Colour, Message, SaveChanges, Input, Findings, Open };
+    enum class Kind { OpenFile, SaveFile, Colour, Message, SaveChanges, LossySave, Input, Findings, Open };
     Kind kind;
     FileDialogSettings file;      // OpenFile, SaveFile
     ColorValue initialColour = 0; // Colour
     int colourFlags = 0;          // Colour
-    QString text;                 // Message, SaveChanges: its text; Input: the prompt
+    QString text;                 // Message, SaveChanges, LossySave: its text; Input: the prompt
     MessageButtons buttons = MessageButtons::Ok;
     QString title;                // Message, Input
     QString defaultText;          // Input
@@ -40,6 +40,7 @@ public:
     void answerColour(std::optional<ColorValue> colour);
     void answerMessage(MessageAnswer answer);
     void answerSaveChanges(SaveChangesAnswer answer);
+    void answerLossySave(LossySaveAnswer answer);
     void answerInput(const QString &text); // "" is Cancel
     void answerFindings(FindingsAnswer answer);
     void setOpenSucceeds(bool succeeds) { m_openSucceeds = succeeds; }
@@ -57,6 +58,7 @@ public:
     MessageAnswer messageBox(QWidget *owner, const QString &text, MessageButtons buttons,
                              const QString &title) override;
     SaveChangesAnswer saveChangesBox(QWidget *owner, const QString &text) override;
+    LossySaveAnswer lossySaveBox(QWidget *owner, const QString &text) override;
     QString inputBox(QWidget *owner, const QString &prompt, const QString &title,
                      const QString &defaultText) override;
     FindingsAnswer findingsDialog(QWidget *owner, const QList<FindingGroup> &groups) override;
@@ -73,7 +75,8 @@ private:
         QString text;
     };
     using Answer =
-        std::variant<FileAnswer, ColourAnswer, MessageAnswer, SaveChangesAnswer, InputAnswer, FindingsAnswer>;
+        std::variant<FileAnswer, ColourAnswer, MessageAnswer, SaveChangesAnswer, LossySaveAnswer, InputAnswer,
+                     FindingsAnswer>;
 
     template <typename T> std::optional<T> take(const QString &question);
 

@@ -1,7 +1,7 @@
 // libFuzzer target: the document reader takes any bytes without a crash, a hang or unbounded
 // memory; whatever it accepts is written back into the same document, and a menu that a scheme
 // holds whole reads back the same from its scheme.
-#include "document/MenuFile.h"
+#include "scheme/MenuFile.h"
 #include "scheme/SchemeFile.h"
 
 #include <cstdint>

@@ -16,12 +16,12 @@ if ! command -v clang++ >/dev/null || [[ ! -f /usr/include/toml++/toml.h ]]; the
 fi
 
 sources=(
-  document/DocumentReader.cpp document/DocumentWriter.cpp document/MenuFile.cpp
+  document/DocumentReader.cpp document/DocumentWriter.cpp scheme/MenuFile.cpp
   scheme/SchemeReader.cpp scheme/SchemeWriter.cpp scheme/SchemeFields.cpp scheme/SchemeText.cpp files/ReadableFile.cpp
   model/ButtonTable.cpp model/LanguageTag.cpp look/LookColour.cpp look/Look.cpp look/LookToml.cpp
   tests/document/fuzz/DocumentReaderFuzz.cpp
 )
-headers=(document/MenuDocument.h document/DocumentKeys.h document/MenuFile.h model/MenuDescription.h
+headers=(document/MenuDocument.h document/DocumentKeys.h scheme/MenuFile.h model/MenuDescription.h
   model/KeptKeys.h model/ButtonTable.h scheme/SchemeFile.h look/Look.h look/LookToml.h look/LookColour.h)
 mkdir -p "$work_dir/corpus"
 binary=$work_dir/document-reader-fuzz
@@ -50,6 +50,7 @@ cp "$source_dir/tests/document/fixtures/"*.zelkor "$seeds/"
 
 # libFuzzer ends a crash with 77 by default, which ctest takes for a skip.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
+# A finding exits 1: libFuzzer's own 77 would read as skipped.
 exec "$binary" -max_total_time="$seconds" -timeout=30 -error_exitcode=1 -rss_limit_mb=256 -malloc_limit_mb=160 -max_len=1048576 \
   -dict="$source_dir/tests/document/fuzz/document.dict" -artifact_prefix="$work_dir/" -print_final_stats=1 \
   "$@" "$work_dir/corpus" "$seeds"

@@ -49,6 +49,7 @@ page=$'"bg.gif","#000000"\r\n0\r\n0\r\n0\r\n1\r\n'
 # megabyte takes minutes, so a generous limit still catches it.
 # libFuzzer ends a crash with 77 by default, which ctest takes for a skip.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
+# A finding exits 1: libFuzzer's own 77 would read as skipped.
 exec "$binary" -max_total_time="$seconds" -timeout=30 -error_exitcode=1 -rss_limit_mb=192 -malloc_limit_mb=128 -max_len=1048576 \
   -dict="$source_dir/tests/scheme/fuzz/scheme.dict" -artifact_prefix="$work_dir/" -print_final_stats=1 \
   "$@" "$work_dir/corpus" "$seeds" "$source_dir/tests/scheme/fixtures"

@@ -14,9 +14,10 @@ MenuFormat menuFormatOf(const QString &path);
 // A menu as a scheme or a document gives it, with where each value stands in the file.
 struct MenuFile {
     MenuFormat format = MenuFormat::Scheme;
-    MenuDescription menu; // its fileTitle set
+    MenuDescription menu; // a document's with its fileTitle
     QList<ButtonLines> lines;
     int backgroundPictureLine = 1;
+    int pageLine = 1; // a document's [page]
     int buttonsLeftOut = 0;
     int firstLeftOutLine = 0;
     QStringList unknownKeys; // a document's, FILE:LINE: warning: ...
@@ -26,6 +27,10 @@ struct MenuFileRead {
     std::optional<MenuFile> file; // empty: refused, and error says why
     QString error;
 };
+
+struct SchemeContent;
+// What a scheme's content gives, with no file title.
+MenuFile menuFileOfScheme(const SchemeContent &scheme);
 
 // Reads the scheme or the document path names, by its ending.
 MenuFileRead readMenuFile(const QString &path);

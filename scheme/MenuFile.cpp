@@ -1,11 +1,10 @@
-#include "document/MenuFile.h"
+#include "scheme/MenuFile.h"
 
 #include "scheme/SchemeFile.h"
 
 #include <QFileInfo>
 
-namespace {
-MenuFile fromScheme(const SchemeContent &scheme)
+MenuFile menuFileOfScheme(const SchemeContent &scheme)
 {
     MenuFile file;
     file.menu = descriptionFromScheme(scheme);
@@ -22,6 +21,7 @@ MenuFile fromScheme(const SchemeContent &scheme)
     return file;
 }
 
+namespace {
 MenuFile fromDocument(DocumentRead &&read)
 {
     MenuFile file;
@@ -29,6 +29,7 @@ MenuFile fromDocument(DocumentRead &&read)
     file.menu = std::move(*read.menu);
     file.lines = std::move(read.lines);
     file.backgroundPictureLine = read.backgroundPictureLine;
+    file.pageLine = read.pageLine;
     file.buttonsLeftOut = read.buttonsLeftOut;
     file.firstLeftOutLine = read.firstLeftOutLine;
     file.unknownKeys = std::move(read.unknownKeys);
@@ -60,13 +61,13 @@ MenuFileRead readMenuFile(const QString &path)
         if (!document.menu)
             return {std::nullopt, document.error};
         read.file = fromDocument(std::move(document));
+        read.file->menu.fileTitle = QFileInfo(path).completeBaseName();
     } else {
         const SchemeReadResult scheme = readSchemeFile(path);
         if (!scheme.content)
             return {std::nullopt, scheme.error};
-        read.file = fromScheme(*scheme.content);
+        read.file = menuFileOfScheme(*scheme.content);
     }
-    read.file->menu.fileTitle = QFileInfo(path).completeBaseName();
     return read;
 }
 
