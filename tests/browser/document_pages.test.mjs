@@ -98,7 +98,8 @@ test('Chromium reads the page as Hebrew, right to left, under the document\'s ti
     assert.deepEqual(seen, { lang: 'he-IL', dir: 'rtl', direction: 'rtl',
       description: 'Everything we make, in one menu', links: ['auto', 'auto'] });
     const links = nodes.filter((node) => !node.ignored && node.role?.value === 'link').map((node) => node.name?.value);
-    assert.deepEqual(links.sort(), ['home', 'שלום']);
+    // The skip link comes first, in the page's language too.
+    assert.deepEqual(links.sort(), ['Skip to content', 'home', 'שלום']);
     await context.close();
   } finally {
     await server.close();
