@@ -4,7 +4,7 @@
 #include "app/FontConfigReading.h"
 #include "data/Artwork.h"
 #include "desktop/QtDesktopServices.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "model/AppFolder.h"
 
 #include "BuildSettings.h"
@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(Artwork::programIcon());
 
     QtDesktopServices services;
-    JSRoll window(services, AppFolder::current());
+    MainWindow window(services, AppFolder::current());
     exitAtFirstPaintIfAsked(&window);
     window.show();
     if (argc == 2) {

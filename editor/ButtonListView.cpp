@@ -2,39 +2,39 @@
 
 #include "model/MenuModel.h"
 
-#include <QListWidget>
-#include <QSignalBlocker>
+#include <QListView>
 
-ButtonListView::ButtonListView(MenuModel &model, QListWidget *list)
+ButtonListView::ButtonListView(MenuModel &model, QListView *list)
     : QObject(list), m_model(model), m_list(list)
 {
-    connect(&model, &MenuModel::buttonAppended, this, [this](int position) {
-        const QSignalBlocker quiet(m_list);
-        m_list->addItem(m_model.name(position));
-    });
-    connect(&model, &MenuModel::buttonRemoved, this, [this](int position) {
-        {
-            const QSignalBlocker quiet(m_list);
-            delete m_list->takeItem(position);
-        }
+    list->setModel(&model);
+    const auto follow = [this] { m_following = true; };
+    const auto followed = [this] {
+        m_following = false;
         showCurrentRow();
-    });
-    connect(&model, &MenuModel::buttonsSwapped, this, [this](int first, int second) {
-        m_list->item(first)->setText(m_model.name(first));
-        m_list->item(second)->setText(m_model.name(second));
-    });
-    connect(&model, &MenuModel::buttonRenamed, this,
-            [this](int position) { m_list->item(position)->setText(m_model.name(position)); });
-    connect(&model, &MenuModel::allButtonsRemoved, this, [this] {
-        const QSignalBlocker quiet(m_list);
-        m_list->clear();
-    });
+    };
+    connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, this, follow);
+    connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this, follow);
+    connect(&model, &QAbstractItemModel::rowsAboutToBeMoved, this, follow);
+    connect(&model, &QAbstractItemModel::modelAboutToBeReset, this, follow);
+    connect(&model, &QAbstractItemModel::rowsInserted, this, followed);
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, followed);
+    connect(&model, &QAbstractItemModel::rowsMoved, this, followed);
+    connect(&model, &QAbstractItemModel::modelReset, this, followed);
     connect(&model, &MenuModel::selected, this, &ButtonListView::showCurrentRow);
-    connect(list, &QListWidget::currentRowChanged, &model, &MenuModel::select);
+    connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (!m_following)
+                    m_model.select(current.row());
+            });
 }
 
 void ButtonListView::showCurrentRow()
 {
-    const QSignalBlocker quiet(m_list);
-    m_list->setCurrentRow(m_model.selectedRow());
+    const bool following = m_following;
+    m_following = true;
+    // As a list widget sets its current row: the selection goes with it, or goes with none.
+    m_list->selectionModel()->setCurrentIndex(m_model.index(m_model.selectedRow(), 0),
+                                              QItemSelectionModel::ClearAndSelect);
+    m_following = following;
 }

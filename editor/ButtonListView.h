@@ -3,21 +3,22 @@
 #include <QObject>
 
 class MenuModel;
-class QListWidget;
+class QListView;
 
-// Shows the model's button names in List_buttons and its selected position as the list's current
-// row, and hands the row the user picks to the model. The list's own signal stays silent for what
-// the model sets, and for the row that is current already; so every selection the program makes
-// goes through MenuModel::select, which always signals.
+// List_buttons as a view of the model: its rows are the model's, its current row the model's
+// selected position, and the row the user picks goes to the model. The view's own changes of its
+// current row while the model's rows change are not the user's and go nowhere; so every selection
+// the program makes goes through MenuModel::select, which always signals.
 class ButtonListView : public QObject
 {
     Q_OBJECT
 public:
-    ButtonListView(MenuModel &model, QListWidget *list);
+    ButtonListView(MenuModel &model, QListView *list);
 
 private:
     void showCurrentRow();
 
     MenuModel &m_model;
-    QListWidget *m_list;
+    QListView *m_list;
+    bool m_following = false;
 };

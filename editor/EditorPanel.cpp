@@ -7,13 +7,13 @@
 #include "widgets/Look.h"
 #include "widgets/MainWindowControls.h"
 #include "widgets/PlacedControl.h"
-#include "widgets/ShownWhileHidden.h"
 #include "widgets/PreviewBox.h"
+#include "widgets/ShownWhileHidden.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 using MainWindowControls::button;
@@ -76,48 +76,49 @@ QPushButton *switchOff(QWidget *window, const QString &name, TwipsPlace place, c
 
 EditorPanel::EditorPanel(QWidget *window)
 {
-    Shape2 = MainWindowControls::shape(window, QStringLiteral("Shape2"), {1500, 3960, 2850, 315}, QColor(),
-                                       Qt::black);
+    placementFrame = MainWindowControls::shape(window, QStringLiteral("Shape2"), {1500, 3960, 2850, 315},
+                                               QColor(), Qt::black);
 
     caption(window, QStringLiteral("Normal Button"), 150);
     caption(window, QStringLiteral("Mouse Over"), 525);
-    On_Clck_Lab = caption(window, QStringLiteral("On Click"), 900, QStringLiteral("On_Clck_Lab"));
-    Highl_Label = caption(window, QStringLiteral("Highlight Image"), 1275, QStringLiteral("Highl_Label"));
+    onClickCaption = caption(window, QStringLiteral("On Click"), 900, QStringLiteral("On_Clck_Lab"));
+    highlightCaption =
+        caption(window, QStringLiteral("Highlight Image"), 1275, QStringLiteral("Highl_Label"));
     caption(window, QStringLiteral("Link to"), 1650);
     caption(window, QStringLiteral("Frames"), 2025);
     caption(window, QStringLiteral("BG Image"), 2400);
     caption(window, QStringLiteral("BG Color"), 2775);
-    Stat_bar_Label =
+    statusBarCaption =
         caption(window, QStringLiteral("Status Bar Text"), 3150, QStringLiteral("Stat_bar_Label"));
     caption(window, QStringLiteral("Width"), 3540);
     caption(window, QStringLiteral("Height"), 3540, QString(), 2580, 660);
 
-    Label2 = disableLabel(window, QStringLiteral("Label2"), 900);
-    Label3 = disableLabel(window, QStringLiteral("Label3"), 1275);
-    Label13 = disableLabel(window, QStringLiteral("Label13"), 3150);
+    onClickDisabled = disableLabel(window, QStringLiteral("Label2"), 900);
+    highlightDisabled = disableLabel(window, QStringLiteral("Label3"), 1275);
+    statusBarDisabled = disableLabel(window, QStringLiteral("Label13"), 3150);
 
-    Normal_Button = field(window, QStringLiteral("Normal_Button"), {1500, 150, 2850, 315},
-                          QStringLiteral("The default image of the button."));
-    Mouse_Over = field(window, QStringLiteral("Mouse_Over"), {1500, 525, 2850, 315},
-                       QStringLiteral("Image, when the mouse is over the button."));
-    On_Click = field(window, QStringLiteral("On_Click"), {1500, 900, 2850, 315},
-                     QStringLiteral("Image, when user clicks on button."));
-    HighLight = field(window, QStringLiteral("HighLight"), {1500, 1275, 2850, 315},
-                      QStringLiteral("A second image highlights when the mouse is over the button."));
-    Link_To = field(window, QStringLiteral("Link_To"), {1500, 1650, 2850, 315},
-                    QStringLiteral("The page that will be opened, when the user clicks on button."));
-    Btn_Bg = field(window, QStringLiteral("Btn_Bg"), {1500, 2400, 2850, 315},
-                   QStringLiteral("Background Image (blank - assume none)"));
-    Status_Bar_Text = field(window, QStringLiteral("Status_Bar_Text"), {1500, 3150, 2850, 315},
-                            QStringLiteral("Text that appears at the Status Bar of your browser."));
-    showWhileHidden(Label2, On_Click);
-    showWhileHidden(Label3, HighLight);
-    showWhileHidden(Label13, Status_Bar_Text);
-    Look::colour(Status_Bar_Text, QPalette::Base, Qt::white);
-    Img_Width = field(window, QStringLiteral("Img_Width"), {1500, 3540, 1065, 315},
-                      QStringLiteral("Width of the button Image."));
-    Img_Height = field(window, QStringLiteral("Img_Height"), {3270, 3540, 1080, 315},
-                       QStringLiteral("Height of the button Image."));
+    normalField = field(window, QStringLiteral("Normal_Button"), {1500, 150, 2850, 315},
+                        QStringLiteral("The default image of the button."));
+    overField = field(window, QStringLiteral("Mouse_Over"), {1500, 525, 2850, 315},
+                      QStringLiteral("Image, when the mouse is over the button."));
+    clickField = field(window, QStringLiteral("On_Click"), {1500, 900, 2850, 315},
+                       QStringLiteral("Image, when user clicks on button."));
+    highlightField = field(window, QStringLiteral("HighLight"), {1500, 1275, 2850, 315},
+                           QStringLiteral("A second image highlights when the mouse is over the button."));
+    linkField = field(window, QStringLiteral("Link_To"), {1500, 1650, 2850, 315},
+                      QStringLiteral("The page that will be opened, when the user clicks on button."));
+    backgroundField = field(window, QStringLiteral("Btn_Bg"), {1500, 2400, 2850, 315},
+                            QStringLiteral("Background Image (blank - assume none)"));
+    statusField = field(window, QStringLiteral("Status_Bar_Text"), {1500, 3150, 2850, 315},
+                        QStringLiteral("Text that appears at the Status Bar of your browser."));
+    showWhileHidden(onClickDisabled, clickField);
+    showWhileHidden(highlightDisabled, highlightField);
+    showWhileHidden(statusBarDisabled, statusField);
+    Look::colour(statusField, QPalette::Base, Qt::white);
+    widthField = field(window, QStringLiteral("Img_Width"), {1500, 3540, 1065, 315},
+                       QStringLiteral("Width of the button Image."));
+    heightField = field(window, QStringLiteral("Img_Height"), {3270, 3540, 1080, 315},
+                        QStringLiteral("Height of the button Image."));
 
     const struct {
         const char *caption;
@@ -130,77 +131,77 @@ EditorPanel::EditorPanel(QWidget *window)
          "Creates five html files (index.htm, contents.htm, main.htm, banner.htm, bottom.htm) four frames."},
         {"X", 1500, "No Frames"},
     };
-    for (std::size_t member = 0; member < Frm_Frames.size(); ++member) {
-        Frm_Frames[member] = toggle(
+    for (std::size_t member = 0; member < frameLayouts.size(); ++member) {
+        frameLayouts[member] = toggle(
             window, QStringLiteral("Frm_Frames(%1)").arg(member), {frames[member].left, 2025, 600, 315},
             QLatin1String(frames[member].caption), Peach, QLatin1String(frames[member].tooltip));
-        Look::bold(Frm_Frames[member], 10);
-        Frm_Frames[member]->setAutoExclusive(true);
+        Look::bold(frameLayouts[member], 10);
+        frameLayouts[member]->setAutoExclusive(true);
     }
-    Frm_Frames[3]->setChecked(true);
+    frameLayouts[3]->setChecked(true);
 
-    Vert_Hor = placedControl<QCheckBox>(window, QStringLiteral("Vert_Hor"), {1535, 3990, 2797, 250},
+    vertical = placedControl<QCheckBox>(window, QStringLiteral("Vert_Hor"), {1535, 3990, 2797, 250},
                                         QStringLiteral("Vertical Button's Position"));
-    Vert_Hor->setBackgroundRole(QPalette::Window);
-    Look::fill(Vert_Hor, QColor(0xC0, 0xC0, 0xFF));
-    Vert_Hor->setStyle(FocusRingStyle::shared());
-    Vert_Hor->setChecked(true);
+    vertical->setBackgroundRole(QPalette::Window);
+    Look::fill(vertical, QColor(0xC0, 0xC0, 0xFF));
+    vertical->setStyle(FocusRingStyle::shared());
+    vertical->setChecked(true);
 
-    Btn_NormBtn_Browse = browse(window, QStringLiteral("Btn_NormBtn_Browse"), 150,
-                                QStringLiteral("Browse Normal Button Image."));
-    Btn_MouseOver_Browse = browse(window, QStringLiteral("Btn_MouseOver_Browse"), 525,
-                                  QStringLiteral("Browse Mouse Over Image."));
-    Btn_OnClick_Browse =
+    browseNormalPicture = browse(window, QStringLiteral("Btn_NormBtn_Browse"), 150,
+                                 QStringLiteral("Browse Normal Button Image."));
+    browseOverPicture = browse(window, QStringLiteral("Btn_MouseOver_Browse"), 525,
+                               QStringLiteral("Browse Mouse Over Image."));
+    browseClickPicture =
         browse(window, QStringLiteral("Btn_OnClick_Browse"), 900, QStringLiteral("Browse On Click Image."));
-    Btn_Highlight_Browse = browse(window, QStringLiteral("Btn_Highlight_Browse"), 1275,
-                                  QStringLiteral("Browse Highlight Image."));
-    Btn_LinkTo_Browse =
+    browseHighlightPicture = browse(window, QStringLiteral("Btn_Highlight_Browse"), 1275,
+                                    QStringLiteral("Browse Highlight Image."));
+    browseLink =
         browse(window, QStringLiteral("Btn_LinkTo_Browse"), 1650, QStringLiteral("Browse Link to Page."));
-    Btn_Bg_Image = browse(window, QStringLiteral("Btn_Bg_Image"), 2400);
+    browseBackgroundPicture = browse(window, QStringLiteral("Btn_Bg_Image"), 2400);
 
-    No_On_Click = switchOff(window, QStringLiteral("No_On_Click"), {5325, 900, 240, 315},
-                            QStringLiteral("If you don't want the On Click effect press this."));
-    No_Highlight = switchOff(window, QStringLiteral("No_Highlight"), {5325, 1275, 240, 315},
-                             QStringLiteral("If you don't want a Highlited image effect press this."));
-    No_Status_Bar = switchOff(window, QStringLiteral("No_Status_Bar"), {4425, 3150, 240, 315},
-                              QStringLiteral("If you don't want a Status bar message press this."));
-    Lock_Height_Width =
-        toggle(window, QStringLiteral("Lock_Height_Width"), {4425, 3540, 850, 315}, QStringLiteral("Lock"),
-               Orange, QStringLiteral("Locks Width and Height Properties"));
+    noOnClick = switchOff(window, QStringLiteral("No_On_Click"), {5325, 900, 240, 315},
+                          QStringLiteral("If you don't want the On Click effect press this."));
+    noHighlight = switchOff(window, QStringLiteral("No_Highlight"), {5325, 1275, 240, 315},
+                            QStringLiteral("If you don't want a Highlited image effect press this."));
+    noStatusBar = switchOff(window, QStringLiteral("No_Status_Bar"), {4425, 3150, 240, 315},
+                            QStringLiteral("If you don't want a Status bar message press this."));
+    sizeLock = toggle(window, QStringLiteral("Lock_Height_Width"), {4425, 3540, 850, 315},
+                      QStringLiteral("Lock"), Orange, QStringLiteral("Locks Width and Height Properties"));
 
-    Label9 = placedControl<ClickablePicture>(window, QStringLiteral("Label9"), {5625, 150, 2790, 300});
-    Label9->setText(QStringLiteral("Image Preview"));
-    Label9->setCursor(Qt::ArrowCursor);
-    Label9->setAlignment(Qt::AlignCenter);
-    Look::colour(Label9, QPalette::WindowText, Qt::white);
-    Look::bold(Label9);
+    previewCaption =
+        placedControl<ClickablePicture>(window, QStringLiteral("Label9"), {5625, 150, 2790, 300});
+    previewCaption->setText(QStringLiteral("Image Preview"));
+    previewCaption->setCursor(Qt::ArrowCursor);
+    previewCaption->setAlignment(Qt::AlignCenter);
+    Look::colour(previewCaption, QPalette::WindowText, Qt::white);
+    Look::bold(previewCaption);
 
-    Image_Preview = placedControl<PreviewBox>(window, QStringLiteral("Image_Preview"),
-                                              {5625, 480, PreviewBox::WidthTwips, PreviewBox::HeightTwips});
-    Image_Preview->setToolTip(QStringLiteral("Preview the image of the button here (automatic)"));
+    preview = placedControl<PreviewBox>(window, QStringLiteral("Image_Preview"),
+                                        {5625, 480, PreviewBox::WidthTwips, PreviewBox::HeightTwips});
+    preview->setToolTip(QStringLiteral("Preview the image of the button here (automatic)"));
 
-    List_buttons =
-        placedControl<QListWidget>(window, QStringLiteral("List_buttons"), {5640, 2625, 2325, 1620});
-    List_buttons->setSelectionMode(QAbstractItemView::SingleSelection);
-    List_buttons->setItemDelegate(new FocusRingRows(List_buttons));
-    Look::colour(List_buttons, QPalette::Base, Peach);
-    Look::bold(List_buttons);
-    List_buttons->setToolTip(
+    buttonList = placedControl<QListView>(window, QStringLiteral("List_buttons"), {5640, 2625, 2325, 1620});
+    buttonList->setSelectionMode(QAbstractItemView::SingleSelection);
+    buttonList->setItemDelegate(new FocusRingRows(buttonList));
+    Look::colour(buttonList, QPalette::Base, Peach);
+    Look::bold(buttonList);
+    buttonList->setToolTip(
         QStringLiteral("DoubleClick on the \"New Button\", to change selected button's name"));
 
-    Img_Arrow_Up = picture(window, QStringLiteral("Img_Arrow_Up"), {8080, 2640, 300, 270},
-                           QStringLiteral("arrow-up"), QStringLiteral("Move selected Button up"));
-    Btn_Add = picture(window, QStringLiteral("Btn_Add"), {8080, 2951, 300, 285}, QStringLiteral("add"),
-                      QStringLiteral("Add New Button"));
-    Img_Edit = picture(window, QStringLiteral("Img_Edit"), {8080, 3277, 315, 315}, QStringLiteral("edit"),
-                       QStringLiteral("Edit/Rename Button"));
-    Btn_Delete = picture(window, QStringLiteral("Btn_Delete"), {8085, 3622, 300, 285},
-                         QStringLiteral("delete"), QStringLiteral("Delete Selected Button"));
-    Img_Arrow_Down = picture(window, QStringLiteral("Img_Arrow_Down"), {8080, 3960, 300, 270},
-                             QStringLiteral("arrow-down"), QStringLiteral("Move selected Button down"));
+    moveUpPicture = picture(window, QStringLiteral("Img_Arrow_Up"), {8080, 2640, 300, 270},
+                            QStringLiteral("arrow-up"), QStringLiteral("Move selected Button up"));
+    addPicture = picture(window, QStringLiteral("Btn_Add"), {8080, 2951, 300, 285}, QStringLiteral("add"),
+                         QStringLiteral("Add New Button"));
+    renamePicture = picture(window, QStringLiteral("Img_Edit"), {8080, 3277, 315, 315},
+                            QStringLiteral("edit"), QStringLiteral("Edit/Rename Button"));
+    deletePicture = picture(window, QStringLiteral("Btn_Delete"), {8085, 3622, 300, 285},
+                            QStringLiteral("delete"), QStringLiteral("Delete Selected Button"));
+    moveDownPicture = picture(window, QStringLiteral("Img_Arrow_Down"), {8080, 3960, 300, 270},
+                              QStringLiteral("arrow-down"), QStringLiteral("Move selected Button down"));
 }
 
 std::array<FieldEdit *, 8> EditorPanel::buttonFields() const
 {
-    return {Normal_Button, Mouse_Over, On_Click, HighLight, Link_To, Status_Bar_Text, Img_Width, Img_Height};
+    return {normalField, overField,   clickField, highlightField,
+            linkField,   statusField, widthField, heightField};
 }

@@ -4,8 +4,9 @@
 #include "model/MenuModel.h"
 #include "widgets/FieldEdit.h"
 #include "widgets/Look.h"
+#include "widgets/PreviewBox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -16,227 +17,123 @@ const QColor SwitchedOffCaption(0x76, 0x2C, 0x00);
 
 FieldEditingController::FieldEditingController(const EditorPanel &panel, MenuModel &model,
                                                ImageDialogsController &images, QObject *parent)
-    : QObject(parent), m_panel(panel), m_model(model), m_images(images)
+    : QObject(parent), m_panel(panel), m_model(model),
+      m_images(images), m_fields{
+                            {m_panel.normalField, ButtonField::Normal_Button, true},
+                            {m_panel.overField, ButtonField::Mouse_Over, true},
+                            {m_panel.clickField, ButtonField::On_Click, true},
+                            {m_panel.highlightField, ButtonField::HighLight, true},
+                            {m_panel.linkField, ButtonField::Link_To, false},
+                            {m_panel.backgroundField, std::nullopt, true},
+                            {m_panel.statusField, ButtonField::Status_Bar_Text, false},
+                            {m_panel.widthField, ButtonField::Img_Width, false},
+                            {m_panel.heightField, ButtonField::Img_Height, false},
+                        }
 {
-    connect(&m_model, &MenuModel::selected, this, &FieldEditingController::List_buttons_Click);
-
-    const std::pair<FieldEdit *, void (FieldEditingController::*)()> changes[] = {
-        {m_panel.Normal_Button, &FieldEditingController::Normal_Button_Change},
-        {m_panel.Mouse_Over, &FieldEditingController::Mouse_Over_Change},
-        {m_panel.On_Click, &FieldEditingController::On_Click_Change},
-        {m_panel.HighLight, &FieldEditingController::HighLight_Change},
-        {m_panel.Link_To, &FieldEditingController::Link_To_Change},
-        {m_panel.Status_Bar_Text, &FieldEditingController::Status_Bar_Text_Change},
-        {m_panel.Img_Width, &FieldEditingController::Img_Width_Change},
-        {m_panel.Img_Height, &FieldEditingController::Img_Height_Change},
-    };
-    for (const auto &[field, reaction] : changes)
-        connect(field, &QLineEdit::textChanged, this, reaction);
-
-    struct FieldReactions {
-        FieldEdit *field;
-        void (FieldEditingController::*gotFocus)();
-        void (FieldEditingController::*keyPress)();
-    };
-    const FieldReactions reactions[] = {
-        {m_panel.Normal_Button, &FieldEditingController::Normal_Button_GotFocus,
-         &FieldEditingController::Normal_Button_KeyPress},
-        {m_panel.Mouse_Over, &FieldEditingController::Mouse_Over_GotFocus,
-         &FieldEditingController::Mouse_Over_KeyPress},
-        {m_panel.On_Click, &FieldEditingController::On_Click_GotFocus,
-         &FieldEditingController::On_Click_KeyPress},
-        {m_panel.HighLight, &FieldEditingController::HighLight_GotFocus,
-         &FieldEditingController::HighLight_KeyPress},
-        {m_panel.Link_To, &FieldEditingController::Link_To_GotFocus,
-         &FieldEditingController::Link_To_KeyPress},
-        {m_panel.Btn_Bg, &FieldEditingController::Btn_Bg_GotFocus, &FieldEditingController::Btn_Bg_KeyPress},
-        {m_panel.Status_Bar_Text, &FieldEditingController::Status_Bar_Text_GotFocus,
-         &FieldEditingController::Status_Bar_Text_KeyPress},
-        {m_panel.Img_Width, &FieldEditingController::Img_Width_GotFocus,
-         &FieldEditingController::Img_Width_KeyPress},
-        {m_panel.Img_Height, &FieldEditingController::Img_Height_GotFocus,
-         &FieldEditingController::Img_Height_KeyPress},
-    };
-    for (const FieldReactions &field : reactions) {
-        connect(field.field, &FieldEdit::gotFocus, this, field.gotFocus);
-        connect(field.field, &FieldEdit::enterPressed, this, field.keyPress);
+    connect(&m_model, &MenuModel::selected, this, &FieldEditingController::showSelectedButton);
+    for (const FieldRow &row : m_fields) {
+        if (row.value)
+            connect(row.field, &QLineEdit::textChanged, this, [this, row] { storeField(row); });
+        connect(row.field, &FieldEdit::gotFocus, this, [this, row] { fieldFocused(row); });
+        connect(row.field, &FieldEdit::enterPressed, this, [this, row] { enterPressed(row); });
     }
 
-    connect(m_panel.No_Highlight, &QPushButton::toggled, this, &FieldEditingController::No_Highlight_Click);
-    connect(m_panel.No_On_Click, &QPushButton::toggled, this, &FieldEditingController::No_On_Click_Click);
-    connect(m_panel.No_Status_Bar, &QPushButton::toggled, this, &FieldEditingController::No_Status_Bar_Click);
-    connect(m_panel.Lock_Height_Width, &QPushButton::toggled, this,
-            &FieldEditingController::Lock_Height_Width_Click);
+    const struct {
+        QPushButton *toggle;
+        FieldEdit *field;
+        QLabel *caption;
+    } switches[] = {
+        {m_panel.noHighlight, m_panel.highlightField, m_panel.highlightCaption},
+        {m_panel.noOnClick, m_panel.clickField, m_panel.onClickCaption},
+        {m_panel.noStatusBar, m_panel.statusField, m_panel.statusBarCaption},
+    };
+    for (const auto &row : switches)
+        connect(row.toggle, &QPushButton::toggled, this,
+                [this, row] { switchField(row.toggle, row.field, row.caption); });
+    connect(m_panel.sizeLock, &QPushButton::toggled, this, &FieldEditingController::lockSize);
 }
 
-void FieldEditingController::List_buttons_Click()
+void FieldEditingController::showButtonValues()
 {
     const int selected = m_model.selectedRow();
-    if (ButtonTable::hasSlot(selected)) {
-        const std::array<FieldEdit *, 8> fields = m_panel.buttonFields();
-        for (ButtonField field : AllButtonFields)
-            fields[std::size_t(field)]->setText(m_model.value(selected, field));
+    if (!ButtonTable::hasSlot(selected))
+        return;
+    const std::array<FieldEdit *, 8> fields = m_panel.buttonFields();
+    for (ButtonField field : AllButtonFields)
+        fields[std::size_t(field)]->setText(m_model.value(selected, field));
+}
+
+FieldEditingController::View FieldEditingController::view() const
+{
+    View seen;
+    seen.selected = m_model.selectedRow();
+    const std::array<FieldEdit *, 8> fields = m_panel.buttonFields();
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        seen.texts[k] = fields[k]->text();
+    seen.preview = m_panel.preview->pixmap();
+    seen.previewSize = m_panel.preview->size();
+    seen.focus = QApplication::focusWidget();
+    if (const auto *field = qobject_cast<const QLineEdit *>(seen.focus.data())) {
+        seen.cursor = field->cursorPosition();
+        seen.selectionStart = field->selectionStart();
+        seen.selectionLength = int(field->selectedText().size());
     }
-    if (m_panel.Normal_Button->window()->isVisible())
-        m_panel.Normal_Button->setFocus(Qt::OtherFocusReason);
+    return seen;
+}
+
+// The field that gets the focus back previews its picture as it does, so the preview comes back
+// after it.
+void FieldEditingController::showView(const View &seen)
+{
+    m_model.select(seen.selected);
+    const std::array<FieldEdit *, 8> fields = m_panel.buttonFields();
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        fields[k]->setText(seen.texts[k]);
+    if (seen.focus && seen.focus != QApplication::focusWidget())
+        seen.focus->setFocus(Qt::OtherFocusReason);
+    m_panel.preview->setPixmap(seen.preview);
+    m_panel.preview->resize(seen.previewSize);
+    if (auto *field = qobject_cast<QLineEdit *>(seen.focus.data())) {
+        if (seen.selectionStart >= 0)
+            field->setSelection(seen.selectionStart, seen.selectionLength);
+        else
+            field->setCursorPosition(seen.cursor);
+    }
+}
+
+void FieldEditingController::showSelectedButton()
+{
+    showButtonValues();
+    if (m_panel.normalField->window()->isVisible())
+        m_panel.normalField->setFocus(Qt::OtherFocusReason);
 }
 
 // An emptied field keeps the slot's old value: the add relies on it to empty the fields
 // without losing the button it just stored.
-void FieldEditingController::storeField(const FieldEdit *field, ButtonField value)
+void FieldEditingController::storeField(const FieldRow &row)
 {
-    if (!field->text().isEmpty())
-        m_model.setValue(m_model.selectedRow(), value, field->text());
-}
-
-void FieldEditingController::Normal_Button_Change()
-{
-    storeField(m_panel.Normal_Button, ButtonField::Normal_Button);
-}
-
-void FieldEditingController::Mouse_Over_Change()
-{
-    storeField(m_panel.Mouse_Over, ButtonField::Mouse_Over);
-}
-
-void FieldEditingController::On_Click_Change()
-{
-    storeField(m_panel.On_Click, ButtonField::On_Click);
-}
-
-void FieldEditingController::HighLight_Change()
-{
-    storeField(m_panel.HighLight, ButtonField::HighLight);
-}
-
-void FieldEditingController::Link_To_Change()
-{
-    storeField(m_panel.Link_To, ButtonField::Link_To);
-}
-
-void FieldEditingController::Status_Bar_Text_Change()
-{
-    storeField(m_panel.Status_Bar_Text, ButtonField::Status_Bar_Text);
-}
-
-void FieldEditingController::Img_Width_Change()
-{
-    storeField(m_panel.Img_Width, ButtonField::Img_Width);
-}
-
-void FieldEditingController::Img_Height_Change()
-{
-    storeField(m_panel.Img_Height, ButtonField::Img_Height);
+    if (!row.field->text().isEmpty())
+        m_model.setValue(m_model.selectedRow(), *row.value, row.field->text());
 }
 
 // The next key typed replaces the whole text.
-void FieldEditingController::selectAll(FieldEdit *field)
+void FieldEditingController::fieldFocused(const FieldRow &row)
 {
-    field->setSelection(0, 65535);
-}
-
-void FieldEditingController::Normal_Button_GotFocus()
-{
-    selectAll(m_panel.Normal_Button);
-    m_images.previewField(m_panel.Normal_Button);
-}
-
-void FieldEditingController::Mouse_Over_GotFocus()
-{
-    selectAll(m_panel.Mouse_Over);
-    m_images.previewField(m_panel.Mouse_Over);
-}
-
-void FieldEditingController::On_Click_GotFocus()
-{
-    selectAll(m_panel.On_Click);
-    m_images.previewField(m_panel.On_Click);
-}
-
-void FieldEditingController::HighLight_GotFocus()
-{
-    selectAll(m_panel.HighLight);
-    m_images.previewField(m_panel.HighLight);
-}
-
-void FieldEditingController::Btn_Bg_GotFocus()
-{
-    selectAll(m_panel.Btn_Bg);
-    m_images.previewField(m_panel.Btn_Bg);
-}
-
-void FieldEditingController::Link_To_GotFocus()
-{
-    selectAll(m_panel.Link_To);
-}
-
-void FieldEditingController::Status_Bar_Text_GotFocus()
-{
-    selectAll(m_panel.Status_Bar_Text);
-}
-
-void FieldEditingController::Img_Width_GotFocus()
-{
-    selectAll(m_panel.Img_Width);
-}
-
-void FieldEditingController::Img_Height_GotFocus()
-{
-    selectAll(m_panel.Img_Height);
+    row.field->setSelection(0, 65535);
+    if (row.previews)
+        m_images.previewField(row.field);
 }
 
 // A real Tab keystroke, so the focus walks the window's Tab order past disabled and hidden
-// controls exactly as the user's Tab would.
-void FieldEditingController::sendTab(QWidget *from)
+// controls exactly as the user's Tab would; the last field leads back to the first.
+void FieldEditingController::enterPressed(const FieldRow &row)
 {
+    if (row.field == m_panel.heightField) {
+        m_panel.normalField->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QCoreApplication::sendEvent(from, &tab);
-}
-
-void FieldEditingController::Normal_Button_KeyPress()
-{
-    sendTab(m_panel.Normal_Button);
-}
-
-void FieldEditingController::Mouse_Over_KeyPress()
-{
-    sendTab(m_panel.Mouse_Over);
-}
-
-void FieldEditingController::On_Click_KeyPress()
-{
-    sendTab(m_panel.On_Click);
-}
-
-void FieldEditingController::HighLight_KeyPress()
-{
-    sendTab(m_panel.HighLight);
-}
-
-void FieldEditingController::Link_To_KeyPress()
-{
-    sendTab(m_panel.Link_To);
-}
-
-void FieldEditingController::Btn_Bg_KeyPress()
-{
-    sendTab(m_panel.Btn_Bg);
-}
-
-void FieldEditingController::Status_Bar_Text_KeyPress()
-{
-    sendTab(m_panel.Status_Bar_Text);
-}
-
-void FieldEditingController::Img_Width_KeyPress()
-{
-    sendTab(m_panel.Img_Width);
-}
-
-// The last field leads back to the first.
-void FieldEditingController::Img_Height_KeyPress()
-{
-    m_panel.Normal_Button->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(row.field, &tab);
 }
 
 // Switched on, the field empties without touching the slot and its "DISABLE" label shows;
@@ -255,25 +152,10 @@ void FieldEditingController::switchField(QPushButton *toggle, FieldEdit *field, 
     }
 }
 
-void FieldEditingController::No_Highlight_Click()
-{
-    switchField(m_panel.No_Highlight, m_panel.HighLight, m_panel.Highl_Label);
-}
-
-void FieldEditingController::No_On_Click_Click()
-{
-    switchField(m_panel.No_On_Click, m_panel.On_Click, m_panel.On_Clck_Lab);
-}
-
-void FieldEditingController::No_Status_Bar_Click()
-{
-    switchField(m_panel.No_Status_Bar, m_panel.Status_Bar_Text, m_panel.Stat_bar_Label);
-}
-
 // No aspect ratio and no rounding: the lock only stops typing.
-void FieldEditingController::Lock_Height_Width_Click()
+void FieldEditingController::lockSize()
 {
-    const bool locked = m_panel.Lock_Height_Width->isChecked();
-    m_panel.Img_Width->setEnabled(!locked);
-    m_panel.Img_Height->setEnabled(!locked);
+    const bool locked = m_panel.sizeLock->isChecked();
+    m_panel.widthField->setEnabled(!locked);
+    m_panel.heightField->setEnabled(!locked);
 }

@@ -4,12 +4,21 @@
 #include "model/ButtonTable.h"
 
 #include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QSize>
+
+#include <array>
+
+#include <optional>
+#include <vector>
 
 class ImageDialogsController;
 class MenuModel;
 
 // Field editing and selection: the fields always show the selected button's slot, and what is
-// typed into one reaches the slot through the model.
+// typed into one reaches the slot through the model. Every field reacts from one table of what it
+// stores, whether it previews its picture and where Enter leads.
 class FieldEditingController : public QObject
 {
     Q_OBJECT
@@ -17,47 +26,41 @@ public:
     FieldEditingController(const EditorPanel &panel, MenuModel &model, ImageDialogsController &images,
                            QObject *parent);
 
-public slots:
-    void List_buttons_Click();
-    void Normal_Button_Change();
-    void Mouse_Over_Change();
-    void On_Click_Change();
-    void HighLight_Change();
-    void Link_To_Change();
-    void Status_Bar_Text_Change();
-    void Img_Width_Change();
-    void Img_Height_Change();
-    void Normal_Button_GotFocus();
-    void Mouse_Over_GotFocus();
-    void On_Click_GotFocus();
-    void HighLight_GotFocus();
-    void Link_To_GotFocus();
-    void Btn_Bg_GotFocus();
-    void Status_Bar_Text_GotFocus();
-    void Img_Width_GotFocus();
-    void Img_Height_GotFocus();
-    // The KeyPress reactions see only Enter: every other key types as usual.
-    void Normal_Button_KeyPress();
-    void Mouse_Over_KeyPress();
-    void On_Click_KeyPress();
-    void HighLight_KeyPress();
-    void Link_To_KeyPress();
-    void Btn_Bg_KeyPress();
-    void Status_Bar_Text_KeyPress();
-    void Img_Width_KeyPress();
-    void Img_Height_KeyPress();
-    void No_Highlight_Click();
-    void No_On_Click_Click();
-    void No_Status_Bar_Click();
-    void Lock_Height_Width_Click();
+    // The fields show the selected button's slot; the focus stays where it is.
+    void showButtonValues();
+
+    // What the user sees of the editor: the selected button, the fields' texts (an emptied one
+    // too), the preview, the focus and the text selected where it is.
+    struct View {
+        int selected = -1;
+        std::array<QString, 8> texts;
+        QPixmap preview;
+        QSize previewSize;
+        QPointer<QWidget> focus;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+    View view() const;
+    // Selects the button again, as a click would, then puts the rest back as it was.
+    void showView(const View &view);
 
 private:
-    void storeField(const FieldEdit *field, ButtonField value);
-    void selectAll(FieldEdit *field);
-    void sendTab(QWidget *from);
+    struct FieldRow {
+        FieldEdit *field;
+        std::optional<ButtonField> value; // none: a page-wide choice, no slot
+        bool previews;
+    };
+
+    void showSelectedButton();
+    void storeField(const FieldRow &row);
+    void fieldFocused(const FieldRow &row);
+    void enterPressed(const FieldRow &row);
     void switchField(QPushButton *toggle, FieldEdit *field, QLabel *caption);
+    void lockSize();
 
     EditorPanel m_panel;
     MenuModel &m_model;
     ImageDialogsController &m_images;
+    std::vector<FieldRow> m_fields;
 };

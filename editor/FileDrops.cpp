@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMimeData>
 
 #include <algorithm>
@@ -92,7 +92,7 @@ FileDrops::FileDrops(QWidget *window, SharedDialog &dialog, MenuModel &model)
     // Every field, so that no dropped file's address is typed into one.
     for (QLineEdit *field : window->findChildren<QLineEdit *>())
         watch(field);
-    if (auto *list = window->findChild<QListWidget *>(ListName)) {
+    if (auto *list = window->findChild<QListView *>(ListName)) {
         list->setAcceptDrops(true);
         watch(list->viewport());
     }

@@ -7,8 +7,8 @@
 
 class SharedDialog;
 
-// The six file dialogs that fill the picture fields, the link and the background image, and
-// the preview box.
+// The six file dialogs that fill the picture fields, the link and the background image, each
+// opened by its Browse button and by a double-click on its field, and the preview box.
 class ImageDialogsController : public QObject
 {
     Q_OBJECT
@@ -21,25 +21,15 @@ public:
     // AppFolder's "jsicon.jpg", at the size the picture gives the box.
     void showDefaultPreview();
 
-public slots:
-    void Btn_NormBtn_Browse_Click();
-    void Btn_MouseOver_Browse_Click();
-    void Btn_OnClick_Browse_Click();
-    void Btn_Highlight_Browse_Click();
-    void Btn_Bg_Image_Click();
-    void Btn_LinkTo_Browse_Click();
-    void Normal_Button_DblClick();
-    void Mouse_Over_DblClick();
-    void On_Click_DblClick();
-    void HighLight_DblClick();
-    void Btn_Bg_DblClick();
-    void Link_To_DblClick();
-    void Image_Preview_DblClick();
-    void Image_Preview_LostFocus();
-
 private:
     enum class DialogUse { NormalImage, OtherImage, Background, Link };
-    void browseInto(FieldEdit *target, const QString &title, DialogUse use);
+    struct Dialog {
+        QPushButton *browse;
+        FieldEdit *target;
+        QString title;
+        DialogUse use;
+    };
+    void browseInto(const Dialog &dialog);
 
     EditorPanel m_panel;
     SharedDialog &m_dialog;

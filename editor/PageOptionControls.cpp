@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 namespace {
-// Member numbers of Frm_Frames: 0 "2", 1 "3", 2 "4", 3 "X".
+// Member numbers of frameLayouts: 0 "2", 1 "3", 2 "4", 3 "X".
 constexpr std::array<FrameLayout, 4> LayoutOfMember = {FrameLayout::TwoFrames, FrameLayout::ThreeFrames,
                                                        FrameLayout::FourFrames, FrameLayout::NoFrames};
 } // namespace
@@ -18,38 +18,46 @@ PageOptionControls::PageOptionControls(const EditorPanel &panel, ColourControlle
 
 FrameLayout PageOptionControls::frameLayout() const
 {
-    for (std::size_t member = 0; member < m_panel.Frm_Frames.size(); ++member) {
-        if (m_panel.Frm_Frames[member]->isChecked())
+    for (std::size_t member = 0; member < m_panel.frameLayouts.size(); ++member) {
+        if (m_panel.frameLayouts[member]->isChecked())
             return LayoutOfMember[member];
     }
     return FrameLayout::NoFrames;
 }
 
+void PageOptionControls::setFrameLayout(FrameLayout layout)
+{
+    for (std::size_t member = 0; member < m_panel.frameLayouts.size(); ++member) {
+        if (LayoutOfMember[member] == layout)
+            m_panel.frameLayouts[member]->setChecked(true);
+    }
+}
+
 void PageOptionControls::describePage(MenuDescription &menu) const
 {
     menu.layout = frameLayout();
-    menu.vertical = m_panel.Vert_Hor->isChecked();
+    menu.vertical = m_panel.vertical->isChecked();
     menu.colour = m_colour.colourText();
-    menu.backgroundImage = m_panel.Btn_Bg->text();
-    menu.noHighlight = m_panel.No_Highlight->isChecked();
-    menu.noOnClick = m_panel.No_On_Click->isChecked();
-    menu.noStatusBar = m_panel.No_Status_Bar->isChecked();
+    menu.backgroundImage = m_panel.backgroundField->text();
+    menu.noHighlight = m_panel.noHighlight->isChecked();
+    menu.noOnClick = m_panel.noOnClick->isChecked();
+    menu.noStatusBar = m_panel.noStatusBar->isChecked();
 }
 
 void PageOptionControls::whenChanged(const QObject *context, const std::function<void()> &changed) const
 {
-    for (QPushButton *member : m_panel.Frm_Frames)
+    for (QPushButton *member : m_panel.frameLayouts)
         QObject::connect(member, &QPushButton::toggled, context, changed);
     for (QAbstractButton *toggle : std::initializer_list<QAbstractButton *>{
-             m_panel.Vert_Hor, m_panel.No_Highlight, m_panel.No_On_Click, m_panel.No_Status_Bar})
+             m_panel.vertical, m_panel.noHighlight, m_panel.noOnClick, m_panel.noStatusBar})
         QObject::connect(toggle, &QAbstractButton::toggled, context, changed);
-    QObject::connect(m_panel.Btn_Bg, &QLineEdit::textChanged, context, changed);
+    QObject::connect(m_panel.backgroundField, &QLineEdit::textChanged, context, changed);
     QObject::connect(&m_colour, &ColourController::captionChanged, context, changed);
 }
 
 void PageOptionControls::setBackgroundImage(const QString &name)
 {
-    m_panel.Btn_Bg->setText(name);
+    m_panel.backgroundField->setText(name);
 }
 
 void PageOptionControls::setColour(const QString &text, ColorValue swatch)
@@ -60,7 +68,7 @@ void PageOptionControls::setColour(const QString &text, ColorValue swatch)
 
 void PageOptionControls::setSwitch(Switch which, bool on)
 {
-    const std::array<QAbstractButton *, 4> switches{m_panel.No_On_Click, m_panel.No_Highlight,
-                                                    m_panel.No_Status_Bar, m_panel.Vert_Hor};
+    const std::array<QAbstractButton *, 4> switches{m_panel.noOnClick, m_panel.noHighlight,
+                                                    m_panel.noStatusBar, m_panel.vertical};
     switches[std::size_t(which)]->setChecked(on);
 }

@@ -19,6 +19,8 @@ public:
     void setBackgroundImage(const QString &name) override;
     void setColour(const QString &text, ColorValue swatch) override;
     void setSwitch(Switch which, bool on) override;
+    // No scheme holds the frame layout, so it is no part of PageOptions.
+    void setFrameLayout(FrameLayout layout);
 
     // Calls changed at every change of a page-wide choice, while context lives.
     void whenChanged(const QObject *context, const std::function<void()> &changed) const;

@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <sys/types.h>
+#include <utility>
+
 class QSocketNotifier;
 
 // Tells when a save of a file is complete, from the kernel's notices of its folder: a file
@@ -24,11 +27,18 @@ public:
 
 signals:
     void saved();
+    // The folder itself was deleted or moved away: no save of the file will be told any more.
+    void folderLost();
 
 private:
     void readNotices();
 
+    // How long after the file went the folder is looked at: a removal of the whole folder is over.
+    static constexpr int FolderLookMs = 500;
+
     int m_descriptor = -1;
+    QString m_folder;
+    std::pair<dev_t, ino_t> m_folderIdentity{};
     QByteArray m_name;
     QSocketNotifier *m_notifier = nullptr;
 };

@@ -160,6 +160,11 @@ int runPreviewCommand(const QStringList &arguments, QTextStream &out, QTextStrea
         err.flush();
     }
     QObject::connect(&watch, &SaveWatch::saved, &preview, &LivePreview::descriptionChanged);
+    QObject::connect(&watch, &SaveWatch::folderLost, [&] {
+        err << "zelkor preview: stopped following " << options.schemePath
+            << ": its folder was deleted or moved away; start zelkor preview again to follow it\n";
+        err.flush();
+    });
 
     int stoppedBy = 0;
     QObject::connect(&stops, &StopSignals::received, [&](int signal) {

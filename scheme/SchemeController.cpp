@@ -144,11 +144,14 @@ bool SchemeController::saveScheme(const QString &path)
         tell(saveFailedMessage(path, file.errorString()));
         return false;
     }
-    // Each button in turn shows in the fields, as the user would see them saved.
+    // Each button in turn shows in the fields, as the user would see them saved; then what the
+    // user saw before comes back.
+    emit eachButtonToBeShown();
     for (int k = 0; k < m_model.count(); ++k)
         m_model.select(k);
-    if (const std::optional<QString> reason =
-            commitWhole(file, writeScheme(describeMenu(m_model, m_options)))) {
+    const QByteArray bytes = writeScheme(describeMenu(m_model, m_options));
+    emit eachButtonShown();
+    if (const std::optional<QString> reason = commitWhole(file, bytes)) {
         tell(saveFailedMessage(path, *reason));
         return false;
     }

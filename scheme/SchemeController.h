@@ -40,6 +40,10 @@ signals:
     void schemeShown();
     // The scheme file, or whether it holds what the window shows, may have changed.
     void schemeStateChanged();
+    // A save is about to select each button in turn, and has selected them all: what the user saw
+    // before can be shown again.
+    void eachButtonToBeShown();
+    void eachButtonShown();
 
 public slots:
     void saveSchemeAs();

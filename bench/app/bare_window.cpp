@@ -10,7 +10,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,9 +56,11 @@ QWidget *made(const QStringList &fields, const QDir &folder, QWidget *window,
     if (kind == QLatin1String("button"))
         return new QPushButton(text, window);
     if (kind == QLatin1String("list")) {
-        auto *list = new QListWidget(window);
+        auto *list = new QListView(window);
+        auto *names = new QStringListModel(list);
         if (!text.isEmpty())
-            list->addItems(text.split(u'\x1f'));
+            names->setStringList(text.split(u'\x1f'));
+        list->setModel(names);
         return list;
     }
     auto *label = new QLabel(window);

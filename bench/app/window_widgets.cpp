@@ -2,7 +2,7 @@
 // shows them again: widgets.txt, a line per control of the window in stacking order, and each
 // picture's pixels, ready to map. Run it on the platform the benchmark runs on.
 #include "desktop/QtDesktopServices.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "model/AppFolder.h"
 
 #include <QAbstractItemView>
@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     QtDesktopServices services;
-    JSRoll window(services, AppFolder::current());
+    MainWindow window(services, AppFolder::current());
     window.show();
     QApplication::processEvents();
 

@@ -5,7 +5,7 @@
 #include "colour/ColourWindow.h"
 #include "colour/ScreenPickCover.h"
 #include "desktop/QtDesktopServices.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -32,7 +32,7 @@ QImage screenImage()
 void PickAtBenchmark(benchmark::State &state)
 {
     QtDesktopServices services;
-    JSRoll window(services, QCoreApplication::applicationDirPath() + "/");
+    MainWindow window(services, QCoreApplication::applicationDirPath() + "/");
     window.findChild<QPushButton *>(QStringLiteral("Colours_Dialog"))->click();
     ColourWindow *colour = window.findChild<ColourController *>()->colourWindow();
     colour->webSafeToggle->setChecked(state.range(0) != 0);

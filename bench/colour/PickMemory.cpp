@@ -6,7 +6,7 @@
 #include "colour/ColourWindow.h"
 #include "colour/ScreenPickCover.h"
 #include "desktop/QtDesktopServices.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTextStream out(stdout);
     QtDesktopServices services;
-    JSRoll window(services, QCoreApplication::applicationDirPath() + "/");
+    MainWindow window(services, QCoreApplication::applicationDirPath() + "/");
     window.show();
     window.findChild<QPushButton *>(QStringLiteral("Colours_Dialog"))->click();
     ColourWindow *colour = window.findChild<ColourController *>()->colourWindow();

@@ -9,7 +9,7 @@
 #include "data/screenshots/WindowShots.h"
 #include "shell/OutsideLinks.h"
 #include "desktop/QtDesktopServices.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "model/AppFolder.h"
 #include "pong/PongWindow.h"
 #include "widgets/ClickablePicture.h"
@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QtDesktopServices services;
-    JSRoll window(services, AppFolder::current());
+    MainWindow window(services, AppFolder::current());
     window.show();
     WindowShots::settle();
     bool written = WindowShots::save(window.grab(), folder, QStringLiteral("main-window"));

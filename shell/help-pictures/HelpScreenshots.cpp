@@ -6,7 +6,7 @@
 #include "data/screenshots/WindowShots.h"
 #include "desktop/QtDesktopServices.h"
 #include "editor/ImageDialogsController.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "model/AppFolder.h"
 #include "model/MenuModel.h"
 #include "widgets/ClickablePicture.h"
@@ -17,7 +17,7 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
     }
 
     QtDesktopServices services;
-    JSRoll window(services, AppFolder::current());
+    MainWindow window(services, AppFolder::current());
     window.show();
     WindowShots::settle();
     bool written = WindowShots::save(window.grab(), folder, QStringLiteral("main-window-start"));

@@ -1,6 +1,7 @@
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "model/MenuModel.h"
 #include "tests/support/ButtonFields.h"
+#include "tests/support/ButtonList.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/SwatchColour.h"
@@ -14,7 +15,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,11 +26,11 @@
 TEST(MainWindowStart, OneNewButtonAndDefaultOptions)
 {
     ScriptedDesktopServices services;
-    JSRoll window(services, TestFolders::binaryDir() + "/");
+    MainWindow window(services, TestFolders::binaryDir() + "/");
 
-    ASSERT_EQ(findControl<QListWidget>(&window, "List_buttons")->count(), 1);
-    EXPECT_EQ(findControl<QListWidget>(&window, "List_buttons")->item(0)->text(), "New Button");
-    EXPECT_EQ(findControl<QListWidget>(&window, "List_buttons")->currentRow(), 0);
+    ASSERT_EQ(rowCount(findControl<QListView>(&window, "List_buttons")), 1);
+    EXPECT_EQ(rowText(findControl<QListView>(&window, "List_buttons"), 0), "New Button");
+    EXPECT_EQ(currentRow(findControl<QListView>(&window, "List_buttons")), 0);
     for (const FieldEdit *field : buttonFieldsOf(&window))
         EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
     EXPECT_TRUE(findControl<FieldEdit>(&window, "Btn_Bg")->text().isEmpty());
@@ -54,7 +55,7 @@ TEST(MainWindowStart, OneNewButtonAndDefaultOptions)
 TEST(MainWindowStart, FixedWindowHoldsEveryControl)
 {
     ScriptedDesktopServices services;
-    JSRoll window(services, TestFolders::binaryDir() + "/");
+    MainWindow window(services, TestFolders::binaryDir() + "/");
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Zelkor v.2.0 by ") + BuildSettings::MakerEmail + " - " +
                                         BuildSettings::MakerSite);
@@ -71,7 +72,7 @@ TEST(MainWindowStart, FixedWindowHoldsEveryControl)
 TEST(MainWindowStart, FocusStartsInNormalButton)
 {
     ScriptedDesktopServices services;
-    JSRoll window(services, TestFolders::binaryDir() + "/");
+    MainWindow window(services, TestFolders::binaryDir() + "/");
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(QApplication::focusWidget(), findControl<FieldEdit>(&window, "Normal_Button"));
@@ -88,7 +89,7 @@ TEST(MainWindowStart, ClosingWithoutLiveTestTouchesNothing)
 
     ScriptedDesktopServices services;
     {
-        JSRoll window(services, TestFolders::binaryDir() + "/");
+        MainWindow window(services, TestFolders::binaryDir() + "/");
         window.show();
         window.close();
     }

@@ -3,7 +3,7 @@
 #include "BuildSettings.h"
 #include "colour/ColourWindow.h"
 #include "desktop/QtDesktopServices.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/KeptColour.h"
 #include "tests/support/ScriptedDesktopServices.h"
@@ -114,7 +114,7 @@ class WholeTexts : public ::testing::Test
 {
 protected:
     ScriptedDesktopServices services;
-    JSRoll window{services, TestFolders::binaryDir() + "/"};
+    MainWindow window{services, TestFolders::binaryDir() + "/"};
 };
 } // namespace
 

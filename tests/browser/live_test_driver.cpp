@@ -6,13 +6,14 @@
 // or "row=N", which picks the list's row N.
 // Usage: zelkor_live_test_driver SCHEME.zlk X|2|3|4 [modern]
 #include "desktop/DesktopServices.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "live/GenerationController.h"
+#include "tests/support/ButtonList.h"
 #include "tests/support/PrivateSettings.h"
 #include "widgets/FieldEdit.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSocketNotifier>
 
@@ -73,13 +74,13 @@ private:
     }
 };
 
-void makeChanges(JSRoll &window, const QString &burst)
+void makeChanges(MainWindow &window, const QString &burst)
 {
     for (const QString &change : burst.split(QLatin1Char('\t'), Qt::SkipEmptyParts)) {
         const QString name = change.section(QLatin1Char('='), 0, 0);
         const QString text = change.section(QLatin1Char('='), 1);
         if (name == QLatin1String("row"))
-            window.findChild<QListWidget *>(QStringLiteral("List_buttons"))->setCurrentRow(text.toInt());
+            pickRow(window.findChild<QListView *>(QStringLiteral("List_buttons")), text.toInt());
         else if (auto *field = window.findChild<FieldEdit *>(name))
             field->setText(text);
         else
@@ -106,7 +107,7 @@ int main(int argc, char *argv[])
     const PrivateSettings settings;
     QApplication app(argc, argv);
     PrintingDesktop desktop;
-    JSRoll window(desktop, QCoreApplication::applicationDirPath() + "/");
+    MainWindow window(desktop, QCoreApplication::applicationDirPath() + "/");
     window.loadSchemeFile(QString::fromLocal8Bit(argv[1]));
     window.findChild<QPushButton *>(frameButtonNamed(argv[2]))->click();
     window.findChild<QPushButton *>(QStringLiteral("Modern_Pages"))->setChecked(argc == 4);

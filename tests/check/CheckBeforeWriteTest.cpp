@@ -1,12 +1,13 @@
 #include "pages/GenerationRun.h"
 #include "tests/check/CheckFixture.h"
+#include "tests/support/ButtonList.h"
 #include "tests/support/PrintQString.h"
 #include "tests/support/WindowInFolderFixture.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
 
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -218,12 +219,12 @@ TEST_F(CheckBeforeWriteTest, ChosenFindingSelectsItsButtonAndField)
         {1, 1, 1, "Mouse_Over"},
         {0, 0, 1, "Btn_Bg"},
     };
-    auto *list = control<QListWidget>("List_buttons");
+    auto *list = control<QListView>("List_buttons");
     for (const auto &row : rows) {
         SCOPED_TRACE(row.field);
         services.answerFindings({Choice::GoToFinding, row.group, row.finding});
         click("Btn_WriteCode");
-        EXPECT_EQ(list->currentRow(), row.row);
+        EXPECT_EQ(currentRow(list), row.row);
         EXPECT_EQ(QApplication::focusWidget(), control<FieldEdit>(row.field));
         EXPECT_EQ(readFile("index.htm"), "");
         EXPECT_EQ(services.calls().size(), 1);
@@ -278,7 +279,7 @@ TEST_F(CheckBeforeWriteTest, APageFindingGoesToItsControl)
         EXPECT_EQ(groups[0].heading, "The page");
         ASSERT_EQ(groups[0].findings.size(), 1);
         EXPECT_TRUE(groups[0].findings[0].text.startsWith(row.finding)) << groups[0].findings[0].text.toStdString();
-        EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), row.row);
+        EXPECT_EQ(currentRow(control<QListView>("List_buttons")), row.row);
         EXPECT_EQ(QApplication::focusWidget(), control(row.focus));
         services.clear();
     }

@@ -1,5 +1,5 @@
 #include "colour/ColourController.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "model/MenuModel.h"
 #include "pages/PageStyle.h"
 #include "scheme/SchemeFile.h"
@@ -15,7 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -212,7 +212,7 @@ TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
         QTemporaryDir windowDir;
         const CurrentDirectoryGuard guard(windowDir.path());
         ScriptedDesktopServices services;
-        JSRoll window(services, TestFolders::binaryDir() + "/");
+        MainWindow window(services, TestFolders::binaryDir() + "/");
         MenuModel &model = findPart<MenuModel>(&window);
         model.renameButton(0, menu.names[0]);
         model.appendButton(menu.names[1]);

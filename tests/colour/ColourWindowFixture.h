@@ -2,7 +2,7 @@
 
 #include "colour/ColourController.h"
 #include "colour/ColourWindow.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
@@ -53,7 +53,7 @@ protected:
     }
 
     ScriptedDesktopServices services;
-    JSRoll window{services, TestFolders::binaryDir() + "/"};
+    MainWindow window{services, TestFolders::binaryDir() + "/"};
 
     // The main window's control of that object name.
     template <typename Control = QWidget> Control *control(const QString &name) const

@@ -1,6 +1,6 @@
 #include "colour/ColourWindow.h"
 #include "colour/ScreenPickCover.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "pong/PongWindow.h"
 #include "tests/support/KeptColour.h"
 #include "tests/support/ScriptedDesktopServices.h"
@@ -60,7 +60,7 @@ std::string unnamedControls(QWidget *window)
 TEST(AccessibleNames, EveryWindowNamesEveryControl)
 {
     ScriptedDesktopServices services;
-    JSRoll mainWindow(services, TestFolders::binaryDir() + "/");
+    MainWindow mainWindow(services, TestFolders::binaryDir() + "/");
     KeptColour destination;
     ColourWindow colourWindow(destination, services);
     QImage screen(64, 48, QImage::Format_RGB32);

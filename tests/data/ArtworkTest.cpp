@@ -1,7 +1,7 @@
 #include "data/Artwork.h"
 #include "BuildSettings.h"
 #include "colour/ColourWindow.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "shell/OutsideLinks.h"
 #include "tests/support/KeptColour.h"
 #include "tests/support/ScriptedDesktopServices.h"
@@ -232,7 +232,7 @@ TEST(PicturesAtScreenScale, WindowPicturesHaveTheScreensPixelRatio)
     }
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
     ScriptedDesktopServices services;
-    JSRoll mainWindow(services, TestFolders::binaryDir() + "/");
+    MainWindow mainWindow(services, TestFolders::binaryDir() + "/");
     // Each banner's picture is made at its first turn.
     for (int turn = 1; turn < OutsideLinks::BannerCount; ++turn)
         tick(mainWindow.findChild<QTimer *>("Next_Banner"));

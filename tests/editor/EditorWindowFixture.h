@@ -1,9 +1,10 @@
 #pragma once
 
 #include "editor/ImageDialogsController.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "model/MenuModel.h"
 #include "tests/support/ButtonFields.h"
+#include "tests/support/ButtonList.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
@@ -15,7 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,8 +51,8 @@ protected:
     QTemporaryDir workDir;
     CurrentDirectoryGuard guard{workDir.path()};
     ScriptedDesktopServices services;
-    std::unique_ptr<JSRoll> owned = makeWindow();
-    JSRoll &window = *owned;
+    std::unique_ptr<MainWindow> owned = makeWindow();
+    MainWindow &window = *owned;
 
     // The main window's control of that object name.
     template <typename Control = QWidget> Control *control(const QString &name) const
@@ -62,11 +63,11 @@ protected:
     // The window's buttons: names, slots and the selected one.
     MenuModel &model() const { return findPart<MenuModel>(&window); }
 
-    std::unique_ptr<JSRoll> makeWindow()
+    std::unique_ptr<MainWindow> makeWindow()
     {
         QFile::copy(fixturePicture("jsicon.jpg"), appDir.filePath("jsicon.jpg"));
         QFile::copy(fixturePicture("notfound.jpg"), appDir.filePath("notfound.jpg"));
-        return std::make_unique<JSRoll>(services, appDir.path() + "/");
+        return std::make_unique<MainWindow>(services, appDir.path() + "/");
     }
 
     static QString fixturePicture(const QString &name)
@@ -124,8 +125,8 @@ protected:
     QStringList names() const
     {
         QStringList found;
-        for (int row = 0; row < control<QListWidget>("List_buttons")->count(); ++row)
-            found << control<QListWidget>("List_buttons")->item(row)->text();
+        for (int row = 0; row < rowCount(control<QListView>("List_buttons")); ++row)
+            found << rowText(control<QListView>("List_buttons"), row);
         return found;
     }
 

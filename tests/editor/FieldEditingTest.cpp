@@ -40,15 +40,15 @@ TEST_F(FieldEditing, UserSelectionInTheListLoadsTheFields)
 {
     setButtons({"Home", "News", "Mail"}, 0);
     showActive();
-    QListWidget *list = control<QListWidget>("List_buttons");
+    QListView *list = control<QListView>("List_buttons");
 
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowRect(list, 2).center());
     EXPECT_EQ(fieldTexts(), valuesOf("Mail"));
     EXPECT_EQ(QApplication::focusWidget(), control<FieldEdit>("Normal_Button"));
 
     list->setFocus(Qt::TabFocusReason);
     QTest::keyClick(list, Qt::Key_Up);
-    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(currentRow(list), 1);
     EXPECT_EQ(fieldTexts(), valuesOf("News"));
 }
 
@@ -269,7 +269,7 @@ TEST_F(FieldEditing, FocusSelectsTheWholeText)
     QList<FieldEdit *> fields = buttonFields();
     fields << control<FieldEdit>("Btn_Bg");
     for (FieldEdit *field : fields) {
-        control<QListWidget>("List_buttons")->setFocus(Qt::OtherFocusReason);
+        control<QListView>("List_buttons")->setFocus(Qt::OtherFocusReason);
         field->setFocus(Qt::OtherFocusReason);
         EXPECT_EQ(field->selectedText(), field->text()) << field->objectName().toStdString();
     }

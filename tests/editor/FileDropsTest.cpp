@@ -53,10 +53,10 @@ protected:
         return path;
     }
 
-    QWidget *listArea() const { return control<QListWidget>("List_buttons")->viewport(); }
+    QWidget *listArea() const { return control<QListView>("List_buttons")->viewport(); }
 
     // What the user sees of a window after a choice.
-    static QStringList state(JSRoll &of)
+    static QStringList state(MainWindow &of)
     {
         QStringList seen;
         for (const FieldEdit *field : buttonFieldsOf(&of))
@@ -76,7 +76,7 @@ protected:
     }
 
     // The file the window's next dialog opens with, asked of a dialog cancelled at once.
-    static QString nextDialogFile(JSRoll &of, ScriptedDesktopServices &asked)
+    static QString nextDialogFile(MainWindow &of, ScriptedDesktopServices &asked)
     {
         asked.clear();
         asked.answerFile(std::nullopt);
@@ -94,7 +94,7 @@ protected:
 TEST_F(FileDrops, AFileOnAFieldOrItsBrowseButtonIsChosenAsInItsDialog)
 {
     ScriptedDesktopServices twinServices;
-    JSRoll twin(twinServices, appDir.path() + "/");
+    MainWindow twin(twinServices, appDir.path() + "/");
     MenuModel &twinModel = findPart<MenuModel>(&twin);
     twinModel.removeAllButtons();
     for (const QString &name : {"Home", "News"}) {
@@ -210,7 +210,7 @@ TEST_F(FileDrops, PicturesOnTheListAddAButtonEach)
     EXPECT_EQ(slotValues(2), (QStringList{"home.gif", "home-over.gif", "home_click.jpg", "home-light.gif", "",
                                           "", "88", "31"}));
     EXPECT_EQ(slotValues(3), (QStringList{"news.png", "", "", "", "", "", "33", "21"}));
-    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 3);
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 3);
     EXPECT_EQ(fieldTexts(), slotValues(3));
     EXPECT_TRUE(control<QPushButton>("Lock_Height_Width")->isChecked());
     EXPECT_EQ(QDir::currentPath(), QDir(workDir.filePath("art")).canonicalPath());
@@ -277,4 +277,19 @@ TEST_F(FileDrops, ASchemeDroppedAnywhereLoads)
     services.answerSaveChanges(SaveChangesAnswer::Cancel);
     EXPECT_TRUE(drop(control("Link_To"), QStringList{scheme}));
     EXPECT_EQ(names(), QStringList{"Earlier"});
+}
+
+// A drop is one step of undo, however many buttons and values it made.
+TEST_F(FileDrops, ADropIsUndoneAtOnce)
+{
+    QCoreApplication::processEvents();
+    const ButtonTable before = model().table();
+    EXPECT_TRUE(drop(listArea(), {placeAs("home.gif", "home.gif"), placeAs("logo.png", "news.png")}));
+    ASSERT_EQ(names(), (QStringList{"Home", "News", "home", "news"}));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(names(), (QStringList{"Home", "News"}));
+    EXPECT_EQ(model().table(), before);
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 0);
+    EXPECT_EQ(fieldTexts(), valuesOf("Home"));
 }

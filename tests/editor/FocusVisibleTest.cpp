@@ -118,8 +118,8 @@ TEST_F(FocusVisible, ToggleOnStateIsPlain)
 TEST_F(FocusVisible, ListRowRingedWhileTheListHasTheFocus)
 {
     setButtons({"Home", "News", "Links"}, 1);
-    auto *list = control<QListWidget>("List_buttons");
-    const QRect row = list->visualItemRect(list->item(1));
+    auto *list = control<QListView>("List_buttons");
+    const QRect row = rowRect(list, 1);
     const QColor ground = list->palette().color(QPalette::Active, QPalette::Highlight);
     const QList<QPoint> edge = edgeOf(row);
 

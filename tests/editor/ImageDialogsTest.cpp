@@ -47,7 +47,7 @@ protected:
     // Focus arrives from a control that previews nothing.
     void focusFrom(FieldEdit *field)
     {
-        control<QListWidget>("List_buttons")->setFocus(Qt::OtherFocusReason);
+        control<QListView>("List_buttons")->setFocus(Qt::OtherFocusReason);
         field->setFocus(Qt::OtherFocusReason);
     }
 };
@@ -297,7 +297,7 @@ TEST_F(ImageDialogs, DefaultPictureOnDoubleClickAndFocusLoss)
     control<PreviewBox>("Image_Preview")->resetSize();
     QTest::mouseClick(control<PreviewBox>("Image_Preview"), Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), control<PreviewBox>("Image_Preview"));
-    control<QListWidget>("List_buttons")->setFocus(Qt::OtherFocusReason);
+    control<QListView>("List_buttons")->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(previewPicture(), JsiconSize);
     EXPECT_EQ(previewBox(), withBorder(JsiconSize));
 }

@@ -3,6 +3,9 @@
 #include "pages/GenerationRun.h"
 #include "tests/support/ShownTip.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
+
 namespace {
 class Keys : public EditorWindowFixture
 {
@@ -82,12 +85,11 @@ TEST_F(Keys, WindowKeysClickTheirPictures)
     EXPECT_TRUE(QFile::exists(workDir.filePath("~index.htm"))) << "F5 ran the live test";
 }
 
-// While the list has the focus, Insert, Delete, F2, Alt+Up and Alt+Down run the list operations,
-// with their own steps (the last button stays, the fields take the focus); in a field the same
-// keys edit the field.
-TEST_F(Keys, ListKeysRunTheListOperations)
+// Insert, Ctrl+D, F2, Alt+Delete, Alt+Up and Alt+Down run the list operations on the selected
+// button wherever the focus is, the list or a field, with their own steps (the last button stays,
+// the fields take the focus), and never change a field's text.
+TEST_F(Keys, ListKeysRunTheListOperationsFromAnywhere)
 {
-    setButtons({"Home", "News", "Links"}, 1);
     const struct {
         const char *name;
         Qt::Key key;
@@ -96,38 +98,90 @@ TEST_F(Keys, ListKeysRunTheListOperations)
         int selected;
     } rows[] = {
         {"Alt+Down", Qt::Key_Down, Qt::AltModifier, {"Home", "Links", "News"}, 2},
-        {"Alt+Up", Qt::Key_Up, Qt::AltModifier, {"Home", "News", "Links"}, 1},
+        {"Alt+Up", Qt::Key_Up, Qt::AltModifier, {"News", "Home", "Links"}, 0},
         {"Insert", Qt::Key_Insert, Qt::NoModifier, {"Home", "News", "Links", "New Button"}, 3},
-        {"Delete", Qt::Key_Delete, Qt::NoModifier, {"Home", "News", "Links"}, 2},
-        {"F2", Qt::Key_F2, Qt::NoModifier, {"Home", "News", "Contact"}, 2},
+        {"Ctrl+D", Qt::Key_D, Qt::ControlModifier, {"Home", "News", "News copy", "Links"}, 2},
+        {"Alt+Delete", Qt::Key_Delete, Qt::AltModifier, {"Home", "Links"}, 0},
+        {"F2", Qt::Key_F2, Qt::NoModifier, {"Home", "Contact", "Links"}, 1},
     };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        if (row.key == Qt::Key_F2)
-            services.answerInput("Contact");
-        press("List_buttons", row.key, row.modifiers);
-        EXPECT_EQ(names(), row.names);
-        EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), row.selected);
-        EXPECT_EQ(QApplication::focusWidget(), control("Normal_Button"));
+    for (const char *focus : {"List_buttons", "Normal_Button", "Status_Bar_Text"}) {
+        for (const auto &row : rows) {
+            SCOPED_TRACE(std::string(row.name) + " in " + focus);
+            setButtons({"Home", "News", "Links"}, 1);
+            services.clear();
+            if (row.key == Qt::Key_F2)
+                services.answerInput("Contact");
+            press(focus, row.key, row.modifiers);
+            EXPECT_EQ(names(), row.names);
+            EXPECT_EQ(currentRow(control<QListView>("List_buttons")), row.selected);
+            EXPECT_EQ(fieldTexts(), slotValues(row.selected));
+            EXPECT_EQ(QApplication::focusWidget(), control("Normal_Button"));
+            EXPECT_TRUE(services.allAnswersUsed());
+        }
     }
     ASSERT_EQ(services.callsOf(DesktopCall::Kind::Input).size(), 1);
     EXPECT_EQ(services.callsOf(DesktopCall::Kind::Input)[0].text, "New button's name?");
+}
 
-    setButtons({"Home"}, 0);
-    press("List_buttons", Qt::Key_Delete);
-    EXPECT_EQ(names(), QStringList{"Home"});
-
-    setButtons({"Home", "News"}, 1);
+// After a click on a row the keys act on that row, although the click put the focus in
+// Normal_Button with its text selected; plain Delete there deletes text, in the list the button.
+TEST_F(Keys, KeysAfterAClickActOnTheClickedRow)
+{
+    setButtons({"Home", "News", "Links"}, 0);
+    auto *list = control<QListView>("List_buttons");
     auto *field = control<FieldEdit>("Normal_Button");
-    press("Normal_Button", Qt::Key_Home);
-    for (const auto &[key, modifiers] : {std::pair{Qt::Key_Delete, Qt::NoModifier},
-                                         {Qt::Key_Insert, Qt::NoModifier},
-                                         {Qt::Key_F2, Qt::NoModifier},
-                                         {Qt::Key_Up, Qt::AltModifier}})
-        QTest::keyClick(field, key, modifiers);
-    EXPECT_EQ(field->text(), "ews.gif");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowRect(list, 2).center());
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    ASSERT_EQ(field->selectedText(), "Links.gif");
+
+    services.answerInput("Contact");
+    QTest::keyClick(field, Qt::Key_F2);
+    EXPECT_EQ(names(), (QStringList{"Home", "News", "Contact"}));
+    EXPECT_EQ(field->text(), "Links.gif");
+    QTest::keyClick(field, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(names(), (QStringList{"Home", "Contact", "News"}));
+
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(names(), (QStringList{"Home", "Contact", "News"}));
+    QTest::keyClick(field, Qt::Key_Delete, Qt::AltModifier);
     EXPECT_EQ(names(), (QStringList{"Home", "News"}));
-    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 1);
+
+    press("List_buttons", Qt::Key_Delete);
+    EXPECT_EQ(names(), QStringList{"News"});
+    press("List_buttons", Qt::Key_Delete);
+    EXPECT_EQ(names(), QStringList{"News"}) << "the last button stays";
+}
+
+// The list's context menu holds the six list operations, each with its key; its entries run them.
+TEST_F(Keys, ContextMenuOffersTheListOperations)
+{
+    setButtons({"Home", "News"}, 0);
+    auto *list = control<QListView>("List_buttons");
+    const auto openMenu = [&](int row) {
+        const QPoint at = rowRect(list, row).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &event);
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    };
+    QMenu *menu = openMenu(1);
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (const QAction *action : menu->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, (QStringList{"Add\tInsert", "Duplicate\tCtrl+D", "Rename\tF2", "Delete\tAlt+Delete",
+                                    "Move up\tAlt+Up", "Move down\tAlt+Down"}));
+    menu->actions()[1]->trigger();
+    menu->close();
+    EXPECT_EQ(names(), (QStringList{"Home", "News", "News copy"}));
+
+    menu = openMenu(0);
+    ASSERT_NE(menu, nullptr);
+    menu->actions()[5]->trigger();
+    menu->close();
+    EXPECT_EQ(names(), (QStringList{"News", "Home", "News copy"}));
 }
 
 // Each picture's tip, and the list's, names its key below the tooltip, which stays as it is.
@@ -145,11 +199,11 @@ TEST_F(Keys, TipsNameTheKeys)
         {"Img_Clipboard", "Test it on your browser!", "Shortcut: F5"},
         {"Btn_Help", "Help file of Zelkor", "Shortcut: F1"},
         {"Btn_Help2", "Help file of Zelkor", "Shortcut: F1"},
-        {"Btn_Add", "Add New Button", "Shortcut in the list: Insert"},
-        {"Btn_Delete", "Delete Selected Button", "Shortcut in the list: Delete"},
-        {"Img_Edit", "Edit/Rename Button", "Shortcut in the list: F2"},
-        {"Img_Arrow_Up", "Move selected Button up", "Shortcut in the list: Alt+Up"},
-        {"Img_Arrow_Down", "Move selected Button down", "Shortcut in the list: Alt+Down"},
+        {"Btn_Add", "Add New Button", "Shortcut: Insert"},
+        {"Btn_Delete", "Delete Selected Button", "Shortcut: Alt+Delete"},
+        {"Img_Edit", "Edit/Rename Button", "Shortcut: F2"},
+        {"Img_Arrow_Up", "Move selected Button up", "Shortcut: Alt+Up"},
+        {"Img_Arrow_Down", "Move selected Button down", "Shortcut: Alt+Down"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.control);
@@ -157,10 +211,11 @@ TEST_F(Keys, TipsNameTheKeys)
         EXPECT_EQ(shownToolTip(picture), row.tooltip + "\n" + row.keyLine);
         EXPECT_EQ(picture->toolTip(), row.tooltip);
     }
-    auto *list = control<QListWidget>("List_buttons");
+    auto *list = control<QListView>("List_buttons");
     const QString listTooltip = R"(DoubleClick on the "New Button", to change selected button's name)";
     EXPECT_EQ(shownToolTip(list->viewport()),
               listTooltip +
-                  "\nInsert adds, Delete deletes, F2 renames, Alt+Up moves up, Alt+Down moves down.");
+                  "\nInsert adds, Ctrl+D duplicates, F2 renames, Alt+Delete deletes, Alt+Up moves up, "
+                  "Alt+Down moves down.");
     EXPECT_EQ(list->toolTip(), listTooltip);
 }

@@ -35,7 +35,7 @@ TEST_F(ListDropOnX, TwoTimesPartnersMakeNoButton)
     ASSERT_TRUE(QTest::qWaitFor([&] { return source.canReadLine(); }, 10000));
     ASSERT_EQ(source.readLine().trimmed(), "ready");
 
-    QWidget *list = control<QListWidget>("List_buttons")->viewport();
+    QWidget *list = control<QListView>("List_buttons")->viewport();
     const QPoint to = list->mapToGlobal(list->rect().center());
     // Pressed in the source, moved across in steps with time between, as a hand drags.
     QStringList steps{"mousemove", "40", "40", "mousedown", "1", "sleep", "0.2"};

@@ -1,5 +1,7 @@
 #include "tests/editor/EditorWindowFixture.h"
 
+#include <QAction>
+
 namespace {
 const QStringList NoValues(8, QString());
 } // namespace
@@ -32,7 +34,7 @@ TEST_F(ListOperations, AddStoresTheFieldsAndSelectsAnEmptyNewButton)
 
         EXPECT_EQ(names(), row.names + QStringList{"New Button"});
         const int added = int(row.names.size());
-        EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), added);
+        EXPECT_EQ(currentRow(control<QListView>("List_buttons")), added);
         EXPECT_EQ(slotValues(row.selected), stored);
         EXPECT_EQ(slotValues(added), NoValues);
         EXPECT_EQ(fieldTexts(), NoValues);
@@ -53,7 +55,7 @@ TEST_F(ListOperations, AddWithoutSelectionStoresNothing)
     typeInto(control<FieldEdit>("Link_To"), "#top");
     click(control<ClickablePicture>("Btn_Add"));
     EXPECT_EQ(names(), QStringList({"A", "B", "New Button"}));
-    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 2);
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 2);
     EXPECT_EQ(slotValues(0), valuesOf("A"));
     EXPECT_EQ(slotValues(1), valuesOf("B"));
     EXPECT_EQ(fieldTexts(), NoValues);
@@ -107,17 +109,40 @@ TEST_F(ListOperations, AddStopsAtFiftyOneButtons)
     click(control<ClickablePicture>("Btn_Add"));
     EXPECT_EQ(services.messageTexts(), QStringList{"A menu holds at most 51 buttons."});
     EXPECT_EQ(names(), many);
-    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 50);
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 50);
     EXPECT_EQ(model().table(), before);
     EXPECT_EQ(fieldTexts(), fieldsBefore);
 
     // One fewer, and the add works up to the last slot.
-    control<QListWidget>("List_buttons")->setCurrentRow(0);
+    pickRow(control<QListView>("List_buttons"), 0);
     click(control<ClickablePicture>("Btn_Delete"));
     click(control<ClickablePicture>("Btn_Add"));
-    EXPECT_EQ(control<QListWidget>("List_buttons")->count(), 51);
-    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 50);
+    EXPECT_EQ(rowCount(control<QListView>("List_buttons")), 51);
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 50);
     EXPECT_EQ(services.messageTexts().size(), 1);
+}
+
+// A duplicate is a new button right after the selected one, named "NAME copy", with the eight
+// values its slot holds, selected; the later buttons keep theirs, and a full menu takes none.
+TEST_F(ListOperations, DuplicateAddsACopyAfterTheButton)
+{
+    setButtons({"Home", "News", "Links"}, 1);
+    findControl<QAction>(&window, "duplicateButton")->trigger();
+    EXPECT_EQ(names(), (QStringList{"Home", "News", "News copy", "Links"}));
+    EXPECT_EQ(slotValues(2), valuesOf("News"));
+    EXPECT_EQ(slotValues(3), valuesOf("Links"));
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 2);
+    EXPECT_EQ(fieldTexts(), valuesOf("News"));
+
+    QStringList many;
+    for (int k = 0; k < ButtonTable::SlotCount; ++k)
+        many << QStringLiteral("B%1").arg(k);
+    setButtons(many, 3);
+    const ButtonTable before = model().table();
+    findControl<QAction>(&window, "duplicateButton")->trigger();
+    EXPECT_EQ(services.messageTexts(), QStringList{"A menu holds at most 51 buttons."});
+    EXPECT_EQ(names(), many);
+    EXPECT_EQ(model().table(), before);
 }
 
 // The delete shifts the later slots up, empties the one past the shortened list and selects
@@ -140,7 +165,7 @@ TEST_F(ListOperations, DeleteShiftsSlotsAndSelectsTheEntryBefore)
         click(control<ClickablePicture>("Btn_Delete"));
 
         EXPECT_EQ(names(), row.expectedNames);
-        EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), row.expectedSelected);
+        EXPECT_EQ(currentRow(control<QListView>("List_buttons")), row.expectedSelected);
         for (int k = 0; k < row.expectedNames.size(); ++k)
             EXPECT_EQ(slotValues(k), valuesOf(row.expectedNames[k])) << "slot " << k;
         EXPECT_EQ(slotValues(int(row.names.size()) - 1), NoValues);
@@ -208,7 +233,7 @@ TEST_F(ListOperations, MovesSwapWithTheNeighbour)
                                   : control<ClickablePicture>("Img_Arrow_Down"));
 
         EXPECT_EQ(names(), row.expectedNames);
-        EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), row.expectedSelected);
+        EXPECT_EQ(currentRow(control<QListView>("List_buttons")), row.expectedSelected);
         for (int k = 0; k < row.expectedNames.size(); ++k)
             EXPECT_EQ(slotValues(k), valuesOf(row.expectedNames[k])) << "slot " << k;
         if (row.expectedSelected >= 0)
@@ -237,7 +262,7 @@ TEST_F(ListOperations, RenameTakesTheAnswerAsTyped)
         EXPECT_EQ(asked.title, "Change button's name");
         EXPECT_EQ(asked.defaultText, "");
         EXPECT_EQ(names(), QStringList({"A", row.expectedName, "C"}));
-        EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 1);
+        EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 1);
     }
 }
 
@@ -265,8 +290,8 @@ TEST_F(ListOperations, DoubleClickOnAnEntryRenamesIt)
 {
     setButtons({"A", "B", "C"}, 0);
     showActive();
-    QListWidget *list = control<QListWidget>("List_buttons");
-    const QPoint onC = list->visualItemRect(list->item(2)).center();
+    QListView *list = control<QListView>("List_buttons");
+    const QPoint onC = rowRect(list, 2).center();
     services.answerInput("Contact");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onC);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, onC);
@@ -311,7 +336,7 @@ TEST_F(ListOperations, EachClickOfADoubleClickCounts)
         QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, tool->geometry().center());
 
         EXPECT_EQ(names(), row.namesAfter);
-        EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), row.selectedAfter);
+        EXPECT_EQ(currentRow(control<QListView>("List_buttons")), row.selectedAfter);
         EXPECT_TRUE(services.allAnswersUsed());
     }
 }

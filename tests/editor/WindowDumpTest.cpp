@@ -1,4 +1,4 @@
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
 
@@ -22,7 +22,8 @@ QString dumpOf(const QWidget &window)
     int stacking = 0;
     for (const QObject *child : window.children()) {
         const auto *control = qobject_cast<const QWidget *>(child);
-        if (!control)
+        // A menu or a window of its own is no control of this one.
+        if (!control || control->isWindow())
             continue;
         const QRect place = control->geometry();
         lines << QStringLiteral("%1 %2 %3 %4,%5 %6x%7 %8%9 tip=\"%10\"")
@@ -52,7 +53,7 @@ QString dumpOf(const QWidget &window)
 TEST(WindowDump, ControlsAndTabChainAsCheckedIn)
 {
     ScriptedDesktopServices services;
-    JSRoll window(services, TestFolders::binaryDir() + "/");
+    MainWindow window(services, TestFolders::binaryDir() + "/");
     const QString dump = dumpOf(window);
     const QString path = TestFolders::fixture(QStringLiteral("fixtures/main-window.dump"));
 

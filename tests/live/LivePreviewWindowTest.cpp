@@ -1,6 +1,7 @@
 #include "colour/ColourController.h"
 #include "live/LivePreview.h"
 #include "live/LiveTestFiles.h"
+#include "tests/support/ButtonList.h"
 #include "tests/support/EventStreamClient.h"
 #include "tests/support/FrameLayoutButton.h"
 #include "tests/support/WindowInFolderFixture.h"
@@ -9,7 +10,7 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -114,8 +115,8 @@ TEST_F(LivePreviewInTheWindow, OneWritePerBurst)
 
     QTest::mouseClick(control<ClickablePicture>("Btn_Add"), Qt::LeftButton);
     EXPECT_EQ(writesOfBurst(updates), 1);
-    control<QListWidget>("List_buttons")->setCurrentRow(0);
-    control<QListWidget>("List_buttons")->setCurrentRow(1);
+    pickRow(control<QListView>("List_buttons"), 0);
+    pickRow(control<QListView>("List_buttons"), 1);
     EXPECT_EQ(writesOfBurst(updates), 0);
     ASSERT_TRUE(page.waitForEvents("reload", 2));
     link->setText("other.htm");

@@ -1,5 +1,5 @@
 #include "live/LiveTestServer.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "live/LiveTestFiles.h"
 #include "tests/support/EventStreamClient.h"
 #include "tests/support/FindControl.h"
@@ -585,7 +585,7 @@ TEST(LiveTestThroughTheWindow, OpensTheServedPage)
     QTemporaryDir dir;
     CurrentDirectoryGuard guard(dir.path());
     ScriptedDesktopServices services;
-    JSRoll window(services, TestFolders::binaryDir() + "/");
+    MainWindow window(services, TestFolders::binaryDir() + "/");
     const QRegularExpression forwarding("url=(http://127\\.0\\.0\\.1:\\d+/[0-9a-f]{32}/~index\\.htm)\"");
     for (FrameLayout layout :
          {FrameLayout::NoFrames, FrameLayout::TwoFrames, FrameLayout::ThreeFrames, FrameLayout::FourFrames}) {

@@ -1,7 +1,7 @@
 // The main window's Modern_Pages toggle: its start state from the program's settings, the pages
 // the write code and the live test write with it and without it, the choice kept for the next
 // window and never written into a scheme.
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "pages/GenerationRun.h"
 #include "tests/support/ButtonFields.h"
 #include "tests/support/FindControl.h"
@@ -42,18 +42,18 @@ protected:
     // Each test starts without a saved choice, before its first window reads it.
     ModernPagesChoice() { programSettings().clear(); }
 
-    std::unique_ptr<JSRoll> newWindow()
+    std::unique_ptr<MainWindow> newWindow()
     {
-        return std::make_unique<JSRoll>(services, TestFolders::binaryDir() + "/");
+        return std::make_unique<MainWindow>(services, TestFolders::binaryDir() + "/");
     }
 
-    static QPushButton *toggle(const JSRoll &window)
+    static QPushButton *toggle(const MainWindow &window)
     {
         return findControl<QPushButton>(&window, "Modern_Pages");
     }
 
     // What one click on the picture writes into a folder of its own.
-    QMap<QString, QByteArray> writtenBy(JSRoll &window, const char *picture)
+    QMap<QString, QByteArray> writtenBy(MainWindow &window, const char *picture)
     {
         QTemporaryDir folder;
         const CurrentDirectoryGuard guard(folder.path());
@@ -92,7 +92,7 @@ TEST_F(ModernPagesChoice, StartStateFromTheSetting)
 // click brings back the classic pages, byte for byte what the classic writer gives.
 TEST_F(ModernPagesChoice, ClicksChooseThePagesBothRunsWrite)
 {
-    const std::unique_ptr<JSRoll> window = newWindow();
+    const std::unique_ptr<MainWindow> window = newWindow();
     findControl<QPushButton>(window.get(), frameLayoutButton(FrameLayout::TwoFrames))->click();
     const QStringList values{"home.gif",
                              "home_over.gif",
@@ -127,7 +127,7 @@ TEST_F(ModernPagesChoice, ClicksChooseThePagesBothRunsWrite)
 // The choice is saved as it is made: the next window starts with it, whichever it was.
 TEST_F(ModernPagesChoice, NextWindowStartsWithTheLastChoice)
 {
-    std::unique_ptr<JSRoll> window = newWindow();
+    std::unique_ptr<MainWindow> window = newWindow();
     for (const bool pressed : {true, false}) {
         SCOPED_TRACE(pressed ? "pressed" : "released");
         toggle(*window)->click();
@@ -141,7 +141,7 @@ TEST_F(ModernPagesChoice, NextWindowStartsWithTheLastChoice)
 // A scheme holds no trace of the choice, and loading one leaves the choice as it is.
 TEST_F(ModernPagesChoice, SchemesNeitherHoldNorChangeIt)
 {
-    const std::unique_ptr<JSRoll> window = newWindow();
+    const std::unique_ptr<MainWindow> window = newWindow();
     const QString scheme = schemeDir.filePath("menu.zlk");
     const auto saveScheme = [&] {
         services.answerFile(scheme);

@@ -358,3 +358,27 @@ TEST_F(PreviewCommandTest, ASchemeCutShortKeepsTheLastGoodPages)
     EXPECT_TRUE(preview.errors().contains("zelkor preview: " + buttonsLeftOutMessage(scheme, 2) + "\n"))
         << preview.errors().toStdString();
 }
+
+// A scheme's folder deleted and made anew, as `rm -rf` and a fresh copy do: the preview says once
+// that it stopped following, and why, and says nothing more at the next saves.
+TEST_F(PreviewCommandTest, AFolderDeletedAndMadeAnewIsSaidOnce)
+{
+    const QString menuFolder = folder.filePath("menu");
+    ASSERT_TRUE(QDir().mkpath(menuFolder));
+    const QString schemeThere = menuFolder + "/menu.zlk";
+    writeFile(schemeThere, schemeLinkingTo("home.htm"));
+    PreviewProcess preview({"--no-open", schemeThere});
+    ASSERT_TRUE(preview.address.isValid());
+
+    ASSERT_TRUE(QDir(menuFolder).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(menuFolder));
+    writeFile(schemeThere, schemeLinkingTo("news.htm"));
+    const QString line = "zelkor preview: stopped following " + schemeThere +
+                         ": its folder was deleted or moved away; start zelkor preview again to follow it\n";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.errors().contains(line); }, Patience))
+        << preview.errors().toStdString();
+    writeFile(schemeThere, schemeLinkingTo("other.htm"));
+    QTest::qWait(200);
+    EXPECT_EQ(preview.errors().count(line), 1);
+    EXPECT_TRUE(preview.stopWith(SIGTERM));
+}

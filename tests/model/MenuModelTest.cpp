@@ -1,28 +1,34 @@
 #include "model/MenuModel.h"
 
+#include <QAbstractItemModelTester>
+
 #include <gtest/gtest.h>
 
 namespace {
-// Every signal of a model, one line each, in the order they came.
+// Every change the model tells its views of, one line each, in the order they came.
 struct Heard {
     explicit Heard(MenuModel &model)
     {
-        const auto note = [this](const QString &line, int a, int b = -2) {
-            lines << (b == -2 ? line.arg(a) : line.arg(a).arg(b));
-        };
-        QObject::connect(&model, &MenuModel::buttonAppended,
-                         [=](int k) { note(QStringLiteral("appended %1"), k); });
-        QObject::connect(&model, &MenuModel::buttonRemoved,
-                         [=](int k) { note(QStringLiteral("removed %1"), k); });
-        QObject::connect(&model, &MenuModel::buttonsSwapped,
-                         [=](int a, int b) { note(QStringLiteral("swapped %1 %2"), a, b); });
-        QObject::connect(&model, &MenuModel::buttonRenamed,
-                         [=](int k) { note(QStringLiteral("renamed %1"), k); });
-        QObject::connect(&model, &MenuModel::allButtonsRemoved,
-                         [this] { lines << QStringLiteral("all removed"); });
-        QObject::connect(&model, &MenuModel::slotChanged, [=](int k) { note(QStringLiteral("slot %1"), k); });
+        const auto note = [this](const QString &line) { lines << line; };
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+                         [=](const QModelIndex &, int first, int last) {
+                             note(QStringLiteral("inserted %1-%2").arg(first).arg(last));
+                         });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
+                         [=](const QModelIndex &, int first, int last) {
+                             note(QStringLiteral("removed %1-%2").arg(first).arg(last));
+                         });
+        QObject::connect(&model, &QAbstractItemModel::rowsMoved,
+                         [=](const QModelIndex &, int first, int, const QModelIndex &, int to) {
+                             note(QStringLiteral("moved %1 to %2").arg(first).arg(to));
+                         });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [=](const QModelIndex &from, const QModelIndex &to) {
+                             note(QStringLiteral("changed %1-%2").arg(from.row()).arg(to.row()));
+                         });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, [=] { note(QStringLiteral("reset")); });
         QObject::connect(&model, &MenuModel::selected,
-                         [=](int k) { note(QStringLiteral("selected %1"), k); });
+                         [=](int k) { note(QStringLiteral("selected %1").arg(k)); });
     }
     QStringList lines;
 };
@@ -70,43 +76,67 @@ TEST(MenuModel, OperationsKeepNamesAndSlotsInStep)
          {"A", "B", "C", "D"},
          {"A.htm", "B.htm", "C.htm", ""},
          2,
-         {"appended 3"}},
+         {"inserted 3-3"}},
         {"remove moves the later slots up and empties the last",
          [](MenuModel &m) { m.removeButton(0); },
          {"B", "C"},
          {"B.htm", "C.htm", "", ""},
          1,
-         {"removed 0"}},
+         {"removed 0-0"}},
         {"removing the selected button selects none",
          [](MenuModel &m) { m.removeButton(2); },
          {"A", "B"},
          {"A.htm", "B.htm", "", ""},
          -1,
-         {"removed 2"}},
+         {"removed 2-2"}},
         {"swap exchanges names and slots, the selection stays where it is",
          [](MenuModel &m) { m.swapButtons(1, 2); },
          {"A", "C", "B"},
          {"A.htm", "C.htm", "B.htm", ""},
          2,
-         {"swapped 1 2"}},
+         {"moved 2 to 1"}},
         {"rename",
          [](MenuModel &m) { m.renameButton(1, QStringLiteral("News")); },
          {"A", "News", "C"},
          {"A.htm", "B.htm", "C.htm", ""},
          2,
-         {"renamed 1"}},
+         {"changed 1-1"}},
         {"removing all keeps the slots",
          [](MenuModel &m) { m.removeAllButtons(); },
          {},
          {"A.htm", "B.htm", "C.htm", ""},
          -1,
-         {"all removed"}},
-        {"a value",
+         {"reset"}},
+        {"a value of a slot past the list is kept, and no row changes",
          [](MenuModel &m) { m.setValue(3, ButtonField::Link_To, QStringLiteral("x.htm")); },
          {"A", "B", "C"},
          {"A.htm", "B.htm", "C.htm", "x.htm"},
          2,
-         {"slot 3"}},
+         {}},
+        {"a value of a button",
+         [](MenuModel &m) { m.setValue(1, ButtonField::Link_To, QStringLiteral("x.htm")); },
+         {"A", "B", "C"},
+         {"A.htm", "x.htm", "C.htm", ""},
+         2,
+         {"changed 1-1"}},
+        {"insert moves the later slots down, and the selection with its button",
+         [](MenuModel &m) { m.insertButton(1, QStringLiteral("N"), entryNamed(QStringLiteral("N"))); },
+         {"A", "N", "B", "C"},
+         {"A.htm", "N.htm", "B.htm", "C.htm"},
+         3,
+         {"inserted 1-1", "changed 1-1"}},
+        {"swap of buttons apart",
+         [](MenuModel &m) { m.swapButtons(0, 2); },
+         {"C", "B", "A"},
+         {"C.htm", "B.htm", "A.htm", ""},
+         2,
+         {"changed 0-0", "changed 2-2"}},
+        {"a move over two places passes the slots between",
+         [](MenuModel &m) { m.moveRows({}, 0, 1, {}, 3); },
+         {"B", "C", "A"},
+         {"B.htm", "C.htm", "A.htm", ""},
+         2,
+         {"moved 0 to 3"}},
         {"positions without a button or slot change nothing",
          [](MenuModel &m) {
              m.removeButton(3);
@@ -144,4 +174,37 @@ TEST(MenuModel, SelectionAlwaysSignals)
     EXPECT_EQ(heard.lines,
               (QStringList{"selected 1", "selected 1", "selected -1", "selected -1", "selected 0"}));
     EXPECT_EQ(model.selectedRow(), 0);
+}
+
+// The rows show the names and the eight values as roles; a row without a slot shows empty values
+// and refuses them, and the list is flat.
+TEST(MenuModel, RowsHoldTheNameAndTheValuesAsRoles)
+{
+    MenuModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    fillABC(model);
+    const QModelIndex b = model.index(1, 0);
+    EXPECT_EQ(b.data().toString(), "B");
+    EXPECT_EQ(b.data(MenuModel::roleOf(ButtonField::Link_To)).toString(), "B.htm");
+    EXPECT_EQ(model.roleNames().value(MenuModel::roleOf(ButtonField::Img_Height)), "Img_Height");
+    EXPECT_TRUE(model.setData(b, QStringLiteral("b.gif"), MenuModel::roleOf(ButtonField::Normal_Button)));
+    EXPECT_TRUE(model.setData(b, QStringLiteral("News")));
+    EXPECT_EQ(model.name(1), "News");
+    EXPECT_EQ(model.value(1, ButtonField::Normal_Button), "b.gif");
+    EXPECT_FALSE(model.parent(b).isValid());
+    EXPECT_EQ(model.rowCount(b), 0);
+    EXPECT_FALSE(model.index(0, 0, b).isValid());
+
+    for (int k = 3; k < 52; ++k)
+        model.appendButton(QStringLiteral("X"));
+    const QModelIndex past = model.index(51, 0);
+    EXPECT_FALSE(model.setData(past, QStringLiteral("x.gif"), MenuModel::roleOf(ButtonField::Normal_Button)));
+    EXPECT_EQ(past.data(MenuModel::roleOf(ButtonField::Normal_Button)).toString(), "");
+    // Every operation keeps the model sound as views see it.
+    model.swapButtons(50, 51);
+    model.insertButton(0, QStringLiteral("first"), entryNamed(QStringLiteral("first")));
+    model.removeButton(10);
+    model.removeAllButtons();
+    model.resetButtons({QStringLiteral("A")}, ButtonTable{});
+    EXPECT_EQ(model.rowCount(), 1);
 }

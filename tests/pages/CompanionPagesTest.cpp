@@ -1,4 +1,4 @@
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "pages/FramesetPages.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
@@ -38,7 +38,7 @@ TEST(CompanionPagesTest, ExistingOnesAreKept)
     QTemporaryDir dir;
     CurrentDirectoryGuard guard(dir.path());
     ScriptedDesktopServices services;
-    JSRoll window(services, TestFolders::binaryDir() + "/");
+    MainWindow window(services, TestFolders::binaryDir() + "/");
     writeFile(dir.filePath("main.htm"), "my main page");
     writeFile(dir.filePath("banner.htm"), "my banner");
 

@@ -1,7 +1,7 @@
 #include "pages/GenerationRun.h"
 #include "BuildSettings.h"
 #include "colour/ColourController.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "live/LiveTestFiles.h"
 #include "live/ScratchPages.h"
 #include "tests/support/FileBytes.h"

@@ -52,13 +52,13 @@ TEST_F(SchemeLoad, RoundTripThroughTheWindow)
     save(path("awkward.zlk"));
 
     ScriptedDesktopServices otherServices;
-    JSRoll other(otherServices, TestFolders::binaryDir() + "/");
+    MainWindow other(otherServices, TestFolders::binaryDir() + "/");
     otherServices.answerFile(path("awkward.zlk"));
     QTest::mouseClick(findControl<ClickablePicture>(&other, "Img_OpenScheme"), Qt::LeftButton);
 
     expectSameDescription(other.description(), window.description());
     EXPECT_EQ(swatchColour(other), colorValue(0x33, 0x99, 0xFF));
-    EXPECT_EQ(findControl<QListWidget>(&other, "List_buttons")->currentRow(), 0);
+    EXPECT_EQ(currentRow(findControl<QListView>(&other, "List_buttons")), 0);
     EXPECT_TRUE(otherServices.messageTexts().isEmpty());
 }
 
@@ -84,7 +84,7 @@ TEST_F(SchemeLoad, DialogAndCancel)
     EXPECT_EQ(dialogs[0].file.initDir, ".");
     expectSameDescription(window.description(), before);
     EXPECT_EQ(fieldTexts(), fieldsBefore);
-    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 1);
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 1);
     EXPECT_TRUE(services.messageTexts().isEmpty());
 }
 
@@ -103,7 +103,7 @@ TEST_F(SchemeLoad, SelectsTheFirstButtonAndKeepsTheRest)
     loadDiscarding(path("two.zlk"));
 
     EXPECT_EQ(names(), (QStringList{"Home", R"(Say "hi")"}));
-    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 0);
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 0);
     EXPECT_EQ(QApplication::focusWidget(), control<FieldEdit>("Normal_Button"));
     const QStringList home{"home.gif",  "home-over.gif", "home-down.gif", "home-light.gif",
                            "index.htm", "Back home",     "120",           "30"};
@@ -147,8 +147,8 @@ TEST_F(SchemeLoad, PageLinesOnly)
 
     loadDiscarding(path("page.zlk"));
 
-    EXPECT_EQ(control<QListWidget>("List_buttons")->count(), 0);
-    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), -1);
+    EXPECT_EQ(rowCount(control<QListView>("List_buttons")), 0);
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), -1);
     EXPECT_EQ(control<FieldEdit>("Btn_Bg")->text(), "bg.gif");
     EXPECT_EQ(control<QLabel>("Colour")->text(), "#000080");
     EXPECT_TRUE(control<QCheckBox>("Vert_Hor")->isChecked());
@@ -206,7 +206,7 @@ TEST_F(SchemeLoad, TruncatedFile)
     EXPECT_EQ(names(), (QStringList{"A", "B"}));
     EXPECT_EQ(slotValues(window, 0), (QStringList{"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"}));
     EXPECT_EQ(slotValues(window, 1), (QStringList{"b1", "b2", "", "", "w.htm", "", "11", "21"}));
-    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 0);
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 0);
     EXPECT_TRUE(services.messageTexts().isEmpty());
 }
 
@@ -301,7 +301,7 @@ TEST_F(SchemeLoad, RefusedFilesChangeNothing)
             << services.messageTexts()[0].toStdString();
         expectSameDescription(window.description(), before);
         EXPECT_EQ(fieldTexts(), fieldsBefore) << file.toStdString();
-        EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 1) << file.toStdString();
+        EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 1) << file.toStdString();
         EXPECT_EQ(swatchColour(window), swatchBefore) << file.toStdString();
     }
 }

@@ -1,5 +1,5 @@
 #include "desktop/QtDesktopServices.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/WhenShown.h"
@@ -26,7 +26,7 @@ TEST(SchemeSaveDialog, AsksBeforeReplacing)
     file.close();
 
     QtDesktopServices services;
-    JSRoll window(services, TestFolders::binaryDir() + "/");
+    MainWindow window(services, TestFolders::binaryDir() + "/");
     QString question;
     whenShown<QFileDialog>([&](QFileDialog *dialog) {
         whenShown<QMessageBox>([&, dialog](QMessageBox *box) {

@@ -1,9 +1,13 @@
 #include "colour/ColourController.h"
+#include "editor/ImageDialogsController.h"
 #include "tests/scheme/SchemeWindowFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FindControl.h"
 
 #include <QApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QListView>
 #include <QTest>
 
 namespace {
@@ -50,20 +54,38 @@ TEST_F(SchemeSave, CancelWritesNothing)
     EXPECT_EQ(services.callsOf(DesktopCall::Kind::SaveFile).size(), 2);
 }
 
-// Every button is selected in turn, so the last stays selected with the focus in its first field.
-TEST_F(SchemeSave, EndsWithTheLastButtonSelected)
+// Every button is selected in turn, as a click selects it, and afterwards the user's selection,
+// fields (an emptied one too), preview and focus are as they were.
+TEST_F(SchemeSave, SelectsEachButtonThenShowsWhatWasShown)
 {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     setButtons({"Home", "News", "Mail"},
                {{"home.gif"}, {"news.gif", "", "", "", "news.htm"}, {"mail.gif", "mail-over.gif"}});
-    model().select(0);
+    model().select(1);
+    auto *link = control<FieldEdit>("Link_To");
+    control<FieldEdit>("Normal_Button")->clear();
+    control<FieldEdit>("Status_Bar_Text")->setText("typed");
+    link->setFocus(Qt::MouseFocusReason);
+    link->setCursorPosition(3);
+    findPart<ImageDialogsController>(&window).showDefaultPreview();
+    const QStringList fieldsBefore = fieldTexts();
+    const QSize previewBefore = control<QLabel>("Image_Preview")->size();
+    QList<int> selected;
+    QObject::connect(&model(), &MenuModel::selected, [&](int row) { selected << row; });
 
     save(path("menu.zlk"));
 
-    EXPECT_EQ(control<QListWidget>("List_buttons")->currentRow(), 2);
-    EXPECT_EQ(fieldTexts(), slotValues(window, 2));
-    EXPECT_EQ(QApplication::focusWidget(), control<FieldEdit>("Normal_Button"));
+    EXPECT_EQ(selected, (QList<int>{0, 1, 2, 1}));
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 1);
+    EXPECT_EQ(fieldTexts(), fieldsBefore);
+    EXPECT_EQ(fieldsBefore[0], "") << "emptied by hand, its slot still holds news.gif";
+    EXPECT_EQ(QApplication::focusWidget(), link);
+    EXPECT_EQ(link->cursorPosition(), 3);
+    EXPECT_FALSE(link->hasSelectedText());
+    EXPECT_EQ(control<QLabel>("Image_Preview")->size(), previewBefore);
+    EXPECT_EQ(control<QLabel>("Image_Preview")->pixmap().size(),
+              QImageReader(TestFolders::binaryDir() + "/jsicon.jpg").size());
     const QList<QByteArray> lines = readFile("menu.zlk").split('\n');
     ASSERT_EQ(lines.size(), 5 + 3 * 9 + 1);
     EXPECT_EQ(lines[5], "\"Home\"\r");

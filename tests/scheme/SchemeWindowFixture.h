@@ -1,15 +1,16 @@
 #pragma once
 
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "model/MenuModel.h"
 #include "tests/scheme/SchemeTestSupport.h"
 #include "tests/support/ButtonFields.h"
+#include "tests/support/ButtonList.h"
 #include "tests/support/WindowInFolderFixture.h"
 #include "widgets/FieldEdit.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -40,8 +41,8 @@ protected:
     QStringList names() const
     {
         QStringList found;
-        for (int row = 0; row < control<QListWidget>("List_buttons")->count(); ++row)
-            found << control<QListWidget>("List_buttons")->item(row)->text();
+        for (int row = 0; row < rowCount(control<QListView>("List_buttons")); ++row)
+            found << rowText(control<QListView>("List_buttons"), row);
         return found;
     }
 
@@ -64,7 +65,7 @@ protected:
         return texts;
     }
 
-    static QStringList slotValues(const JSRoll &of, int slot)
+    static QStringList slotValues(const MainWindow &of, int slot)
     {
         QStringList values;
         for (ButtonField field : AllButtonFields)

@@ -11,7 +11,7 @@ const QString Question = "Save the changes to default.zlk?";
 // A window of its own for each row of a table.
 struct Fresh {
     ScriptedDesktopServices services;
-    JSRoll window{services, TestFolders::binaryDir() + "/"};
+    MainWindow window{services, TestFolders::binaryDir() + "/"};
 
     Fresh() { window.show(); }
 

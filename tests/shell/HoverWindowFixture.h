@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
 #include "tests/support/TestFolders.h"
@@ -51,7 +51,7 @@ class HoverWindowFixture : public ::testing::Test
 {
 protected:
     ScriptedDesktopServices services;
-    JSRoll window{services, TestFolders::binaryDir() + "/"};
+    MainWindow window{services, TestFolders::binaryDir() + "/"};
 
     // The main window's control of that object name.
     template <typename Control = QWidget> Control *control(const QString &name) const

@@ -5,7 +5,7 @@
 #include "colour/ColourWindow.h"
 #include "colour/ScreenPickCover.h"
 #include "desktop/FindingsDialog.h"
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "pong/PongWindow.h"
 #include "shell/OutsideLinks.h"
 #include "tests/support/ScreenReaderBus.h"
@@ -293,7 +293,7 @@ protected:
     // The shown object of the main window a screen reader finds by that role and name.
     QAccessibleInterface *spoken(QAccessible::Role role, const QString &name) const
     {
-        for (QAccessibleInterface *child : childrenOf(faceOf(const_cast<JSRoll *>(&window)))) {
+        for (QAccessibleInterface *child : childrenOf(faceOf(const_cast<MainWindow *>(&window)))) {
             if (child->role() == role && child->text(QAccessible::Name) == name)
                 return child;
         }
@@ -379,11 +379,11 @@ TEST_F(ScreenReaderTree, PictureButtonsTellTheirTipsAndKeys)
         const char *name;
         const char *key;
     } rows[] = {
-        {"Add button", "Shortcut in the list: Insert"},
-        {"Delete button", "Shortcut in the list: Delete"},
-        {"Rename button", "Shortcut in the list: F2"},
-        {"Move button up", "Shortcut in the list: Alt+Up"},
-        {"Move button down", "Shortcut in the list: Alt+Down"},
+        {"Add button", "Shortcut: Insert"},
+        {"Delete button", "Shortcut: Alt+Delete"},
+        {"Rename button", "Shortcut: F2"},
+        {"Move button up", "Shortcut: Alt+Up"},
+        {"Move button down", "Shortcut: Alt+Down"},
         {"Write the pages", "Shortcut: Ctrl+Enter"},
         {"Run the live test", "Shortcut: F5"},
         {"Save the scheme", "Shortcut: Ctrl+S"},

@@ -1,5 +1,5 @@
 // Run under a real X server with the desktop's accessibility bus, as a screen reader sees it.
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ScreenReaderBus.h"
 #include "tests/support/ScriptedDesktopServices.h"
@@ -31,7 +31,7 @@ class ScreenReaderOnX : public ::testing::Test
 {
 protected:
     ScriptedDesktopServices services;
-    JSRoll window{services, TestFolders::binaryDir() + "/"};
+    MainWindow window{services, TestFolders::binaryDir() + "/"};
     QAccessible::UpdateHandler previous = nullptr;
 
     void SetUp() override

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 #include "model/MenuModel.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/ScriptedDesktopServices.h"
@@ -19,7 +19,7 @@ protected:
     QTemporaryDir dir;
     CurrentDirectoryGuard guard{dir.path()};
     ScriptedDesktopServices services;
-    JSRoll window{services, TestFolders::binaryDir() + "/"};
+    MainWindow window{services, TestFolders::binaryDir() + "/"};
 
     // The main window's control of that object name.
     template <typename Control = QWidget> Control *control(const QString &name) const

@@ -11,12 +11,12 @@ class DesktopServices;
 // The main window. It composes: it makes the panels of controls, in the order they stack, and
 // the controllers of the subsystems that answer them, and it ends the program's other windows
 // when it closes.
-class JSRoll : public QWidget
+class MainWindow : public QWidget
 {
     Q_OBJECT
 public:
-    JSRoll(DesktopServices &services, const QString &appFolder, QWidget *parent = nullptr);
-    ~JSRoll() override;
+    MainWindow(DesktopServices &services, const QString &appFolder, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // The description the pages are written from, as the controls show it now.
     MenuDescription description() const;
@@ -35,8 +35,8 @@ private:
     void showSchemeInTitle();
     void createBackground();
     void setTabOrderDown();
-    void Form_Load();
-    void Form_Unload();
+    void startNewMenu();
+    void endLiveTestsAndOtherWindows();
 
     std::unique_ptr<Parts> m_parts;
 };

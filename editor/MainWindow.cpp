@@ -1,4 +1,4 @@
-#include "editor/JSRoll.h"
+#include "editor/MainWindow.h"
 
 #include "BuildSettings.h"
 #include "check/CheckBeforeWrite.h"
@@ -11,6 +11,7 @@
 #include "desktop/DesktopServices.h"
 #include "desktop/SharedDialog.h"
 #include "editor/ButtonListView.h"
+#include "editor/DescriptionHistory.h"
 #include "editor/EditorPanel.h"
 #include "editor/FieldEditingController.h"
 #include "editor/FileDrops.h"
@@ -37,19 +38,19 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 
 // The window's panels, made in the order they stack, and the controllers that answer them. The
 // controllers and the model are children of the window.
-struct JSRoll::Parts {
-    Parts(JSRoll &window, DesktopServices &services, const QString &appFolder)
-        : window(window), services(services), CommonDialog1(services, &window),
-          model(*new MenuModel(&window)), shellPanel(&window), editorPanel(&window), colourPanel(&window),
-          generationPanel(&window), schemePanel(&window),
-          colour(*new ColourController(colourPanel, services, &window)), pageOptions(editorPanel, colour),
-          images(*new ImageDialogsController(editorPanel, CommonDialog1, appFolder, &window)),
+struct MainWindow::Parts {
+    Parts(MainWindow &window, DesktopServices &services, const QString &appFolder)
+        : window(window), services(services), fileDialog(services, &window), model(*new MenuModel(&window)),
+          shellPanel(&window), editorPanel(&window), colourPanel(&window), generationPanel(&window),
+          schemePanel(&window), colour(*new ColourController(colourPanel, services, &window)),
+          pageOptions(editorPanel, colour),
+          images(*new ImageDialogsController(editorPanel, fileDialog, appFolder, &window)),
           generation(*new GenerationController(
               generationPanel, model, pageOptions,
               [this](PageStyle style) { return checkBeforeWriting(style); },
@@ -58,15 +59,25 @@ struct JSRoll::Parts {
                                        rememberedCheck);
               },
               services, &window)),
-          scheme(*new SchemeController(schemePanel, model, pageOptions, CommonDialog1, services, &window)),
+          scheme(*new SchemeController(schemePanel, model, pageOptions, fileDialog, services, &window)),
           folderFacts(folderWatch),
           lookAhead(folderFacts, [this] { return describeMenu(model, pageOptions); })
     {
         // Ahead of the field editing: the list shows a selection before the fields do.
-        new ButtonListView(model, editorPanel.List_buttons);
-        new FieldEditingController(editorPanel, model, images, &window);
+        new ButtonListView(model, editorPanel.buttonList);
+        auto *fieldEditing = new FieldEditingController(editorPanel, model, images, &window);
         new ListOperationsController(editorPanel, model, images, services, &window);
-        new PongController(editorPanel.Label9, &window);
+        new PongController(editorPanel.previewCaption, &window);
+        const std::array<FieldEdit *, 8> buttonFields = editorPanel.buttonFields();
+        QList<FieldEdit *> fields(buttonFields.begin(), buttonFields.end());
+        fields << editorPanel.backgroundField;
+        history = new DescriptionHistory(
+            model, pageOptions, fields, [fieldEditing] { fieldEditing->showButtonValues(); }, &window);
+        // The save selects each button in turn; the user's view comes back after it.
+        QObject::connect(&scheme, &SchemeController::eachButtonToBeShown, &window,
+                         [this, fieldEditing] { viewBeforeSave = fieldEditing->view(); });
+        QObject::connect(&scheme, &SchemeController::eachButtonShown, &window,
+                         [this, fieldEditing] { fieldEditing->showView(viewBeforeSave); });
         // Last: its hover rows name controls of every panel.
         new ShellController(shellPanel, services, appFolder, &window);
         followDescriptionChanges();
@@ -76,22 +87,13 @@ struct JSRoll::Parts {
     // choices (the page style is the generation controller's own).
     void followDescriptionChanges()
     {
-        const auto follow = [this](auto signal) {
-            QObject::connect(&model, signal, &generation, &GenerationController::descriptionChanged);
-            QObject::connect(&model, signal, &lookAhead, &LookAhead::descriptionChanged);
-            QObject::connect(&model, signal, &scheme, &SchemeController::descriptionChanged);
-        };
-        follow(&MenuModel::buttonAppended);
-        follow(&MenuModel::buttonRemoved);
-        follow(&MenuModel::buttonsSwapped);
-        follow(&MenuModel::buttonRenamed);
-        follow(&MenuModel::allButtonsRemoved);
-        follow(&MenuModel::slotChanged);
-        pageOptions.whenChanged(&generation, [this] {
+        const auto changed = [this] {
             generation.descriptionChanged();
             lookAhead.descriptionChanged();
             scheme.descriptionChanged();
-        });
+        };
+        model.whenChanged(&generation, changed);
+        pageOptions.whenChanged(&generation, changed);
     }
 
     // The check's findings, when there are any, and the user's choice: true to write. A chosen
@@ -105,16 +107,16 @@ struct JSRoll::Parts {
                 model.select(check.goTo->button);
             QWidget *field = check.goTo->colour ? static_cast<QWidget *>(colourPanel.colourWindowButton)
                              : check.goTo->field ? editorPanel.buttonFields()[std::size_t(*check.goTo->field)]
-                                                 : editorPanel.Btn_Bg;
+                                                 : editorPanel.backgroundField;
             field->setFocus(Qt::OtherFocusReason);
         }
         return check.write;
     }
 
-    JSRoll &window;
+    MainWindow &window;
     DesktopServices &services;
     // The window's one dialog object, shared by the picture and scheme dialogs.
-    SharedDialog CommonDialog1;
+    SharedDialog fileDialog;
     MenuModel &model;
     // The shell's grounds and frames lie beneath the other panels' pictures.
     ShellPanel shellPanel;
@@ -133,9 +135,11 @@ struct JSRoll::Parts {
     WatchedFolderFacts folderFacts;
     RememberedCheck rememberedCheck{folderFacts};
     LookAhead lookAhead;
+    DescriptionHistory *history = nullptr;
+    FieldEditingController::View viewBeforeSave;
 };
 
-JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *parent) : QWidget(parent)
+MainWindow::MainWindow(DesktopServices &services, const QString &appFolder, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("JSRoll"));
     setWindowTitle(caption());
@@ -147,31 +151,35 @@ JSRoll::JSRoll(DesktopServices &services, const QString &appFolder, QWidget *par
     // Creation order is stacking order: what is made later lies above.
     createBackground();
     m_parts = std::make_unique<Parts>(*this, services, appFolder);
-    connect(&m_parts->scheme, &SchemeController::schemeStateChanged, this, &JSRoll::showSchemeInTitle);
-    connect(&m_parts->scheme, &SchemeController::schemeShown, this,
-            [this] { m_parts->editorPanel.Normal_Button->setFocus(Qt::OtherFocusReason); });
+    connect(&m_parts->scheme, &SchemeController::schemeStateChanged, this, &MainWindow::showSchemeInTitle);
+    // A scheme loaded starts a history of its own.
+    connect(&m_parts->scheme, &SchemeController::schemeShown, this, [this] {
+        m_parts->history->forget();
+        m_parts->editorPanel.normalField->setFocus(Qt::OtherFocusReason);
+    });
     setTabOrderDown();
-    new FileDrops(this, m_parts->CommonDialog1, m_parts->model);
+    new FileDrops(this, m_parts->fileDialog, m_parts->model);
     installKeys(this, {{QStringLiteral("saveInPlace"), [this] { m_parts->scheme.saveInPlace(); }}});
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    Form_Load();
+    startNewMenu();
     m_parts->scheme.keepAsStarted();
+    m_parts->history->forget();
     nameControlsForAccessibility(this);
 }
 
-JSRoll::~JSRoll() = default;
+MainWindow::~MainWindow() = default;
 
-QString JSRoll::caption()
+QString MainWindow::caption()
 {
     return QStringLiteral("Zelkor v.") + QString::fromUtf8(BuildSettings::ShortVersion) +
            QStringLiteral(" by ") + QString::fromUtf8(BuildSettings::MakerEmail) + QStringLiteral(" - ") +
            QString::fromUtf8(BuildSettings::MakerSite);
 }
 
-void JSRoll::showSchemeInTitle()
+void MainWindow::showSchemeInTitle()
 {
     const QString name = m_parts->scheme.schemeName();
     if (name.isEmpty()) {
@@ -182,7 +190,7 @@ void JSRoll::showSchemeInTitle()
     setWindowTitle(name + mark + QStringLiteral(" \u2013 ") + caption());
 }
 
-void JSRoll::createBackground()
+void MainWindow::createBackground()
 {
     const qreal ratio = devicePixelRatioF();
     auto *background =
@@ -191,41 +199,41 @@ void JSRoll::createBackground()
     background->setGeometry(rect());
 }
 
-void JSRoll::setTabOrderDown()
+void MainWindow::setTabOrderDown()
 {
     const EditorPanel &e = m_parts->editorPanel;
-    const QList<QWidget *> order{e.Normal_Button,
-                                 e.Mouse_Over,
-                                 e.On_Click,
-                                 e.HighLight,
-                                 e.Link_To,
-                                 e.Btn_Bg,
-                                 e.Status_Bar_Text,
-                                 e.Img_Width,
-                                 e.Img_Height,
-                                 e.List_buttons,
-                                 e.Btn_NormBtn_Browse,
-                                 e.Btn_MouseOver_Browse,
-                                 e.Btn_OnClick_Browse,
-                                 e.Btn_Highlight_Browse,
-                                 e.Btn_LinkTo_Browse,
-                                 e.Frm_Frames[3],
-                                 e.Frm_Frames[0],
-                                 e.Frm_Frames[1],
-                                 e.Frm_Frames[2],
+    const QList<QWidget *> order{e.normalField,
+                                 e.overField,
+                                 e.clickField,
+                                 e.highlightField,
+                                 e.linkField,
+                                 e.backgroundField,
+                                 e.statusField,
+                                 e.widthField,
+                                 e.heightField,
+                                 e.buttonList,
+                                 e.browseNormalPicture,
+                                 e.browseOverPicture,
+                                 e.browseClickPicture,
+                                 e.browseHighlightPicture,
+                                 e.browseLink,
+                                 e.frameLayouts[3],
+                                 e.frameLayouts[0],
+                                 e.frameLayouts[1],
+                                 e.frameLayouts[2],
                                  m_parts->generationPanel.modernPagesToggle,
-                                 e.Btn_Bg_Image,
+                                 e.browseBackgroundPicture,
                                  m_parts->colourPanel.colourWindowButton,
-                                 e.No_On_Click,
-                                 e.No_Highlight,
-                                 e.No_Status_Bar,
-                                 e.Lock_Height_Width,
-                                 e.Vert_Hor};
+                                 e.noOnClick,
+                                 e.noHighlight,
+                                 e.noStatusBar,
+                                 e.sizeLock,
+                                 e.vertical};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
 
-void JSRoll::Form_Load()
+void MainWindow::startNewMenu()
 {
     m_parts->images.showDefaultPreview();
     m_parts->colour.setColourCaption(QStringLiteral("#000000"));
@@ -233,17 +241,17 @@ void JSRoll::Form_Load()
     m_parts->model.select(0);
 }
 
-void JSRoll::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_parts->scheme.settleChanges()) {
         event->ignore();
         return;
     }
-    Form_Unload();
+    endLiveTestsAndOtherWindows();
     event->accept();
 }
 
-void JSRoll::Form_Unload()
+void MainWindow::endLiveTestsAndOtherWindows()
 {
     m_parts->generation.endLiveTests();
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
@@ -253,12 +261,12 @@ void JSRoll::Form_Unload()
     }
 }
 
-MenuDescription JSRoll::description() const
+MenuDescription MainWindow::description() const
 {
     return describeMenu(m_parts->model, m_parts->pageOptions);
 }
 
-void JSRoll::loadSchemeFile(const QString &path)
+void MainWindow::loadSchemeFile(const QString &path)
 {
     m_parts->scheme.loadSchemeFile(path);
 }
