@@ -18,8 +18,10 @@ class LiveTestServer : public QObject, public LiveTestServing
     Q_OBJECT
 public:
     // Connections open at once; when full, the one that has waited longest without being sent
-    // a file or the event stream makes room (the browser's own have been sent one).
-    static constexpr int MaxConnections = 16;
+    // a file or the event stream makes room (the browser's own have been sent one). A browser
+    // keeps six to a host, so several browsers' tabs, each loading its frames, fit: a tab's
+    // requests on their way are never the ones that make room.
+    static constexpr int MaxConnections = 64;
     // Pages following the event stream at once; when one more comes, the oldest is told to stop.
     // A browser opens six connections to a host at most, and each stream holds one for good.
     static constexpr int MaxEventStreams = 4;

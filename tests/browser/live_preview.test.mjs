@@ -180,6 +180,11 @@ test('preview: a tab whose stream the server ends for a newer one says so at its
         return top.body?.firstChild?.id === 'zelkor-no-longer-following' && top.body.firstChild.textContent;
       });
       assert.equal(await (await shown(tabs[0])).jsonValue(), line, `${frames} frames`);
+      // Making room for the newest tab's stream takes none of the requests its frames are making.
+      for (const tab of tabs) {
+        assert.deepEqual(tab.frames().filter((frame) => !frame.url().startsWith('http:')).map((frame) => frame.url()), [],
+          `${frames} frames`);
+      }
       assert.equal(await tabs[4].evaluate(() => document.getElementById('zelkor-no-longer-following') ??
         window.frames[0]?.document.getElementById('zelkor-no-longer-following') ?? null), null);
     } finally {
