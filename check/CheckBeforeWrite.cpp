@@ -49,16 +49,20 @@ QList<FindingGroup> listed(const QList<QList<CheckFinding>> &byButton, const Men
 } // namespace
 
 WriteCheck checkBeforeWrite(DesktopServices &services, QWidget *owner, const MenuDescription &menu,
-                            const CheckOptions &options, RememberedCheck &check)
+                            const CheckOptions &options, RememberedCheck &check,
+                            QList<FindingGroup> &writtenAnyway)
 {
     const CheckReport report = check.check(menu, options);
     const QList<QList<CheckFinding>> groups = byButton(report);
     if (groups.isEmpty())
         return {true, std::nullopt};
+    const QList<FindingGroup> shown = listed(groups, menu);
+    if (shown == writtenAnyway)
+        return {true, std::nullopt};
 
-    const FindingsAnswer answer = services.findingsDialog(owner, listed(groups, menu));
+    const FindingsAnswer answer = services.findingsDialog(owner, shown);
     switch (answer.choice) {
-    case FindingsAnswer::Choice::WriteAnyway: return {true, std::nullopt};
+    case FindingsAnswer::Choice::WriteAnyway: writtenAnyway = shown; return {true, std::nullopt};
     case FindingsAnswer::Choice::Cancel: return {false, std::nullopt};
     case FindingsAnswer::Choice::GoToFinding: break;
     }

@@ -26,9 +26,11 @@ struct FindingGroup;
 
 // The check the window runs before it writes. Without a finding the pages are written; with
 // findings the user sees them, a group per button, the buttons with an error first and in each
-// group the errors first, and chooses.
+// group the errors first, and chooses. Findings the user wrote anyway (writtenAnyway, which a
+// "Write anyway" sets) are not asked about again while they stay the same.
 WriteCheck checkBeforeWrite(DesktopServices &services, QWidget *owner, const MenuDescription &menu,
-                            const CheckOptions &options, RememberedCheck &check);
+                            const CheckOptions &options, RememberedCheck &check,
+                            QList<FindingGroup> &writtenAnyway);
 
 // The same findings, grouped as the user sees them, for the live test, which asks nothing.
 QList<FindingGroup> checkFindings(const MenuDescription &menu, const CheckOptions &options,

@@ -41,10 +41,14 @@ enum class LossySaveAnswer { SaveDocument, SaveScheme, Cancel };
 struct ListedFinding {
     bool error = false;
     QString text;
+
+    bool operator==(const ListedFinding &) const = default;
 };
 struct FindingGroup {
     QString heading;
     QList<ListedFinding> findings;
+
+    bool operator==(const FindingGroup &) const = default;
 };
 
 // What the user does with the findings: write the pages as they are, write nothing, or go to

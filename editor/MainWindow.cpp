@@ -102,7 +102,8 @@ struct MainWindow::Parts {
     bool checkBeforeWriting(PageStyle style)
     {
         const WriteCheck check = checkBeforeWrite(services, &window, describeMenu(model, pageOptions),
-                                                  {QString(), style == PageStyle::Modern}, rememberedCheck);
+                                                  {QString(), style == PageStyle::Modern}, rememberedCheck,
+                                                  findingsWrittenAnyway);
         if (check.goTo) {
             if (check.goTo->button >= 0)
                 model.select(check.goTo->button);
@@ -135,6 +136,8 @@ struct MainWindow::Parts {
     KernelFolderWatch folderWatch;
     WatchedFolderFacts folderFacts;
     RememberedCheck rememberedCheck{folderFacts};
+    // The findings the user last chose to write anyway: the same findings are not asked about again.
+    QList<FindingGroup> findingsWrittenAnyway;
     LookAhead lookAhead;
     DescriptionHistory *history = nullptr;
     FieldEditingController::View viewBeforeSave;

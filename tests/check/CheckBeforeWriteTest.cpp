@@ -10,6 +10,8 @@
 #include <QListView>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -188,6 +190,35 @@ TEST_F(CheckBeforeWriteTest, WriteAnywayWritesCancelWritesNothing)
         EXPECT_EQ(services.messageTexts(), after);
         EXPECT_TRUE(services.openedItems().isEmpty());
     }
+}
+
+// Findings written anyway are not asked about again while they stay the same; a new finding, or
+// a Cancel before, asks again.
+TEST_F(CheckBeforeWriteTest, WriteAnywayIsNotAskedAgainForTheSameFindings)
+{
+    open(findingsFixture());
+    const auto asked = [this] {
+        return std::count_if(services.calls().begin(), services.calls().end(),
+                             [](const DesktopCall &call) { return call.kind == DesktopCall::Kind::Findings; });
+    };
+    services.answerFindings({Choice::Cancel});
+    run(false);
+    services.answerFindings({Choice::WriteAnyway});
+    run(false);
+    EXPECT_EQ(asked(), 2);
+
+    services.clear();
+    services.answerMessage(MessageAnswer::Yes);
+    run(false);
+    EXPECT_EQ(asked(), 0);
+    EXPECT_EQ(services.messageTexts(),
+              (QStringList{QString::fromUtf8(OverwriteQuestion), QString::fromUtf8(CompletionMessage)}));
+
+    services.clear();
+    click("Btn_Add");
+    services.answerFindings({Choice::Cancel});
+    run(false);
+    EXPECT_EQ(asked(), 1);
 }
 
 // The live test never asks about findings: it writes and opens its page whatever they are (the

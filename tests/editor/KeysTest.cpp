@@ -44,11 +44,12 @@ TEST_F(Keys, WindowKeysClickTheirPictures)
          Qt::ControlModifier,
          {Kind::Findings, Kind::Message},
          CompletionMessage},
+        // The findings the row above wrote anyway are not asked about again.
         {"Ctrl+Enter on the keypad",
          "List_buttons",
          Qt::Key_Enter,
          Qt::ControlModifier | Qt::KeypadModifier,
-         {Kind::Findings, Kind::Message},
+         {Kind::Message},
          CompletionMessage},
         {"F1",
          "Status_Bar_Text",

@@ -59,8 +59,7 @@ protected:
         const CurrentDirectoryGuard guard(folder.path());
         // The button's pictures are in no folder: the write code goes on past their findings, of
         // which the live test asks nothing.
-        if (QLatin1String(picture) != QLatin1String("Img_Clipboard"))
-            services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
+        services.answerEveryFindings({FindingsAnswer::Choice::WriteAnyway});
         QTest::mouseClick(findControl<ClickablePicture>(&window, picture), Qt::LeftButton);
         return TestFolders::filesIn(folder.path());
     }

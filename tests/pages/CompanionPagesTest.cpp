@@ -43,8 +43,8 @@ TEST(CompanionPagesTest, ExistingOnesAreKept)
     writeFile(dir.filePath("banner.htm"), "my banner");
 
     findControl<QPushButton>(&window, FourFrames)->click();
-    // The button names no picture of the folder: the run goes on past its findings.
-    services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
+    // The button names no picture of the folder: the runs go on past its findings.
+    services.answerEveryFindings({FindingsAnswer::Choice::WriteAnyway});
     QTest::mouseClick(findControl<ClickablePicture>(&window, "Btn_WriteCode"), Qt::LeftButton);
     EXPECT_EQ(readAll(dir.filePath("main.htm")), "my main page");
     EXPECT_EQ(readAll(dir.filePath("banner.htm")), "my banner");
@@ -65,7 +65,6 @@ TEST(CompanionPagesTest, ExistingOnesAreKept)
 
     QFile::remove(dir.filePath("main.htm"));
     findControl<QPushButton>(&window, TwoFrames)->click();
-    services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
     services.answerMessage(MessageAnswer::Yes);
     QTest::mouseClick(findControl<ClickablePicture>(&window, "Btn_WriteCode"), Qt::LeftButton);
     EXPECT_EQ(readAll(dir.filePath("main.htm")), mainPage().bytes());

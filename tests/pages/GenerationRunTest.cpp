@@ -40,7 +40,7 @@ class GenerationRunTest : public WindowInFolderFixture
 protected:
     void chooseLayout(FrameLayout layout) { control<QPushButton>(frameLayoutButton(layout))->click(); }
     // The window's button names no picture of the folder: the run goes on past its findings.
-    void writeAnyway() { services.answerFindings({FindingsAnswer::Choice::WriteAnyway}); }
+    void writeAnyway() { services.answerEveryFindings({FindingsAnswer::Choice::WriteAnyway}); }
 };
 
 const QByteArray Credit = BuildSettings::CreditContact;

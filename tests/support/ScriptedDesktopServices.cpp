@@ -166,6 +166,8 @@ FindingsAnswer ScriptedDesktopServices::findingsDialog(QWidget *, const QList<Fi
     DesktopCall call{DesktopCall::Kind::Findings};
     call.findings = groups;
     m_calls << call;
+    if (m_everyFindings && (m_answers.empty() || !std::holds_alternative<FindingsAnswer>(m_answers.front())))
+        return *m_everyFindings;
     QStringList headings;
     for (const FindingGroup &group : groups)
         headings << group.heading;

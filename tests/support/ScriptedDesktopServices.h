@@ -43,6 +43,9 @@ public:
     void answerLossySave(LossySaveAnswer answer);
     void answerInput(const QString &text); // "" is Cancel
     void answerFindings(FindingsAnswer answer);
+    // The answer to every findings question no queued answer is for: for tests whose every write
+    // has findings that are no part of what they test.
+    void answerEveryFindings(FindingsAnswer answer) { m_everyFindings = answer; }
     void setOpenSucceeds(bool succeeds) { m_openSucceeds = succeeds; }
 
     const QList<DesktopCall> &calls() const { return m_calls; }
@@ -83,4 +86,5 @@ private:
     std::deque<Answer> m_answers;
     QList<DesktopCall> m_calls;
     bool m_openSucceeds = true;
+    std::optional<FindingsAnswer> m_everyFindings;
 };
