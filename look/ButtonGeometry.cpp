@@ -47,7 +47,7 @@ QSize naturalShapeSize(const Look &look, const QString &label)
     return textTurned(look) ? QSize(across, std::max(along, look.minWidth)) : QSize(std::max(along, look.minWidth), across);
 }
 
-// A glyph's outline, kept: FreeType hints each glyph at the font's design size to make its path,
+// A glyph's outline, kept: FreeType hints each glyph at the font's own em size to make its path,
 // which costs more than drawing it, and a menu's labels share most of their letters.
 QPainterPath glyphOutline(const QRawFont &font, quint32 glyph)
 {
