@@ -32,6 +32,9 @@ struct ButtonEntry {
     QString label;
     QString look;
     QString fingerprint;
+    // A sub-button opens under the nearest top button before it; a menu is one level deep, and
+    // the 51 slots count top and sub-buttons alike, in menu order.
+    bool sub = false;
 
     QString &operator[](ButtonField field) { return values[static_cast<std::size_t>(field)]; }
     const QString &operator[](ButtonField field) const { return values[static_cast<std::size_t>(field)]; }
