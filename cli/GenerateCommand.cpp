@@ -27,6 +27,8 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
     command.addOption(dirOption);
     command.addOption(forceOption);
     command.addOption(modernOption);
+    const QCommandLineOption textButtons = textButtonsOption();
+    command.addOption(textButtons);
     if (const std::optional<int> ended = command.parse(arguments, out, err))
         return *ended;
 
@@ -54,7 +56,10 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
 
     MenuDescription menu = scheme.file->menu;
     menu.layout = command.layoutOver(menu);
-    const PageStyle style = command.isSet(modernOption) ? PageStyle::Modern : menu.style.value_or(PageStyle::Classic);
+    menu.textButtons = menu.textButtons || command.isSet(textButtons);
+    const PageStyle style = command.isSet(modernOption) || command.isSet(textButtons)
+                                ? PageStyle::Modern
+                                : menu.style.value_or(PageStyle::Classic);
     const QList<PageFailure> failures = writePages(folder, generatedPages(menu, false, style, folder));
     if (!failures.isEmpty()) {
         err << "zelkor generate: " << failureReport(failures) << "\n";

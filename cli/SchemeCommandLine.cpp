@@ -5,6 +5,13 @@
 
 #include <QTextStream>
 
+QCommandLineOption textButtonsOption()
+{
+    return QCommandLineOption(QStringLiteral("text-buttons"),
+                              QStringLiteral("Write the modern page with the buttons as text, styled from the "
+                                             "menu's look (implies --modern)."));
+}
+
 SchemeCommandLine::SchemeCommandLine(const QString &command, const QString &description)
     : m_command(command),
       m_help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")),

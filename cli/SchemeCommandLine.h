@@ -9,6 +9,9 @@
 
 class QTextStream;
 
+// --text-buttons, which generate and preview take: the modern page, its buttons as text.
+QCommandLineOption textButtonsOption();
+
 // What `zelkor generate`, `check` and `preview` share: -h and -v, --frames, and one menu file
 // (a scheme or a document) after the command's name; every usage error said on err as "zelkor COMMAND: ...".
 class SchemeCommandLine

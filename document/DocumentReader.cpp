@@ -249,6 +249,9 @@ private:
             else if (name == "style")
                 menu.style = takeWord<PageStyle, 2>(value, QStringLiteral("style"),
                                                     {{{"classic", PageStyle::Classic}, {"modern", PageStyle::Modern}}});
+            else if (name == "buttons")
+                menu.textButtons = takeWord<bool, 2>(value, QStringLiteral("buttons"),
+                                                     {{{"pictures", false}, {"text", true}}});
             else if (name == "frames")
                 menu.layout = takeFrames(value);
             else if (name == "placement")

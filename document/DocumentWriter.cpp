@@ -120,6 +120,8 @@ void writePage(DocumentText &out, const MenuDescription &menu)
     out.textIfAny("description", menu.description);
     if (menu.style)
         out.word("style", *menu.style == PageStyle::Modern ? "modern" : "classic");
+    if (menu.textButtons)
+        out.word("buttons", "text");
     out.word("frames", framesWord(menu.layout));
     out.word("placement", menu.vertical ? "vertical" : "horizontal");
     out.text("background-colour", menu.colour);

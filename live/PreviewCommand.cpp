@@ -27,6 +27,7 @@ struct PreviewOptions {
     QString schemePath;
     std::optional<FrameLayout> layout; // none: the menu file's
     std::optional<PageStyle> style; // none: the menu file's, or classic
+    bool textButtons = false; // or the menu file's
     bool open = true;
 };
 
@@ -45,10 +46,13 @@ std::variant<PreviewOptions, int> parseOptions(const QStringList &arguments, QTe
                                           QStringLiteral("Only print the address; open no browser."));
     command.addOption(modernOption);
     command.addOption(noOpenOption);
+    const QCommandLineOption textButtons = textButtonsOption();
+    command.addOption(textButtons);
     if (const std::optional<int> ended = command.parse(arguments, out, err))
         return *ended;
+    const bool modern = command.isSet(modernOption) || command.isSet(textButtons);
     return PreviewOptions{command.schemePath(), command.layoutGiven(),
-                          command.isSet(modernOption) ? std::optional(PageStyle::Modern) : std::nullopt,
+                          modern ? std::optional(PageStyle::Modern) : std::nullopt, command.isSet(textButtons),
                           !command.isSet(noOpenOption)};
 }
 
@@ -88,6 +92,7 @@ std::optional<LivePages> pagesOf(const PreviewOptions &options, const QString &f
         said(buttonsLeftOutMessage(options.schemePath, scheme.file->buttonsLeftOut));
     MenuDescription menu = scheme.file->menu;
     menu.layout = options.layout.value_or(menu.layout);
+    menu.textButtons = menu.textButtons || options.textButtons;
     const PageStyle style = options.style.value_or(menu.style.value_or(PageStyle::Classic));
     return LivePages{folder, generatedPages(menu, true, style, folder)};
 }

@@ -4,7 +4,7 @@
 
 class QTextStream;
 
-// `zelkor preview [--frames X|2|3|4] [--modern] [--no-open] SCHEME.zlk`: writes the live-test
+// `zelkor preview [--frames X|2|3|4] [--modern] [--text-buttons] [--no-open] SCHEME.zlk`: writes the live-test
 // pages beside the scheme, serves them on 127.0.0.1, prints their address on a line of its own,
 // opens it in the browser unless --no-open, and writes them again and reloads the page whenever
 // the scheme changes on disk, until SIGINT or SIGTERM, which removes its scratch pages and ends

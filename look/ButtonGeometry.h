@@ -1,6 +1,7 @@
 #pragma once
 
 #include "look/Look.h"
+#include "look/ShapeMargins.h"
 
 #include <QFont>
 #include <QList>
@@ -14,15 +15,6 @@ QFont lookFont(const Look &look);
 bool textTurned(const Look &look);
 // The label as outlines, shaped (right-to-left runs in their order), its baseline at 0.
 QPainterPath labelOutline(const Look &look, const QString &label);
-
-// The room the shadow and the click's offset take around the shape.
-struct ShapeMargins {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-ShapeMargins shapeMargins(const Look &look);
 
 // The largest side of a picture at 1x, as of a fixed size.
 inline constexpr int MaxPictureSide = 4000;

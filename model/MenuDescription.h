@@ -29,6 +29,9 @@ struct MenuDescription {
     TextDirection direction = TextDirection::Auto;
     QString description;
     std::optional<PageStyle> style; // none: the program's setting
+    // The modern page's buttons as links holding their label as text, styled from the look,
+    // rather than as pictures.
+    bool textButtons = false;
     // The [look] table that the buttons' pictures are drawn from, as TOML text; empty: none.
     QString look;
     // Keys of the document's top and of its page that this program does not know.

@@ -93,7 +93,21 @@ QString alternativeText(const MenuDescription &menu, int k)
     return name.trimmed().isEmpty() ? QStringLiteral("Button %1").arg(k) : name;
 }
 
-QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictures)
+// A text button's content: its icon, hidden from screen readers, and its label.
+QString textContent(const MenuDescription &menu, int k, const TextButtonLooks &looks)
+{
+    const Look &look = looks.of(k - 1);
+    QString icon;
+    if (!look.icon.isEmpty())
+        icon = look.iconTinted ? QStringLiteral("<span class=\"icon\" aria-hidden=\"true\"></span>")
+                               : QStringLiteral("<img class=\"icon\"") + attribute(QStringLiteral("src"), htmlAttribute(urlText(look.icon))) +
+                                     attribute(QStringLiteral("alt"), QString()) +
+                                     sizeAttributes({look.iconSize, look.iconSize}) + u'>';
+    const QString label = menu.table.entry(k - 1).label;
+    return icon + htmlAttribute(label.trimmed().isEmpty() ? alternativeText(menu, k) : label);
+}
+
+QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictures, const TextButtonLooks *textLooks)
 {
     const ButtonEntry button = menu.table.entry(k - 1);
     // A button without a link is no link (href="" would load the menu page itself, in main too),
@@ -114,6 +128,9 @@ QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictur
     const QString status = button[ButtonField::Status_Bar_Text];
     if (!menu.noStatusBar && !status.trimmed().isEmpty())
         link += attribute(QStringLiteral("title"), htmlAttribute(status));
+    if (textLooks)
+        return link + attribute(QStringLiteral("class"), textButtonClass(*textLooks, k - 1)) + u'>' +
+               textContent(menu, k, *textLooks) + QStringLiteral("</") + element + QStringLiteral("></li>");
     link += stateAttributes(QStringLiteral("over"), sourcesOf(button[ButtonField::Mouse_Over], pictures));
     if (!menu.noOnClick)
         link += stateAttributes(QStringLiteral("click"), sourcesOf(button[ButtonField::On_Click], pictures));
@@ -162,17 +179,18 @@ std::optional<int> tallestHighlight(const MenuDescription &menu, const PictureFo
     return tallest;
 }
 
-void appendModernMenu(PageText &page, const MenuDescription &menu, const PictureFolder &pictures)
+void appendModernMenu(PageText &page, const MenuDescription &menu, const PictureFolder &pictures,
+                      const TextButtonLooks *textLooks)
 {
     page << QStringLiteral("<nav class=") + Q + QStringLiteral("menu ") +
                 (menu.vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal")) + Q +
                 QStringLiteral(">");
-    if (!menu.noHighlight)
+    if (!menu.noHighlight && !textLooks)
         page << highlightLine(menu, pictures);
     page << QStringLiteral("<ul>");
     for (int k = 1; k <= menu.buttonCount(); ++k) {
         if (ButtonTable::hasSlot(k - 1))
-            page << linkLine(menu, k, pictures);
+            page << linkLine(menu, k, pictures, textLooks);
     }
     page << QStringLiteral("</ul>") << QStringLiteral("</nav>");
 }

@@ -3,6 +3,7 @@
 #include "model/MenuDescription.h"
 #include "pages/PageText.h"
 #include "pages/PictureFolder.h"
+#include "pages/TextButtonStyle.h"
 
 #include <optional>
 
@@ -20,5 +21,7 @@ std::optional<int> tallestHighlight(const MenuDescription &menu, const PictureFo
 
 // The menu region: a <nav> holding the highlight picture and a list of the buttons' links.
 // Each link holds the normal picture, and names its other pictures in data- attributes for the
-// rollover script.
-void appendModernMenu(PageText &page, const MenuDescription &menu, const PictureFolder &pictures);
+// rollover script. With text looks, each link holds its label as text instead, styled by the
+// page's style sheet, and there is no highlight picture.
+void appendModernMenu(PageText &page, const MenuDescription &menu, const PictureFolder &pictures,
+                      const TextButtonLooks *textLooks = nullptr);

@@ -26,10 +26,12 @@ QString background(const MenuDescription &menu, const QString &fallback = QStrin
     return QStringLiteral("; background: ") + layers.join(QLatin1Char(' '));
 }
 
-// The menu column: the first button's width and 25 pixels more, or as wide as the menu.
+// The menu column: the first button's width and 25 pixels more, or as wide as the menu (text
+// buttons' widths come from their text).
 QString menuColumn(const MenuDescription &menu, const PictureFolder &pictures)
 {
-    const std::optional<int> width = shownSize(menu.table.entry(0), pictures).width;
+    const std::optional<int> width =
+        menu.textButtons ? std::nullopt : shownSize(menu.table.entry(0), pictures).width;
     return width ? QString::number(*width + 25) + QStringLiteral("px") : QStringLiteral("auto");
 }
 
@@ -67,7 +69,8 @@ constexpr char16_t MenuStyle[] =
 .skip:not(:focus) { clip-path: inset(50%) }
 .menu a:focus-visible { position: relative; z-index: 1; outline: 2px solid #000000; outline-offset: 2px; box-shadow: 0 0 0 2px #FFFFFF })";
 
-void appendStyleSheet(PageText &page, const MenuDescription &menu, const PictureFolder &pictures)
+void appendStyleSheet(PageText &page, const MenuDescription &menu, const PictureFolder &pictures,
+                      const TextButtonLooks *textLooks)
 {
     page << QStringLiteral("<style>");
     if (menu.framed())
@@ -76,8 +79,12 @@ void appendStyleSheet(PageText &page, const MenuDescription &menu, const Picture
         page << QStringLiteral("body { margin: 8px; color: #000000") + background(menu) +
                     QStringLiteral(" }");
     page.lines(MenuStyle);
-    if (const std::optional<int> tallest = tallestHighlight(menu, pictures); tallest && !menu.noHighlight)
+    if (textLooks) {
+        for (const QString &rule : textButtonRules(*textLooks, menu))
+            page << rule;
+    } else if (const std::optional<int> tallest = tallestHighlight(menu, pictures); tallest && !menu.noHighlight) {
         page << QStringLiteral(".menu .lights { height: %1px }").arg(*tallest);
+    }
     page << QStringLiteral("</style>");
 }
 
@@ -109,11 +116,13 @@ PageText modernMenuPage(const MenuDescription &menu, const PictureFolder &pictur
     if (!menu.description.isEmpty())
         page << QStringLiteral("<meta name=") + Q + QStringLiteral("description") + Q + QStringLiteral(" content=") +
                     Q + htmlAttribute(menu.description) + Q + QStringLiteral(">");
-    appendStyleSheet(page, menu, pictures);
+    const std::optional<TextButtonLooks> textLooks =
+        menu.textButtons ? std::optional(textButtonLooks(menu)) : std::nullopt;
+    appendStyleSheet(page, menu, pictures, textLooks ? &*textLooks : nullptr);
     page << QStringLiteral("</head>") << QStringLiteral("<body>") << skipLink(menu);
     if (menu.layout == FrameLayout::ThreeFrames || menu.layout == FrameLayout::FourFrames)
         page << region(QStringLiteral("banner"), QStringLiteral("Banner"), names.banner);
-    appendModernMenu(page, menu, pictures);
+    appendModernMenu(page, menu, pictures, textLooks ? &*textLooks : nullptr);
     if (menu.framed())
         page << region(QStringLiteral("main"), QStringLiteral("Main"), names.main);
     if (menu.layout == FrameLayout::FourFrames)

@@ -7,7 +7,8 @@ namespace {
 // Focus from a pointer or a tap (not :focus-visible) shows nothing, so that a tap's picture
 // never stays in its over state. A click (Enter and taps too) shows the on-click picture and
 // reloads the banner and bottom regions while the link opens in main. The highlight takes the
-// size of the picture it shows, so that nothing around it is laid out twice.
+// size of the picture it shows, so that nothing around it is laid out twice. Text buttons show
+// their states by the style sheet alone; their clicks reload the edges too.
 constexpr char16_t Script[] = uR"(<script>
 (function () {
   "use strict";
@@ -49,7 +50,12 @@ constexpr char16_t Script[] = uR"(<script>
     showHighlight(latest);
   }
 
+  function reloadEdges() {
+    Array.prototype.forEach.call(edges, function (frame) { frame.src = frame.getAttribute("src"); });
+  }
+
   Array.prototype.forEach.call(document.querySelectorAll(".menu li > *"), function (link) {
+    if (link.classList.contains("text")) { link.addEventListener("click", reloadEdges); return; }
     var picture = link.querySelector("img");
     var button = {
       picture: picture,
@@ -79,7 +85,7 @@ constexpr char16_t Script[] = uR"(<script>
     link.addEventListener("blur", blur);
     link.addEventListener("click", function () {
       if (button.click) show(picture, button.click);
-      Array.prototype.forEach.call(edges, function (frame) { frame.src = frame.getAttribute("src"); });
+      reloadEdges();
     });
     // A page brought back from the history shows no state of the click that left it.
     addEventListener("pageshow", function (event) {

@@ -85,6 +85,7 @@ QStringList schemeLeavesOut(const MenuDescription &menu, LossScope scope)
         {menu.direction != TextDirection::Auto, "the page's direction"},
         {!menu.description.isEmpty(), "the page's description"},
         {scope == LossScope::Document && menu.style.has_value(), "the page style"},
+        {menu.textButtons, "the text buttons"},
         {scope == LossScope::Document && menu.layout != FrameLayout::NoFrames, "the frame layout"},
         {breaksLines(menu.backgroundImage) || breaksLines(menu.colour), "the line breaks in the page's texts"},
         {!menu.look.isEmpty(), "the buttons' look"},
