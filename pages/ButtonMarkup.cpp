@@ -41,7 +41,7 @@ void appendButtonLine(PageText &page, const MenuDescription &menu, int k)
 }
 } // namespace
 
-void appendButtonMarkup(PageText &page, const MenuDescription &menu)
+void appendButtonMarkup(PageText &page, const MenuDescription &menu, const QList<ClassicSubmenu> &submenus)
 {
     if (!menu.noHighlight) {
         page << QStringLiteral("<IMG SRC=") + Q +
@@ -49,10 +49,22 @@ void appendButtonMarkup(PageText &page, const MenuDescription &menu)
                     QStringLiteral(" NAME=") + Q + QStringLiteral("iconpictIMG") + Q +
                     QStringLiteral(" BORDER=") + Q + QStringLiteral("0") + Q + QStringLiteral("><br>");
     }
+    auto submenu = submenus.cbegin();
     for (int k = 1; k <= menu.buttonCount(); ++k) {
+        const bool inSubmenu = submenu != submenus.cend() && k >= submenu->first;
+        if (inSubmenu && k == submenu->first) {
+            page << QStringLiteral("<DIV ID=") + Q + QStringLiteral("zelkorSubmenu") + Decimal(submenu->parent) +
+                        Q + QStringLiteral(" CLASS=") + Q + QStringLiteral("zelkorSubmenu") + Q +
+                        QStringLiteral(">");
+        }
         if (ButtonTable::hasSlot(k - 1))
             appendButtonLine(page, menu, k);
-        if (menu.vertical)
+        // A submenu lists its buttons one under the other in either placement.
+        if (menu.vertical || inSubmenu)
             page << QStringLiteral("<BR>");
+        if (inSubmenu && k == submenu->last) {
+            page << QStringLiteral("</DIV>");
+            ++submenu;
+        }
     }
 }

@@ -1,0 +1,110 @@
+#include "pages/ClassicSubmenus.h"
+
+namespace {
+// The first button always stands at the top, whatever its flag says; a button past the last
+// slot has no flag.
+bool isSubButton(const MenuDescription &menu, int k)
+{
+    return k > 1 && ButtonTable::hasSlot(k - 1) && menu.table.entry(k - 1).sub;
+}
+
+// The fly-out waits a moment before it opens, so that a pointer passing over a parent on its
+// way elsewhere opens nothing, and longer before it closes, so that a pointer that slips off
+// on its way into the submenu does not lose it.
+constexpr char SubmenuScript[] = R"js(<script language="JavaScript">
+(function (parents, flyOut, beside) {
+var openDelay = 250, closeDelay = 400, timers = {};
+function submenu(k) { return document.getElementById("zelkorSubmenu" + k); }
+function parentLink(k) { return document.images["menuitemIMG" + k].parentNode; }
+function isOpen(k) { return / zelkorOpen$/.test(submenu(k).className); }
+function place(k) {
+if (!flyOut) return;
+var image = document.images["menuitemIMG" + k].getBoundingClientRect(), style = submenu(k).style;
+style.left = (beside ? image.right : image.left) + window.pageXOffset + "px";
+style.top = (beside ? image.top : image.bottom) + window.pageYOffset + "px";
+}
+function show(k, open) {
+clearTimeout(timers[k]);
+if (open) place(k);
+submenu(k).className = open ? "zelkorSubmenu zelkorOpen" : "zelkorSubmenu";
+}
+function openOnly(k) {
+parents.forEach(function (other) { if (other !== k) show(other, false); });
+show(k, true);
+}
+function later(k, action, delay) {
+clearTimeout(timers[k]);
+timers[k] = setTimeout(action, delay);
+}
+function close(k) { return function () { show(k, false); }; }
+parents.forEach(function (k) {
+[parentLink(k), submenu(k)].forEach(function (area) {
+area.addEventListener("mouseenter", function () {
+if (isOpen(k)) clearTimeout(timers[k]);
+else later(k, function () { openOnly(k); }, openDelay);
+});
+area.addEventListener("mouseleave", function () { later(k, close(k), closeDelay); });
+area.addEventListener("focusin", function () { openOnly(k); });
+area.addEventListener("focusout", function () { later(k, close(k), closeDelay); });
+});
+});
+// Focus inside a submenu that closes goes back to its parent, which would open it again at once.
+document.addEventListener("keydown", function (event) {
+if (event.key !== "Escape") return;
+parents.forEach(function (k) {
+if (submenu(k).contains(document.activeElement)) parentLink(k).focus();
+show(k, false);
+});
+});
+function placeAll() { parents.forEach(place); }
+placeAll();
+window.addEventListener("load", placeAll);
+window.addEventListener("resize", placeAll);
+})([PARENTS], FLY_OUT, BESIDE);
+</script>)js";
+
+QString literal(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+} // namespace
+
+QList<ClassicSubmenu> classicSubmenus(const MenuDescription &menu)
+{
+    QList<ClassicSubmenu> submenus;
+    int parent = 0;
+    for (int k = 1; k <= menu.buttonCount(); ++k) {
+        if (!isSubButton(menu, k)) {
+            parent = k;
+            continue;
+        }
+        if (submenus.isEmpty() || submenus.last().parent != parent)
+            submenus.append({parent, k, k});
+        else
+            submenus.last().last = k;
+    }
+    return submenus;
+}
+
+void appendSubmenuStyle(PageText &page, const MenuDescription &menu)
+{
+    const QString hidden = menu.framed() ? QStringLiteral("display: none; margin-left: 12px")
+                                         : QStringLiteral("position: absolute; z-index: 1; visibility: hidden");
+    const QString shown = menu.framed() ? QStringLiteral("display: block") : QStringLiteral("visibility: visible");
+    page << QStringLiteral("<style type=") + Q + QStringLiteral("text/css") + Q + QStringLiteral(">");
+    page << QStringLiteral(".zelkorSubmenu { ") + hidden + QStringLiteral(" }");
+    page << QStringLiteral(".zelkorOpen, html.") + QLatin1String(OpenSubmenusClass) +
+                QStringLiteral(" .zelkorSubmenu { ") + shown + QStringLiteral(" }");
+    page << QStringLiteral("</style>");
+}
+
+void appendSubmenuScript(PageText &page, const MenuDescription &menu, const QList<ClassicSubmenu> &submenus)
+{
+    QStringList parents;
+    for (const ClassicSubmenu &submenu : submenus)
+        parents << QString::number(submenu.parent);
+    page.lines(QString::fromLatin1(SubmenuScript)
+                   .replace(QStringLiteral("PARENTS"), parents.join(QStringLiteral(", ")))
+                   .replace(QStringLiteral("FLY_OUT"), literal(!menu.framed()))
+                   .replace(QStringLiteral("BESIDE"), literal(menu.vertical)));
+}

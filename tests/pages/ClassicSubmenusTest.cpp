@@ -1,0 +1,135 @@
+#include "pages/ClassicSubmenus.h"
+#include "pages/MenuPage.h"
+
+#include <QList>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+// A menu of buttons b1 ... bN whose flags mark the sub-buttons.
+MenuDescription menuWithFlags(const std::vector<bool> &subs, FrameLayout layout = FrameLayout::NoFrames)
+{
+    MenuDescription menu;
+    menu.layout = layout;
+    for (std::size_t i = 0; i < subs.size(); ++i) {
+        const QString key = QString::number(i + 1);
+        menu.names << "b" + key;
+        ButtonEntry button;
+        button[ButtonField::Normal_Button] = "b" + key + ".gif";
+        button[ButtonField::Link_To] = "p" + key + ".htm";
+        button[ButtonField::Img_Width] = "100";
+        button.sub = subs[i];
+        menu.table.setEntry(int(i), button);
+    }
+    return menu;
+}
+
+MenuDescription withoutSubButtons(MenuDescription menu)
+{
+    for (int slot = 0; slot < ButtonTable::SlotCount; ++slot) {
+        ButtonEntry button = menu.table.entry(slot);
+        button.sub = false;
+        menu.table.setEntry(slot, button);
+    }
+    return menu;
+}
+
+QStringList linesOf(const MenuDescription &menu)
+{
+    return QString::fromUtf8(menuPage(menu).bytes()).split(QStringLiteral("\r\n"));
+}
+
+// Whether every line of part stands in whole, in the same order.
+bool keepsInOrder(const QStringList &whole, const QStringList &part)
+{
+    qsizetype at = 0;
+    for (const QString &line : part) {
+        at = whole.indexOf(line, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+} // namespace
+
+void PrintTo(const ClassicSubmenu &s, std::ostream *out)
+{
+    *out << "{" << s.parent << ", " << s.first << ", " << s.last << "}";
+}
+
+// Each run of sub-buttons belongs to the top button before it; the first button is always a top
+// one, and a flag past the buttons or the slots makes no submenu.
+TEST(ClassicSubmenusTest, SubButtonsGroupUnderTheTopButtonBeforeThem)
+{
+    const struct {
+        std::vector<bool> subs;
+        std::vector<ClassicSubmenu> expected;
+    } cases[] = {
+        {{}, {}},
+        {{false, false, false}, {}},
+        {{true, false}, {}},
+        {{true, true, false}, {{1, 2, 2}}},
+        {{false, true, true, false, true}, {{1, 2, 3}, {4, 5, 5}}},
+        {{false, false, true, false, false, true, true}, {{2, 3, 3}, {5, 6, 7}}},
+    };
+    for (const auto &row : cases) {
+        const QList<ClassicSubmenu> got = classicSubmenus(menuWithFlags(row.subs));
+        EXPECT_EQ(std::vector<ClassicSubmenu>(got.begin(), got.end()), row.expected);
+    }
+
+    MenuDescription past = menuWithFlags({false, false});
+    ButtonEntry stale;
+    stale.sub = true;
+    past.table.setEntry(2, stale);
+    EXPECT_TRUE(classicSubmenus(past).isEmpty()) << "a slot after the last button";
+}
+
+// A page with submenus is the page without them plus its own lines: every line of the flat page
+// is still there, in order, so the rollovers and status texts of every button stay as they were.
+TEST(ClassicSubmenusTest, SubmenusOnlyAddLines)
+{
+    using enum FrameLayout;
+    for (FrameLayout layout : {NoFrames, TwoFrames, FourFrames}) {
+        for (bool vertical : {true, false}) {
+            MenuDescription menu = menuWithFlags({false, true, true, false, true}, layout);
+            menu.vertical = vertical;
+            const QStringList flat = linesOf(withoutSubButtons(menu));
+            const QStringList nested = linesOf(menu);
+            EXPECT_TRUE(keepsInOrder(nested, flat)) << int(layout) << vertical;
+            EXPECT_GT(nested.size(), flat.size());
+        }
+    }
+}
+
+// The markup puts each submenu's buttons in a DIV right after the parent's line, one under the
+// other in either placement, and the script names the parents.
+TEST(ClassicSubmenusTest, EachSubmenuIsADivAfterItsParent)
+{
+    MenuDescription menu = menuWithFlags({false, true, true, false, true});
+    menu.vertical = false;
+    const QStringList lines = linesOf(menu);
+    const auto lineOf = [&lines](const QString &start) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i].startsWith(start))
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    const auto buttonLine = [&lineOf](int k) {
+        return lineOf(QStringLiteral("<A onClick=\"clickit%1(%1);\"").arg(k));
+    };
+    const qsizetype first = lineOf(QStringLiteral("<DIV ID=\"zelkorSubmenu1\" CLASS=\"zelkorSubmenu\">"));
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(first, buttonLine(1) + 1) << "horizontal: no <BR> after a top button";
+    EXPECT_EQ(lines.mid(buttonLine(2), 5),
+              (QStringList{lines[buttonLine(2)], "<BR>", lines[buttonLine(3)], "<BR>", "</DIV>"}));
+    const qsizetype second = lineOf(QStringLiteral("<DIV ID=\"zelkorSubmenu4\" CLASS=\"zelkorSubmenu\">"));
+    EXPECT_EQ(second, buttonLine(4) + 1);
+    EXPECT_EQ(lines.mid(buttonLine(5), 3), (QStringList{lines[buttonLine(5)], "<BR>", "</DIV>"}));
+    EXPECT_GE(lineOf(QStringLiteral("})([1, 4], true, false);")), 0);
+    EXPECT_LT(lineOf(QStringLiteral("<style type=\"text/css\">")), lineOf(QStringLiteral("</head>")));
+}
