@@ -1,6 +1,7 @@
 #include "pages/ButtonMarkup.h"
 
 #include "pages/Decimal.h"
+#include "pages/SubmenuSwitch.h"
 #include "pages/TextEscaping.h"
 
 namespace {
@@ -55,7 +56,7 @@ void appendButtonMarkup(PageText &page, const MenuDescription &menu, const QList
         if (inSubmenu && k == submenu->first) {
             page << QStringLiteral("<DIV ID=") + Q + QStringLiteral("zelkorSubmenu") + Decimal(submenu->parent) +
                         Q + QStringLiteral(" CLASS=") + Q + QStringLiteral("zelkorSubmenu") + Q +
-                        QStringLiteral(">");
+                        QLatin1Char(' ') + QLatin1String(SubmenuMarker) + QLatin1Char('>');
         }
         if (ButtonTable::hasSlot(k - 1))
             appendButtonLine(page, menu, k);

@@ -1,5 +1,7 @@
 #include "pages/ClassicSubmenus.h"
 
+#include "pages/SubmenuSwitch.h"
+
 namespace {
 // The first button always stands at the top, whatever its flag says; a button past the last
 // slot has no flag.

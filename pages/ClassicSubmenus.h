@@ -20,11 +20,9 @@ struct ClassicSubmenu {
 QList<ClassicSubmenu> classicSubmenus(const MenuDescription &menu);
 
 // The head's style sheet: fly-outs beside or below their parent without frames, a list in the
-// flow of the menu frame with frames; every submenu shows while <html> has OpenSubmenusClass.
+// flow of the menu frame with frames; every submenu shows while <html> has OpenSubmenusClass
+// (pages/SubmenuSwitch.h).
 void appendSubmenuStyle(PageText &page, const MenuDescription &menu);
 
 // The script after the buttons that opens and closes the submenus.
 void appendSubmenuScript(PageText &page, const MenuDescription &menu, const QList<ClassicSubmenu> &submenus);
-
-// The class that the live page's switch sets on <html> to show every submenu at once.
-inline constexpr char OpenSubmenusClass[] = "zelkor-open-submenus";

@@ -122,12 +122,12 @@ TEST(ClassicSubmenusTest, EachSubmenuIsADivAfterItsParent)
     const auto buttonLine = [&lineOf](int k) {
         return lineOf(QStringLiteral("<A onClick=\"clickit%1(%1);\"").arg(k));
     };
-    const qsizetype first = lineOf(QStringLiteral("<DIV ID=\"zelkorSubmenu1\" CLASS=\"zelkorSubmenu\">"));
+    const qsizetype first = lineOf(QStringLiteral("<DIV ID=\"zelkorSubmenu1\" CLASS=\"zelkorSubmenu\" data-zelkor-submenu>"));
     ASSERT_GE(first, 0);
     EXPECT_EQ(first, buttonLine(1) + 1) << "horizontal: no <BR> after a top button";
     EXPECT_EQ(lines.mid(buttonLine(2), 5),
               (QStringList{lines[buttonLine(2)], "<BR>", lines[buttonLine(3)], "<BR>", "</DIV>"}));
-    const qsizetype second = lineOf(QStringLiteral("<DIV ID=\"zelkorSubmenu4\" CLASS=\"zelkorSubmenu\">"));
+    const qsizetype second = lineOf(QStringLiteral("<DIV ID=\"zelkorSubmenu4\" CLASS=\"zelkorSubmenu\" data-zelkor-submenu>"));
     EXPECT_EQ(second, buttonLine(4) + 1);
     EXPECT_EQ(lines.mid(buttonLine(5), 3), (QStringList{lines[buttonLine(5)], "<BR>", "</DIV>"}));
     EXPECT_GE(lineOf(QStringLiteral("})([1, 4], true, false);")), 0);
