@@ -42,7 +42,7 @@ void appendButtonLine(PageText &page, const MenuDescription &menu, int k)
 }
 } // namespace
 
-void appendButtonMarkup(PageText &page, const MenuDescription &menu, const QList<ClassicSubmenu> &submenus)
+void appendButtonMarkup(PageText &page, const MenuDescription &menu, const QList<MenuBranch> &submenus)
 {
     if (!menu.noHighlight) {
         page << QStringLiteral("<IMG SRC=") + Q +
@@ -52,18 +52,19 @@ void appendButtonMarkup(PageText &page, const MenuDescription &menu, const QList
     }
     auto submenu = submenus.cbegin();
     for (int k = 1; k <= menu.buttonCount(); ++k) {
-        const bool inSubmenu = submenu != submenus.cend() && k >= submenu->first;
-        if (inSubmenu && k == submenu->first) {
-            page << QStringLiteral("<DIV ID=") + Q + QStringLiteral("zelkorSubmenu") + Decimal(submenu->parent) +
+        const int slot = k - 1;
+        const bool inSubmenu = submenu != submenus.cend() && slot >= submenu->subs.first();
+        if (inSubmenu && slot == submenu->subs.first()) {
+            page << QStringLiteral("<DIV ID=") + Q + QStringLiteral("zelkorSubmenu") + Decimal(submenu->top + 1) +
                         Q + QStringLiteral(" CLASS=") + Q + QStringLiteral("zelkorSubmenu") + Q +
                         QLatin1Char(' ') + QLatin1String(SubmenuMarker) + QLatin1Char('>');
         }
-        if (ButtonTable::hasSlot(k - 1))
+        if (ButtonTable::hasSlot(slot))
             appendButtonLine(page, menu, k);
         // A submenu lists its buttons one under the other in either placement.
         if (menu.vertical || inSubmenu)
             page << QStringLiteral("<BR>");
-        if (inSubmenu && k == submenu->last) {
+        if (inSubmenu && slot == submenu->subs.last()) {
             page << QStringLiteral("</DIV>");
             ++submenu;
         }

@@ -3,13 +3,6 @@
 #include "pages/SubmenuSwitch.h"
 
 namespace {
-// The first button always stands at the top, whatever its flag says; a button past the last
-// slot has no flag.
-bool isSubButton(const MenuDescription &menu, int k)
-{
-    return k > 1 && ButtonTable::hasSlot(k - 1) && menu.table.entry(k - 1).sub;
-}
-
 // The fly-out waits a moment before it opens, so that a pointer passing over a parent on its
 // way elsewhere opens nothing, and longer before it closes, so that a pointer that slips off
 // on its way into the submenu does not lose it.
@@ -39,6 +32,13 @@ clearTimeout(timers[k]);
 timers[k] = setTimeout(action, delay);
 }
 function close(k) { return function () { show(k, false); }; }
+function placeAll() { parents.forEach(place); }
+placeAll();
+// A change that the live test makes in place runs the script again: it places, the first run listens.
+if (window.zelkorSubmenusListen) return;
+window.zelkorSubmenusListen = true;
+window.addEventListener("load", placeAll);
+window.addEventListener("resize", placeAll);
 parents.forEach(function (k) {
 [parentLink(k), submenu(k)].forEach(function (area) {
 area.addEventListener("mouseenter", function () {
@@ -58,10 +58,6 @@ if (submenu(k).contains(document.activeElement)) parentLink(k).focus();
 show(k, false);
 });
 });
-function placeAll() { parents.forEach(place); }
-placeAll();
-window.addEventListener("load", placeAll);
-window.addEventListener("resize", placeAll);
 })([PARENTS], FLY_OUT, BESIDE);
 </script>)js";
 
@@ -71,20 +67,10 @@ QString literal(bool value)
 }
 } // namespace
 
-QList<ClassicSubmenu> classicSubmenus(const MenuDescription &menu)
+QList<MenuBranch> classicSubmenus(const MenuDescription &menu)
 {
-    QList<ClassicSubmenu> submenus;
-    int parent = 0;
-    for (int k = 1; k <= menu.buttonCount(); ++k) {
-        if (!isSubButton(menu, k)) {
-            parent = k;
-            continue;
-        }
-        if (submenus.isEmpty() || submenus.last().parent != parent)
-            submenus.append({parent, k, k});
-        else
-            submenus.last().last = k;
-    }
+    QList<MenuBranch> submenus = menuBranches(menu.table, menu.buttonCount());
+    submenus.removeIf([](const MenuBranch &branch) { return branch.subs.isEmpty(); });
     return submenus;
 }
 
@@ -100,11 +86,11 @@ void appendSubmenuStyle(PageText &page, const MenuDescription &menu)
     page << QStringLiteral("</style>");
 }
 
-void appendSubmenuScript(PageText &page, const MenuDescription &menu, const QList<ClassicSubmenu> &submenus)
+void appendSubmenuScript(PageText &page, const MenuDescription &menu, const QList<MenuBranch> &submenus)
 {
     QStringList parents;
-    for (const ClassicSubmenu &submenu : submenus)
-        parents << QString::number(submenu.parent);
+    for (const MenuBranch &submenu : submenus)
+        parents << QString::number(submenu.top + 1);
     page.lines(QString::fromLatin1(SubmenuScript)
                    .replace(QStringLiteral("PARENTS"), parents.join(QStringLiteral(", ")))
                    .replace(QStringLiteral("FLY_OUT"), literal(!menu.framed()))

@@ -36,7 +36,7 @@ PageText menuPage(const MenuDescription &menu, const PageNames &names)
 {
     PageText page;
     page.reserve(2048 + 1280 * menu.buttonCount());
-    const QList<ClassicSubmenu> submenus = classicSubmenus(menu);
+    const QList<MenuBranch> submenus = classicSubmenus(menu);
     appendHead(page, menu, !submenus.isEmpty());
     appendRolloverScript(page, menu, names);
     appendButtonMarkup(page, menu, submenus);

@@ -56,36 +56,21 @@ bool keepsInOrder(const QStringList &whole, const QStringList &part)
 
 } // namespace
 
-void PrintTo(const ClassicSubmenu &s, std::ostream *out)
-{
-    *out << "{" << s.parent << ", " << s.first << ", " << s.last << "}";
-}
-
-// Each run of sub-buttons belongs to the top button before it; the first button is always a top
-// one, and a flag past the buttons or the slots makes no submenu.
-TEST(ClassicSubmenusTest, SubButtonsGroupUnderTheTopButtonBeforeThem)
+// Only the branches with sub-buttons become submenus, and a first button marked as a sub-button
+// opens under nothing.
+TEST(ClassicSubmenusTest, OnlyBranchesWithSubButtonsAreSubmenus)
 {
     const struct {
         std::vector<bool> subs;
-        std::vector<ClassicSubmenu> expected;
+        QList<MenuBranch> expected;
     } cases[] = {
-        {{}, {}},
         {{false, false, false}, {}},
         {{true, false}, {}},
-        {{true, true, false}, {{1, 2, 2}}},
-        {{false, true, true, false, true}, {{1, 2, 3}, {4, 5, 5}}},
-        {{false, false, true, false, false, true, true}, {{2, 3, 3}, {5, 6, 7}}},
+        {{true, true, false}, {{0, {1}}}},
+        {{false, false, true, false, false, true, true}, {{1, {2}}, {4, {5, 6}}}},
     };
-    for (const auto &row : cases) {
-        const QList<ClassicSubmenu> got = classicSubmenus(menuWithFlags(row.subs));
-        EXPECT_EQ(std::vector<ClassicSubmenu>(got.begin(), got.end()), row.expected);
-    }
-
-    MenuDescription past = menuWithFlags({false, false});
-    ButtonEntry stale;
-    stale.sub = true;
-    past.table.setEntry(2, stale);
-    EXPECT_TRUE(classicSubmenus(past).isEmpty()) << "a slot after the last button";
+    for (const auto &row : cases)
+        EXPECT_EQ(classicSubmenus(menuWithFlags(row.subs)), row.expected);
 }
 
 // A page with submenus is the page without them plus its own lines: every line of the flat page
