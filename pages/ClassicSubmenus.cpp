@@ -7,7 +7,7 @@ namespace {
 // way elsewhere opens nothing, and longer before it closes, so that a pointer that slips off
 // on its way into the submenu does not lose it.
 constexpr char SubmenuScript[] = R"js(<script language="JavaScript">
-(function (parents, flyOut, beside) {
+(function (parents, unlinked, flyOut, beside) {
 var openDelay = 250, closeDelay = 400, timers = {};
 function submenu(k) { return document.getElementById("zelkorSubmenu" + k); }
 function parentLink(k) { return document.images["menuitemIMG" + k].parentNode; }
@@ -50,6 +50,23 @@ area.addEventListener("focusin", function () { openOnly(k); });
 area.addEventListener("focusout", function () { later(k, close(k), closeDelay); });
 });
 });
+// A click on a parent without a link of its own, and the first tap on a closed parent, opens or
+// closes its submenu in place of the link. A press focuses the link, which opens the submenu, so
+// what was open counts from before the press.
+var press = { touch: false, open: [] };
+document.addEventListener("pointerdown", function (event) {
+press = { touch: event.pointerType === "touch", open: parents.filter(isOpen) };
+}, true);
+document.addEventListener("click", function (event) {
+parents.forEach(function (k) {
+if (!parentLink(k).contains(event.target)) return;
+var wasOpen = press.open.indexOf(k) >= 0;
+if (unlinked.indexOf(k) < 0 && (wasOpen || !press.touch)) return;
+event.preventDefault();
+event.stopPropagation();
+if (wasOpen) show(k, false); else openOnly(k);
+});
+}, true);
 // Focus inside a submenu that closes goes back to its parent, which would open it again at once.
 document.addEventListener("keydown", function (event) {
 if (event.key !== "Escape") return;
@@ -58,7 +75,7 @@ if (submenu(k).contains(document.activeElement)) parentLink(k).focus();
 show(k, false);
 });
 });
-})([PARENTS], FLY_OUT, BESIDE);
+})([PARENTS], [UNLINKED], FLY_OUT, BESIDE);
 </script>)js";
 
 QString literal(bool value)
@@ -89,10 +106,15 @@ void appendSubmenuStyle(PageText &page, const MenuDescription &menu)
 void appendSubmenuScript(PageText &page, const MenuDescription &menu, const QList<MenuBranch> &submenus)
 {
     QStringList parents;
-    for (const MenuBranch &submenu : submenus)
+    QStringList unlinked;
+    for (const MenuBranch &submenu : submenus) {
         parents << QString::number(submenu.top + 1);
+        if (menu.table.value(submenu.top, ButtonField::Link_To).isEmpty())
+            unlinked << parents.last();
+    }
     page.lines(QString::fromLatin1(SubmenuScript)
                    .replace(QStringLiteral("PARENTS"), parents.join(QStringLiteral(", ")))
+                   .replace(QStringLiteral("UNLINKED"), unlinked.join(QStringLiteral(", ")))
                    .replace(QStringLiteral("FLY_OUT"), literal(!menu.framed()))
                    .replace(QStringLiteral("BESIDE"), literal(menu.vertical)));
 }

@@ -21,24 +21,24 @@ after(async () => {
 
 // Home, then Products with its sub-buttons Tools and Games, then About.
 const stems = ['home', 'products', 'tools', 'games', 'about'];
-function menuFolder(frames, vertical = true) {
+function menuFolder(frames, vertical = true, parentLink = 'products.htm') {
   const folder = temporaryFolder();
   folders.push(folder);
   for (const stem of stems) {
     makeButtonPictures(folder, stem);
     page(folder, `${stem}.htm`, `The ${stem} page`);
   }
-  generateWithSubmenus(folder, { vertical, buttons: stems.map((s) => button(s, `${s}.htm`, `About ${s}`)) },
-    frames, [3, 4]);
+  const buttons = stems.map((s) => button(s, s === 'products' ? parentLink : `${s}.htm`, `About ${s}`));
+  generateWithSubmenus(folder, { vertical, buttons }, frames, [3, 4]);
   return folder;
 }
 
 // Without frames from file:// as the user opens it; a frameset's frames reach each other only
 // when they share an origin, so it is served.
-async function openMenu(frames, vertical = true) {
-  const { page: tab, errors } = await watchedPage(browser);
+async function openMenu(frames, { vertical = true, parentLink, touch = false } = {}) {
+  const { page: tab, errors } = await watchedPage(touch ? await browser.newContext({ hasTouch: true }) : browser);
   await tab.clock.install();
-  const folder = menuFolder(frames, vertical);
+  const folder = menuFolder(frames, vertical, parentLink);
   if (frames === 'X') {
     await tab.goto(pathToFileURL(join(folder, 'index.htm')).href);
   } else {
@@ -51,12 +51,19 @@ async function openMenu(frames, vertical = true) {
   return { tab, menu, errors };
 }
 
+// Marks the top page and its frames; a page loaded anew, the same one included, has no mark, once
+// the load a click started has had the time to replace it.
+const markPages = (tab) => tab.evaluate(() => [window, ...Array.from(frames)].forEach((w) => { w.zelkorMark = 1; }));
+async function markedPages(tab) {
+  await new Promise((resolve) => { setTimeout(resolve, 500); });
+  return tab.evaluate(() => [window, ...Array.from(frames)].map((w) => w.zelkorMark));
+}
 const box = (menu, k) => menu.locator(`img[name=menuitemIMG${k}]`).boundingBox();
 const submenuShown = (menu) => menu.locator('#zelkorSubmenu2').isVisible();
 
 test('the fly-out opens after the delay beside or below its parent, over the page', async () => {
   for (const [vertical, beside] of [[true, true], [false, false]]) {
-    const { tab, menu, errors } = await openMenu('X', vertical);
+    const { tab, menu, errors } = await openMenu('X', { vertical });
     const aboutBefore = await box(menu, 5);
     assert.equal(await submenuShown(menu), false);
     await menu.hover('img[name=menuitemIMG2]');
@@ -167,4 +174,29 @@ test('in a frame the submenu opens in place and moves the buttons below it down'
     assert.deepEqual(errors, []);
     await tab.close();
   }
+});
+
+test('a click on a parent without a link opens and closes its submenu, and follows nothing', async () => {
+  for (const frames of ['X', '2']) {
+    const { tab, menu, errors } = await openMenu(frames, { parentLink: '' });
+    await markPages(tab);
+    await menu.click('img[name=menuitemIMG2]');
+    assert.equal(await submenuShown(menu), true, `${frames}: opened`);
+    await menu.click('img[name=menuitemIMG2]');
+    assert.equal(await submenuShown(menu), false, `${frames}: closed`);
+    assert.deepEqual(await markedPages(tab), [1, 1, 1].slice(0, frames === 'X' ? 1 : 3), `${frames}: no page loaded`);
+    assert.deepEqual(errors, []);
+    await tab.close();
+  }
+});
+
+test('on a touch screen the first tap opens a closed submenu, the next follows the link', async () => {
+  const { tab, menu, errors } = await openMenu('X', { touch: true });
+  await markPages(tab);
+  await menu.tap('img[name=menuitemIMG2]');
+  assert.equal(await submenuShown(menu), true);
+  assert.deepEqual(await markedPages(tab), [1], 'the page stays');
+  await Promise.all([tab.waitForURL(/\/products\.htm$/), menu.tap('img[name=menuitemIMG2]')]);
+  assert.deepEqual(errors, []);
+  await tab.context().close();
 });

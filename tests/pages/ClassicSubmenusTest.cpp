@@ -115,6 +115,6 @@ TEST(ClassicSubmenusTest, EachSubmenuIsADivAfterItsParent)
     const qsizetype second = lineOf(QStringLiteral("<DIV ID=\"zelkorSubmenu4\" CLASS=\"zelkorSubmenu\" data-zelkor-submenu>"));
     EXPECT_EQ(second, buttonLine(4) + 1);
     EXPECT_EQ(lines.mid(buttonLine(5), 3), (QStringList{lines[buttonLine(5)], "<BR>", "</DIV>"}));
-    EXPECT_GE(lineOf(QStringLiteral("})([1, 4], true, false);")), 0);
+    EXPECT_GE(lineOf(QStringLiteral("})([1, 4], [], true, false);")), 0);
     EXPECT_LT(lineOf(QStringLiteral("<style type=\"text/css\">")), lineOf(QStringLiteral("</head>")));
 }
