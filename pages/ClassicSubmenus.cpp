@@ -67,7 +67,7 @@ event.stopPropagation();
 if (wasOpen) show(k, false); else openOnly(k);
 });
 }, true);
-// Focus inside a submenu that closes goes back to its parent, which would open it again at once.
+// Escape closes every submenu; focus inside one goes back to its parent first, as that focus opens it.
 document.addEventListener("keydown", function (event) {
 if (event.key !== "Escape") return;
 parents.forEach(function (k) {
