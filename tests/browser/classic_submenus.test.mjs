@@ -21,7 +21,7 @@ after(async () => {
 
 // Home, then Products with its sub-buttons Tools and Games, then About.
 const stems = ['home', 'products', 'tools', 'games', 'about'];
-function menuFolder(frames, vertical = true, parentLink = 'products.htm') {
+function menuFolder(frames, vertical, parentLink, subs) {
   const folder = temporaryFolder();
   folders.push(folder);
   for (const stem of stems) {
@@ -29,16 +29,16 @@ function menuFolder(frames, vertical = true, parentLink = 'products.htm') {
     page(folder, `${stem}.htm`, `The ${stem} page`);
   }
   const buttons = stems.map((s) => button(s, s === 'products' ? parentLink : `${s}.htm`, `About ${s}`));
-  generateWithSubmenus(folder, { vertical, buttons }, frames, [3, 4]);
+  generateWithSubmenus(folder, { vertical, buttons }, frames, subs);
   return folder;
 }
 
 // Without frames from file:// as the user opens it; a frameset's frames reach each other only
 // when they share an origin, so it is served.
-async function openMenu(frames, { vertical = true, parentLink, touch = false } = {}) {
+async function openMenu(frames, { vertical = true, parentLink = 'products.htm', touch = false, subs = [3, 4] } = {}) {
   const { page: tab, errors } = await watchedPage(touch ? await browser.newContext({ hasTouch: true }) : browser);
   await tab.clock.install();
-  const folder = menuFolder(frames, vertical, parentLink);
+  const folder = menuFolder(frames, vertical, parentLink, subs);
   if (frames === 'X') {
     await tab.goto(pathToFileURL(join(folder, 'index.htm')).href);
   } else {
@@ -107,6 +107,22 @@ test('the fly-out stays while the pointer is on parent or submenu, and closes af
   await tab.clock.runFor(1000);
   assert.equal(await submenuShown(menu), false);
   assert.deepEqual(errors, []);
+});
+
+test('one submenu is open at a time: the next parent\'s opening closes the last', async () => {
+  // Products holds Tools, Games holds About.
+  const { tab, menu, errors } = await openMenu('X', { subs: [3, 5] });
+  const open = () => Promise.all(['#zelkorSubmenu2', '#zelkorSubmenu4'].map((id) => menu.locator(id).isVisible()));
+  await menu.hover('img[name=menuitemIMG2]');
+  await tab.clock.runFor(300);
+  assert.deepEqual(await open(), [true, false]);
+  await menu.hover('img[name=menuitemIMG4]');
+  await tab.clock.runFor(200);
+  assert.deepEqual(await open(), [true, false], 'the last stays until the next opens');
+  await tab.clock.runFor(100);
+  assert.deepEqual(await open(), [false, true]);
+  assert.deepEqual(errors, []);
+  await tab.close();
 });
 
 test('Escape closes the submenu at once, and focus inside it goes back to the parent', async () => {
