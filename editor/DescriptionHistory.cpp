@@ -188,6 +188,8 @@ void DescriptionHistory::show(const State &state)
     m_options.setSwitch(PageOptions::Switch::NoStatusBar, menu.noStatusBar);
     m_options.setBackgroundImage(menu.backgroundImage);
     m_options.setColour(menu.colour, colourOfHexPairs(menu.colour));
+    // The menu's look and the page's own settings, which no control holds.
+    m_options.setPageSettings(menu);
     if (m_model.selectedRow() != state.selected)
         m_model.select(state.selected);
     else
