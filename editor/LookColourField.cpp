@@ -8,14 +8,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-LookColourField::LookColourField(const QString &name, bool optional, DesktopServices &services, QWidget *parent)
+LookColourField::LookColourField(const QString &name, const QString &placeholder, DesktopServices &services,
+                                 QWidget *parent)
     : QWidget(parent), m_services(services), m_edit(new QLineEdit(this)), m_swatch(new QLabel(this)),
       m_tools(new QPushButton(QStringLiteral("Colours…"), this))
 {
     m_edit->setObjectName(name);
     m_edit->setMaxLength(9);
-    if (optional)
-        m_edit->setPlaceholderText(QStringLiteral("derived"));
+    m_edit->setPlaceholderText(placeholder);
     m_tools->setObjectName(name + QStringLiteral("_tools"));
     m_tools->setToolTip(QStringLiteral("Hex code, the colour dialog, web-safe colours and a pick from the screen"));
     m_swatch->setFixedSize(22, 18);

@@ -18,8 +18,10 @@ class LookColourField : public QWidget, private ColourDestination
 {
     Q_OBJECT
 public:
-    // The text field takes name as its object name, the button name + "_tools".
-    LookColourField(const QString &name, bool optional, DesktopServices &services, QWidget *parent = nullptr);
+    // The text field takes name as its object name, the button name + "_tools"; empty, it shows
+    // what the look does without the colour (placeholder).
+    LookColourField(const QString &name, const QString &placeholder, DesktopServices &services,
+                    QWidget *parent = nullptr);
     ~LookColourField() override;
 
     QString text() const;

@@ -8,6 +8,8 @@
 #include "model/MenuModel.h"
 
 #include <QDir>
+#include <QPoint>
+#include <QScreen>
 #include <QPushButton>
 #include <QUndoStack>
 
@@ -40,6 +42,7 @@ void LookController::openLookWindow()
 {
     if (!m_window) {
         m_window = new LookWindow(m_services);
+        m_shownButton = -2;
         connect(m_window, &LookWindow::parameterChanged, this,
                 [this](const LookParameter &parameter, const QString &text) { changeParameter(parameter, text, false); });
         connect(m_window, &LookWindow::parameterMoving, this,
@@ -55,6 +58,12 @@ void LookController::openLookWindow()
         m_window->undoButton->setEnabled(m_history.canUndo());
         m_window->redoButton->setEnabled(m_history.canRedo());
         showSelected();
+        // Beside the main window, whose list picks the button it shows, where the screen has room.
+        m_window->adjustSize();
+        const QPoint beside = m_mainWindow->frameGeometry().topRight() + QPoint(8, 0);
+        if (const QScreen *screen = m_mainWindow->screen();
+            screen && screen->availableGeometry().contains(QRect(beside, m_window->frameGeometry().size())))
+            m_window->move(beside);
     }
     m_window->show();
     m_window->raise();
@@ -77,6 +86,9 @@ void LookController::showSelected()
     const MenuDescription current = menu();
     const int selected = m_model.selectedRow();
     const ButtonEntry &entry = current.table.entry(selected);
+    if (selected != m_shownButton)
+        m_window->chooseOwnLook(!entry.look.isEmpty());
+    m_shownButton = selected;
     m_window->showButton(m_model.name(selected), entry.label, !entry.look.isEmpty());
     m_window->showLook(targetLook(current, target()));
     showPictures(current);

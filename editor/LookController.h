@@ -47,4 +47,6 @@ private:
     DesktopServices &m_services;
     QWidget *m_mainWindow;
     QPointer<LookWindow> m_window;
+    // The button shown last: another one chooses its own look when it has one, the menu's else.
+    int m_shownButton = -2;
 };

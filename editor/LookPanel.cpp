@@ -8,6 +8,6 @@
 LookPanel::LookPanel(QWidget *window)
 {
     lookWindowButton = MainWindowControls::button(
-        window, QStringLiteral("Btn_Look"), {4425, 3930, 850, 315}, QStringLiteral("Look"), QColor(0x80, 0xC0, 0xFF),
+        window, QStringLiteral("Btn_Look"), {7560, 2145, 855, 315}, QStringLiteral("Look"), QColor(0xFF, 0x80, 0x00),
         QStringLiteral("Draw the buttons' pictures from a look: presets, shapes, fonts, colours."));
 }

@@ -3,8 +3,8 @@
 class QPushButton;
 class QWidget;
 
-// The main window's way to the Look window: a button below the size lock, in the column of the
-// browse buttons.
+// The main window's way to the Look window: a button at the foot of the picture preview's frame,
+// right-aligned.
 struct LookPanel {
     explicit LookPanel(QWidget *window);
 

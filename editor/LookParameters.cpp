@@ -35,7 +35,10 @@ LookParameter onOff(const char *key, const char *caption, const char *group, boo
     return {QString::fromLatin1(key), QString::fromUtf8(caption), QString::fromUtf8(group), Kind::Switch, 0, 0, 1,
             false, {},
             [field](const Look &look) { return look.*field ? QStringLiteral("true") : QStringLiteral("false"); },
-            [field](Look &look, const QString &text) { look.*field = text == QLatin1String("true"); }};
+            [field](Look &look, const QString &text) {
+                if (text == QLatin1String("true") || text == QLatin1String("false"))
+                    look.*field = text == QLatin1String("true");
+            }};
 }
 
 template <typename E>
@@ -176,8 +179,10 @@ LookParameter stateOffset(const char *state, StateChanges Look::*changes)
             },
             [changes](Look &look, const QString &text) {
                 bool ok = false;
-                const int value = text.toInt(&ok);
-                (look.*changes).offset = ok ? std::optional<int>(value) : std::nullopt;
+                if (const int value = text.toInt(&ok); ok)
+                    (look.*changes).offset = value;
+                else if (text.isEmpty())
+                    (look.*changes).offset = std::nullopt;
             }};
 }
 
@@ -250,9 +255,9 @@ QList<LookParameter> allParameters()
                 {QStringLiteral("top"), IconSide::Top},
                 {QStringLiteral("bottom"), IconSide::Bottom}}),
         onOff("icon-tint", "Tinted as the text", "Icon", &Look::iconTinted),
-        colour("accent", "Highlight's accent colour", "highlight", &Look::accent),
     };
     all << stateParameters("over", &Look::over) << stateParameters("click", &Look::click)
+        << colour("accent", "Accent colour (its fill)", "highlight", &Look::accent)
         << stateParameters("highlight", &Look::highlight);
     return all;
 }

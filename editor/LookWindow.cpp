@@ -141,6 +141,8 @@ QWidget *LookWindow::createParameters(DesktopServices &services)
 {
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("Look_Parameters"));
+    // Every group's tab in sight.
+    tabs->setUsesScrollButtons(false);
     QHash<QString, QFormLayout *> forms;
     for (const LookParameter &parameter : lookParameters()) {
         QFormLayout *&form = forms[parameter.group];
@@ -181,7 +183,11 @@ QWidget *LookWindow::parameterControl(const LookParameter &parameter, DesktopSer
         return box;
     }
     case LookParameter::Kind::Colour: {
-        auto *field = new LookColourField(name, parameter.optional, services, this);
+        // A state's colour left out is derived from the normal look; a fill's later colour is none.
+        const QString placeholder = !parameter.optional             ? QString()
+                                    : parameter.key.contains(u'.') ? QStringLiteral("derived")
+                                                                   : QStringLiteral("none");
+        auto *field = new LookColourField(name, placeholder, services, this);
         field->edit()->setAccessibleName(parameter.caption);
         m_show.insert(parameter.key, [field](const QString &text) { field->setText(text); });
         connect(field, &LookColourField::textEdited, this, [this, &parameter](const QString &text) {
@@ -315,4 +321,10 @@ void LookWindow::showPresetPictures(const QList<QImage> &pictures)
 bool LookWindow::ownLookChosen() const
 {
     return m_thisButton->isChecked();
+}
+
+void LookWindow::chooseOwnLook(bool own)
+{
+    const QSignalBlocker blocker(this);
+    (own ? m_thisButton : m_allButtons)->setChecked(true);
 }

@@ -33,6 +33,8 @@ public:
     void showPictures(const QList<QImage> &pictures);
     void showPresetPictures(const QList<QImage> &pictures);
     bool ownLookChosen() const;
+    // Without targetChosen.
+    void chooseOwnLook(bool own);
     // The parameter whose slider is held, or null: its value shows, and is stored when let go.
     const LookParameter *parameterHeld() const { return m_held; }
 

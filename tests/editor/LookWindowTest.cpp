@@ -179,6 +179,16 @@ TEST_F(LookWindowTest, ThisButtonOnlyOverridesTheSelectedButton)
     QTest::mouseClick(inLook("Look_FollowAll"), Qt::LeftButton);
     settle();
     EXPECT_TRUE(window.description().table.entry(0).look.isEmpty());
+
+    // A button with a look of its own shows it: its keys are what the controls change.
+    model().select(1);
+    settle();
+    EXPECT_TRUE(inLook<QRadioButton>("Look_ThisButton")->isChecked());
+    EXPECT_EQ(inLook<QLineEdit>("Look_fill_colours_1")->text(), "#7A2E8C");
+    model().select(0);
+    settle();
+    EXPECT_TRUE(inLook<QRadioButton>("Look_AllButtons")->isChecked());
+    EXPECT_EQ(inLook<QLineEdit>("Look_fill_colours_1")->text(), lookColourText(Look().fillColours[0]));
 }
 
 // A preset from the gallery becomes the look, as its text says; each preset shows a picture.
