@@ -43,6 +43,7 @@ void LookController::openLookWindow()
     if (!m_window) {
         m_window = new LookWindow(m_services);
         m_shownButton = -2;
+        m_presetsLabel.reset();
         connect(m_window, &LookWindow::parameterChanged, this,
                 [this](const LookParameter &parameter, const QString &text) { changeParameter(parameter, text, false); });
         connect(m_window, &LookWindow::parameterMoving, this,
@@ -92,8 +93,15 @@ void LookController::showSelected()
     m_window->showButton(m_model.name(selected), entry.label, !entry.look.isEmpty());
     m_window->showLook(targetLook(current, target()));
     showPictures(current);
+    showPresets(entry.label.isEmpty() ? m_model.name(selected) : entry.label);
+}
 
-    const QString label = entry.label.isEmpty() ? m_model.name(selected) : entry.label;
+// Drawn again only for another label: a parameter's change leaves the presets as they are.
+void LookController::showPresets(const QString &label)
+{
+    if (m_presetsLabel == label)
+        return;
+    m_presetsLabel = label;
     QList<QImage> presets;
     for (const LookPreset &preset : lookPresets()) {
         const Look look = presetLook(preset);

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
+
 class DesktopServices;
 struct LookParameter;
 class LookWindow;
@@ -35,6 +37,7 @@ private:
     // Shows the selected button: its look in the controls, its pictures, the presets in its label.
     void showSelected();
     void showPictures(const MenuDescription &menu);
+    void showPresets(const QString &label);
     void store(const MenuDescription &changed);
     void changeParameter(const LookParameter &parameter, const QString &text, bool moving);
     void changeLabel(const QString &label);
@@ -49,4 +52,6 @@ private:
     QPointer<LookWindow> m_window;
     // The button shown last: another one chooses its own look when it has one, the menu's else.
     int m_shownButton = -2;
+    // The label the presets' pictures show.
+    std::optional<QString> m_presetsLabel;
 };

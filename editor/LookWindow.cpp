@@ -176,6 +176,7 @@ QWidget *LookWindow::parameterControl(const LookParameter &parameter, DesktopSer
     case LookParameter::Kind::Choice: {
         auto *box = new QComboBox(this);
         box->setObjectName(name);
+        box->setAccessibleName(parameter.caption);
         box->addItems(parameter.choices);
         m_show.insert(parameter.key, [box](const QString &text) { box->setCurrentText(text); });
         connect(box, &QComboBox::textActivated, this,
@@ -200,6 +201,7 @@ QWidget *LookWindow::parameterControl(const LookParameter &parameter, DesktopSer
     }
     auto *edit = new QLineEdit(this);
     edit->setObjectName(name);
+    edit->setAccessibleName(parameter.caption);
     m_show.insert(parameter.key, [edit](const QString &text) {
         if (edit->text() != text)
             edit->setText(text);
