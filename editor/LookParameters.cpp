@@ -119,10 +119,12 @@ LookParameter fonts()
 
 LookParameter iconFile()
 {
-    return {QStringLiteral("icon"), QStringLiteral("Icon file (SVG or PNG)"), QStringLiteral("Icon"), Kind::Text, 0, 0,
-            1, false, {},
-            [](const Look &look) { return look.icon; },
-            [](Look &look, const QString &text) { look.icon = text.trimmed(); }};
+    LookParameter icon{QStringLiteral("icon"), QStringLiteral("Icon file (SVG or PNG)"), QStringLiteral("Icon"),
+                       Kind::Text, 0, 0, 1, false, {},
+                       [](const Look &look) { return look.icon; },
+                       [](Look &look, const QString &text) { look.icon = text.trimmed(); }};
+    icon.fileFilter = QStringLiteral("Icons (SVG, PNG)|*.svg;*.png");
+    return icon;
 }
 
 // A state's changes: empty is derived from the normal look.

@@ -36,6 +36,8 @@ struct LookParameter {
     std::function<QString(const Look &)> get;
     // Sets the value from such a text; a text that does not read leaves the look as it was.
     std::function<void(Look &, const QString &)> set;
+    // Text naming a file: the file dialog's filter ("Icons|*.svg;*.png"); empty: no file.
+    QString fileFilter;
 };
 
 const QList<LookParameter> &lookParameters();

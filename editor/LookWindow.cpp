@@ -1,10 +1,12 @@
 #include "editor/LookWindow.h"
 
+#include "desktop/DesktopServices.h"
 #include "editor/LookColourField.h"
 #include "look/LookPresets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -208,7 +210,30 @@ QWidget *LookWindow::parameterControl(const LookParameter &parameter, DesktopSer
     });
     connect(edit, &QLineEdit::textEdited, this,
             [this, &parameter](const QString &text) { emit parameterChanged(parameter, text); });
-    return edit;
+    if (parameter.fileFilter.isEmpty())
+        return edit;
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(edit, 1);
+    auto *browse = new QPushButton(QStringLiteral("Browse…"), row);
+    browse->setObjectName(name + QStringLiteral("_browse"));
+    browse->setAccessibleName(QStringLiteral("Browse for the ") + parameter.caption.toLower());
+    layout->addWidget(browse);
+    connect(browse, &QPushButton::clicked, this, [this, edit, &services, &parameter] {
+        FileDialogSettings settings;
+        settings.title = parameter.caption;
+        settings.filter = parameter.fileFilter;
+        settings.fileName = edit->text();
+        const std::optional<QString> chosen = services.openFileDialog(this, settings);
+        if (!chosen)
+            return;
+        // Named from the pages' folder, where the pictures are drawn, when it lies inside.
+        const QString relative = QDir::current().relativeFilePath(*chosen);
+        edit->setText(relative.startsWith(QLatin1String("..")) ? *chosen : relative);
+        emit parameterChanged(parameter, edit->text());
+    });
+    return row;
 }
 
 // A spin box for the exact value and, where the value has a range to move through, a slider

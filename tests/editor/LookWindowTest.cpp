@@ -23,38 +23,12 @@
 #include <QToolButton>
 
 namespace {
-const char LookedDocument[] = R"(format = 1
-
-[page]
-title = "Shop"
-style = "classic"
-frames = "none"
-placement = "vertical"
-background-colour = "#000000"
-background-picture = ""
-no-highlight = false
-no-click = false
-no-status = false
-
-[look]
-shape = "pill"
-font-size = 15
-
-[[button]]
-name = "Home"
-link = "index.htm"
-
-[[button]]
-name = "Contact"
-label = "Contact us"
-link = "contact.htm"
-
-[button.look]
-fill-colours = ["#7A2E8C"]
-
-[button.look.over]
-text-colour = "#FFFF00"
-)";
+// A menu with a look, a label and a button's own look, as the window saves it.
+QByteArray lookedDocument()
+{
+    QFile file(TestFolders::fixture("look/fixtures/looked.zelkor"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class LookWindowTest : public WindowInFolderFixture
 {
@@ -87,7 +61,7 @@ protected:
 
     void loadLooked()
     {
-        writeFile("menu.zelkor", LookedDocument);
+        writeFile("menu.zelkor", lookedDocument());
         services.answerFile(path("menu.zelkor"));
         click("Img_OpenScheme");
         settle();
@@ -107,7 +81,7 @@ TEST_F(LookWindowTest, DocumentLooksGoThroughLoadSaveAndUndo)
     EXPECT_EQ(loaded.table.entry(1).label, "Contact us");
     services.answerFile(path("again.zelkor"));
     click("Img_SaveScheme");
-    EXPECT_EQ(QString::fromUtf8(readFile("again.zelkor")), QString::fromUtf8(LookedDocument));
+    EXPECT_EQ(QString::fromUtf8(readFile("again.zelkor")), QString::fromUtf8(lookedDocument()));
 
     openLook();
     inLook<QDoubleSpinBox>("Look_font_size")->setValue(22);
@@ -281,4 +255,20 @@ TEST_F(LookWindowTest, KeyOpensTheWindow)
     QTest::keyClick(control("Normal_Button"), Qt::Key_L, Qt::ControlModifier);
     ASSERT_NE(findPart<LookController>(&window).lookWindow(), nullptr);
     EXPECT_TRUE(findPart<LookController>(&window).lookWindow()->isVisible());
+}
+
+// An icon chosen by its dialog is named from the pages' folder and drawn beside the label.
+TEST_F(LookWindowTest, IconFromTheFileDialog)
+{
+    writeFile("star.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
+                          R"(<polygon points="8,0 10,6 16,6 11,10 13,16 8,12 3,16 5,10 0,6 6,6" fill="#000"/></svg>)");
+    openLook();
+    const QSize before = shownPicture("Look_Picture_normal_1x").size();
+    services.answerFile(path("star.svg"));
+    QTest::mouseClick(inLook("Look_icon_browse"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(inLook<QLineEdit>("Look_icon")->text(), "star.svg");
+    EXPECT_TRUE(window.description().look.contains("icon = \"star.svg\"")) << window.description().look.toStdString();
+    EXPECT_GT(shownPicture("Look_Picture_normal_1x").width(), before.width());
+    EXPECT_EQ(services.callsOf(DesktopCall::Kind::OpenFile).value(0).file.filter, "Icons (SVG, PNG)|*.svg;*.png");
 }
