@@ -91,6 +91,21 @@ TEST_F(LookWindowTest, DocumentLooksGoThroughLoadSaveAndUndo)
     settle();
     EXPECT_EQ(window.description().look, loaded.look);
     EXPECT_EQ(inLook<QDoubleSpinBox>("Look_font_size")->value(), 15) << "the controls follow undo";
+
+    // A label typed key by key is one step.
+    model().select(1);
+    settle();
+    auto *label = inLook<QLineEdit>("Look_Label");
+    label->end(false);
+    for (const char *key : {" ", "n", "o", "w"}) {
+        QTest::keyClicks(label, key);
+        settle();
+    }
+    EXPECT_EQ(model().table().entry(1).label, "Contact us now");
+    QTest::mouseClick(inLook("Look_Undo"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(model().table().entry(1).label, "Contact us");
+    EXPECT_EQ(label->text(), "Contact us");
 }
 
 // Each kind of control writes its key into the menu's look, and the pictures shown are drawn anew.
