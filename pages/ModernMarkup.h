@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MenuDescription.h"
+#include "pages/PageNames.h"
 #include "pages/PageText.h"
 #include "pages/PictureFolder.h"
 #include "pages/TextButtonStyle.h"
@@ -21,7 +22,7 @@ std::optional<int> tallestHighlight(const MenuDescription &menu, const PictureFo
 
 // The menu region: a <nav> holding the highlight picture and a list of the buttons' links.
 // Each link holds the normal picture, and names its other pictures in data- attributes for the
-// rollover script. With text looks, each link holds its label as text instead, styled by the
-// page's style sheet, and there is no highlight picture.
+// rollover script. A state without a picture shows names.blank. With text looks, each link holds
+// its label as text instead, styled by the page's style sheet, and there is no highlight picture.
 void appendModernMenu(PageText &page, const MenuDescription &menu, const PictureFolder &pictures,
-                      const TextButtonLooks *textLooks = nullptr);
+                      const PageNames &names, const TextButtonLooks *textLooks = nullptr);

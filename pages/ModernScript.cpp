@@ -9,8 +9,7 @@ namespace {
 // reloads the banner and bottom regions while the link opens in main. The highlight takes the
 // size of the picture it shows, so that nothing around it is laid out twice. Text buttons show
 // their states by the style sheet alone; their clicks reload the edges too.
-constexpr char16_t Script[] = uR"(<script>
-(function () {
+constexpr char16_t Script[] = uR"((function () {
   "use strict";
   var highlight = document.querySelector(".menu .highlight");
   var edges = document.querySelectorAll("iframe[name=banner], iframe[name=bottom]");
@@ -92,11 +91,12 @@ constexpr char16_t Script[] = uR"(<script>
       if (event.persisted) { hovered = focused = null; show(picture, button.normal); }
     });
   });
-})();
-</script>)";
+})();)";
 } // namespace
 
-void appendModernScript(PageText &page)
+PageText modernScript()
 {
-    page.lines(Script);
+    PageText script;
+    script.lines(Script);
+    return script;
 }

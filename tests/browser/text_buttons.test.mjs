@@ -113,16 +113,18 @@ async function leaveState(tab, k, state) {
 // the test checks too, so the tolerance cannot hide a wrong fill, border, shadow or size.
 const Tolerance = 16;
 
-test('each preset\'s text button looks like its drawn pictures in every state, at 1x and 2x', async () => {
+for (const preset of presets) test(`${preset}: the text button looks like its drawn pictures in every state, at 1x and 2x`, async () => {
   const report = [];
-  for (const preset of presets) {
+  {
     const folder = textButtonMenu(preset);
     const server = await served(folder);
     for (const scale of [1, 2]) {
       const context = await browser.newContext({ deviceScaleFactor: scale, viewport: { width: 800, height: 600 } });
       const tab = await context.newPage();
+      // The pictures are compared in a blank page of their own: the menu page's policy lets no
+      // script read data: addresses.
+      const canvas = await context.newPage();
       await tab.goto(server.url('index.htm'));
-      await tab.evaluate(() => document.fonts.ready);
       for (const [k, stem] of [[1, 'home'], [2, 'our-products']]) {
         for (const state of ['', 'over', 'click', 'hi']) {
           await enterState(tab, k, state);
@@ -130,13 +132,13 @@ test('each preset\'s text button looks like its drawn pictures in every state, a
           const shot = await tab.locator(`nav li:nth-child(${k})`).screenshot({ scale: 'device', animations: 'disabled' });
           await leaveState(tab, k, state);
           const name = `${stem}${state ? `-${state}` : ''}${scale === 2 ? '@2x' : ''}.png`;
-          const result = await difference(tab, readFileSync(join(folder, 'buttons', name)), shot, scale);
+          const result = await difference(canvas, readFileSync(join(folder, 'buttons', name)), shot, 1);
           report.push(`${preset} ${name}: ${result.mean.toFixed(2)} (${result.picture} against ${result.shot})`);
           assert.ok(Math.abs(result.picture[0] - result.shot[0]) <= 4 * scale
             && Math.abs(result.picture[1] - result.shot[1]) <= 2 * scale, `${preset} ${name}: ${report.at(-1)}`);
           assert.ok(result.mean <= Tolerance, `${preset} ${name}: ${report.at(-1)}`);
           if (state === '') {
-            const against = await difference(tab, readFileSync(join(folder, 'buttons', name.replace('.png', '-hi.png').replace('@2x-hi', '-hi@2x'))), shot, scale);
+            const against = await difference(canvas, readFileSync(join(folder, 'buttons', name.replace('.png', '-hi.png').replace('@2x-hi', '-hi@2x'))), shot, 1);
             assert.ok(against.mean > Tolerance, `${preset} ${name} against the highlight: ${against.mean}`);
           }
         }

@@ -12,6 +12,7 @@ MenuDescription fullMenu()
     menu.direction = TextDirection::RightToLeft;
     menu.description = "Line one\nline \"two\"\t\\";
     menu.style = PageStyle::Modern;
+    menu.textButtons = true;
     menu.layout = FrameLayout::ThreeFrames;
     menu.vertical = false;
     menu.colour = "#FFC080";
@@ -47,6 +48,7 @@ language = "de-AT"
 direction = "rtl"
 description = "Line one\nline \"two\"\t\\"
 style = "modern"
+buttons = "text"
 frames = "3"
 placement = "horizontal"
 background-colour = "#FFC080"
