@@ -202,6 +202,7 @@ void DescriptionHistory::show(const State &state)
     m_options.setSwitch(PageOptions::Switch::NoHighlight, menu.noHighlight);
     m_options.setSwitch(PageOptions::Switch::NoOnClick, menu.noOnClick);
     m_options.setSwitch(PageOptions::Switch::NoStatusBar, menu.noStatusBar);
+    m_options.setSwitch(PageOptions::Switch::TextButtons, menu.textButtons);
     m_options.setBackgroundImage(menu.backgroundImage);
     m_options.setColour(menu.colour, colourOfHexPairs(menu.colour));
     // The menu's look and the page's own settings, which no control holds.

@@ -53,7 +53,7 @@ struct MainWindow::Parts {
         : window(window), services(services), fileDialog(services, &window), model(*new MenuModel(&window)),
           shellPanel(&window), editorPanel(&window), colourPanel(&window), generationPanel(&window),
           schemePanel(&window), lookPanel(&window), colour(*new ColourController(colourPanel, services, &window)),
-          pageOptions(editorPanel, colour, generationPanel.modernPagesToggle),
+          pageOptions(editorPanel, colour, generationPanel.modernPagesToggle, generationPanel.textButtonsToggle),
           images(*new ImageDialogsController(editorPanel, fileDialog, appFolder, &window)),
           generation(*new GenerationController(
               generationPanel, model, pageOptions,
@@ -237,6 +237,7 @@ void MainWindow::setTabOrderDown()
                                  e.frameLayouts[1],
                                  e.frameLayouts[2],
                                  m_parts->generationPanel.modernPagesToggle,
+                                 m_parts->generationPanel.textButtonsToggle,
                                  e.browseBackgroundPicture,
                                  m_parts->colourPanel.colourWindowButton,
                                  e.noOnClick,

@@ -16,8 +16,8 @@ constexpr std::array<FrameLayout, 4> LayoutOfMember = {FrameLayout::TwoFrames, F
 } // namespace
 
 PageOptionControls::PageOptionControls(const EditorPanel &panel, ColourController &colour,
-                                       QAbstractButton *modernPagesToggle)
-    : m_panel(panel), m_colour(colour), m_modernPagesToggle(modernPagesToggle)
+                                       QAbstractButton *modernPagesToggle, QAbstractButton *textButtonsToggle)
+    : m_panel(panel), m_colour(colour), m_modernPagesToggle(modernPagesToggle), m_textButtonsToggle(textButtonsToggle)
 {}
 
 FrameLayout PageOptionControls::frameLayout() const
@@ -47,6 +47,7 @@ void PageOptionControls::describePage(MenuDescription &menu) const
     menu.noOnClick = m_panel.noOnClick->isChecked();
     menu.noStatusBar = m_panel.noStatusBar->isChecked();
     menu.style = m_modernPagesToggle->isChecked() ? PageStyle::Modern : PageStyle::Classic;
+    menu.textButtons = m_textButtonsToggle->isChecked();
     copyPageSettings(m_settings, menu);
 }
 
@@ -71,7 +72,7 @@ void PageOptionControls::whenChanged(const QObject *context, const std::function
     for (QPushButton *member : m_panel.frameLayouts)
         QObject::connect(member, &QPushButton::toggled, context, changed);
     for (QAbstractButton *toggle : std::initializer_list<QAbstractButton *>{
-             m_panel.vertical, m_panel.noHighlight, m_panel.noOnClick, m_panel.noStatusBar})
+             m_panel.vertical, m_panel.noHighlight, m_panel.noOnClick, m_panel.noStatusBar, m_textButtonsToggle})
         QObject::connect(toggle, &QAbstractButton::toggled, context, changed);
     QObject::connect(m_panel.backgroundField, &QLineEdit::textChanged, context, changed);
     QObject::connect(&m_colour, &ColourController::captionChanged, context, changed);
@@ -90,7 +91,7 @@ void PageOptionControls::setColour(const QString &text, ColorValue swatch)
 
 void PageOptionControls::setSwitch(Switch which, bool on)
 {
-    const std::array<QAbstractButton *, 4> switches{m_panel.noOnClick, m_panel.noHighlight,
-                                                    m_panel.noStatusBar, m_panel.vertical};
+    const std::array<QAbstractButton *, 5> switches{m_panel.noOnClick, m_panel.noHighlight, m_panel.noStatusBar,
+                                                    m_panel.vertical, m_textButtonsToggle};
     switches[std::size_t(which)]->setChecked(on);
 }

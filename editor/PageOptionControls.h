@@ -14,11 +14,12 @@ class QObject;
 
 // The page-wide choices as the main window's controls hold them: the frame layout, placement,
 // background picture and switches on the editor's panel, the colour on the colour caption, the
-// page style on its toggle; and the page's own settings, which no control shows.
+// page style and the text buttons on their toggles; and the page's own settings, which no control shows.
 class PageOptionControls : public PageOptions
 {
 public:
-    PageOptionControls(const EditorPanel &panel, ColourController &colour, QAbstractButton *modernPagesToggle);
+    PageOptionControls(const EditorPanel &panel, ColourController &colour, QAbstractButton *modernPagesToggle,
+                       QAbstractButton *textButtonsToggle);
 
     void describePage(MenuDescription &menu) const override;
     void setBackgroundImage(const QString &name) override;
@@ -40,6 +41,7 @@ private:
     EditorPanel m_panel;
     ColourController &m_colour;
     QAbstractButton *m_modernPagesToggle;
+    QAbstractButton *m_textButtonsToggle;
     MenuDescription m_settings; // its page settings alone
     std::function<void(PageStyle)> m_setPageStyle;
     std::vector<std::pair<QPointer<const QObject>, std::function<void()>>> m_settingsWatchers;

@@ -39,6 +39,9 @@ GenerationController::GenerationController(const GenerationPanel &panel, const M
     connect(m_panel.liveTestPicture, &ClickablePicture::clicked, this, &GenerationController::runLiveTest);
     m_panel.modernPagesToggle->setChecked(m_pagesStyle == PageStyle::Modern);
     connect(m_panel.modernPagesToggle, &QPushButton::toggled, this, &GenerationController::choosePageStyle);
+    // Text buttons are the modern page's.
+    m_panel.textButtonsToggle->setEnabled(m_panel.modernPagesToggle->isChecked());
+    connect(m_panel.modernPagesToggle, &QPushButton::toggled, m_panel.textButtonsToggle, &QPushButton::setEnabled);
     addTipLine(m_panel.writePagesPicture, pagesFolderLine);
     addTipLine(m_panel.writePagesHoverPicture, pagesFolderLine);
 }

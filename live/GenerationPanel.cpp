@@ -23,4 +23,8 @@ GenerationPanel::GenerationPanel(QWidget *window)
                                    QStringLiteral("Modern"), QColor(0xFF, 0x80, 0x00),
                                    QStringLiteral("Write modern pages: HTML5, keyboard and touch, 2x "
                                                   "pictures, frames as regions of one page."));
+    textButtonsToggle = MainWindowControls::toggle(
+        window, QStringLiteral("Text_Buttons"), {5325, 2025, 240, 315}, QStringLiteral("T"), QColor(0xFF, 0x80, 0x00),
+        QStringLiteral("Write the modern page's buttons as text, styled from the look."));
+    textButtonsToggle->setAccessibleName(QStringLiteral("Text buttons"));
 }

@@ -14,4 +14,6 @@ struct GenerationPanel {
     ClickablePicture *liveTestPicture;
     // In the frames row, in the column of the browse buttons.
     QPushButton *modernPagesToggle;
+    // Beside it: the modern page's buttons as text; only with the modern pages.
+    QPushButton *textButtonsToggle;
 };

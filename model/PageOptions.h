@@ -8,12 +8,12 @@
 class MenuModel;
 
 // The page-wide choices as the main window's option controls show them: frame layout, placement,
-// colour, background picture and the three switches. Setting one runs its control's own
+// colour, background picture, the three switches and the text buttons. Setting one runs its control's own
 // reaction, as the user's change would.
 class PageOptions
 {
 public:
-    enum class Switch { NoOnClick, NoHighlight, NoStatusBar, Vertical };
+    enum class Switch { NoOnClick, NoHighlight, NoStatusBar, Vertical, TextButtons };
 
     virtual ~PageOptions() = default;
 

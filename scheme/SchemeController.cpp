@@ -256,6 +256,7 @@ void SchemeController::loadDocument(const QString &path)
         {menu.noHighlight, PageOptions::Switch::NoHighlight},
         {menu.noStatusBar, PageOptions::Switch::NoStatusBar},
         {menu.vertical, PageOptions::Switch::Vertical},
+        {menu.textButtons, PageOptions::Switch::TextButtons},
     };
     for (const auto &[on, which] : switches)
         m_options.setSwitch(which, on);
@@ -293,6 +294,8 @@ void SchemeController::showScheme(const SchemeContent &scheme)
         if (load != SwitchLoad::Keep)
             m_options.setSwitch(which, load == SwitchLoad::On);
     }
+    // A scheme holds no text buttons.
+    m_options.setSwitch(PageOptions::Switch::TextButtons, false);
     for (int k = 0; k < scheme.buttons.size(); ++k) {
         m_model.appendButton(scheme.buttons[k].name);
         m_model.setEntry(k, schemeEntry(scheme.buttons[k], m_model.table().entry(k)));

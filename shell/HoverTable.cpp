@@ -98,6 +98,7 @@ QList<HoverRow> hoverTable(QWidget &window)
         {c("Lock_Height_Width"), {}, QStringLiteral("Lock the width and height values.")},
         {c("Btn_Look"), {}, QStringLiteral("Draw the button pictures from a look.")},
         {c("Modern_Pages"), {}, QStringLiteral("Write modern HTML5 pages.")},
+        {c("Text_Buttons"), {}, QStringLiteral("Write the buttons as text, styled from the look.")},
         {c("Mouse_Over"), {}, QStringLiteral("The image to display for mouse over.")},
         {c("No_Highlight"), {}, QStringLiteral("Disable the highlighting image.")},
         {c("No_On_Click"), {}, QStringLiteral("Disable On Click")},

@@ -122,3 +122,41 @@ TEST_F(DocumentWindow, SchemeMenusStaySchemes)
     EXPECT_EQ(dialogs[0].file.filter, "ZELKOR Scheme (*.zlk)|*.zlk;|ZELKOR Menu (*.zelkor)|*.zelkor;");
     EXPECT_EQ(dialogs[0].file.fileName, "default.zlk");
 }
+
+// The text-buttons toggle takes clicks only while the modern pages are chosen; a click is a step
+// of its own to undo, a document save writes it and loads it back, and a scheme, which cannot
+// hold it, names it before a save and turns it off when loaded.
+TEST_F(DocumentWindow, TextButtonsToggleFollowsTheModernPages)
+{
+    setButtons({"Home"}, {{"home.gif"}});
+    auto *modern = control<QPushButton>("Modern_Pages");
+    auto *text = control<QPushButton>("Text_Buttons");
+    modern->setChecked(false);
+    EXPECT_FALSE(text->isEnabled());
+    modern->setChecked(true);
+    ASSERT_TRUE(text->isEnabled());
+    QCoreApplication::processEvents();
+    click("Text_Buttons");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.description().textButtons);
+    window.findChild<QAction *>("undo")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(text->isChecked());
+    window.findChild<QAction *>("redo")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(text->isChecked());
+
+    services.answerFile(path("menu.zlk"));
+    services.answerLossySave(LossySaveAnswer::SaveDocument);
+    click("Img_SaveScheme");
+    const QList<DesktopCall> asked = services.callsOf(DesktopCall::Kind::LossySave);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].text.contains("the text buttons")) << asked[0].text.toStdString();
+    EXPECT_TRUE(readFile("menu.zelkor").contains("\nbuttons = \"text\"\n"));
+
+    writeFile("plain.zlk", writeScheme(MenuDescription{.names = {"Only"}}));
+    load(path("plain.zlk"));
+    EXPECT_FALSE(text->isChecked());
+    load(path("menu.zelkor"));
+    EXPECT_TRUE(text->isChecked());
+}
