@@ -190,11 +190,13 @@ private:
 
     std::optional<Issue> link(const QString &text)
     {
+        if (isBlank(text) && !m_options.modern)
+            return Issue{CheckSeverity::Warning, QStringLiteral("the link is empty: the button leads nowhere")};
         if (isBlank(text))
             return Issue{CheckSeverity::Warning,
-                         m_options.modern ? QStringLiteral("the link is empty: the button leads nowhere, and the "
-                                                           "modern page shows it as a picture that is no link")
-                                          : QStringLiteral("the link is empty: the button leads nowhere")};
+                         QStringLiteral("the link is empty: the button leads nowhere, and the modern page shows it "
+                                        "as %1 that is no link")
+                             .arg(m_menu.textButtons ? QStringLiteral("text") : QStringLiteral("a picture"))};
         const auto named = [&] { return QStringLiteral("the link ") + quoted(text); };
         PageReference reference = linkReference(text);
         if (m_options.modern && reference.kind == ReferenceKind::Unsafe)
@@ -296,8 +298,26 @@ private:
             m_preloaded.push_back(&partner);
     }
 
+    // A text button shows no picture: its link, and the text a screen reader hears.
+    void checkTextButton(int button)
+    {
+        if (const std::optional<Issue> issue = link(value(button, ButtonField::Link_To)))
+            m_report.findings << CheckFinding{issue->severity, button, ButtonField::Link_To, issue->message,
+                                              issue->missing};
+        const QString label = m_menu.table.entry(button).label;
+        if (isBlank(label) && isBlank(m_menu.names.value(button)))
+            m_report.findings << CheckFinding{CheckSeverity::Warning, button, std::nullopt,
+                                              QStringLiteral("the name is empty: the text button shows and a "
+                                                             "screen reader hears \"Button %1\"")
+                                                  .arg(button + 1)};
+    }
+
     void checkButton(int button)
     {
+        if (m_options.modern && m_menu.textButtons) {
+            checkTextButton(button);
+            return;
+        }
         std::array<std::optional<Issue>, 8> issues;
         auto issueOf = [&](ButtonField field) -> std::optional<Issue> & {
             return issues[std::size_t(field)];

@@ -522,3 +522,31 @@ TEST(CheckFindings, ResolvesAgainstTheFolderOfThePages)
     EXPECT_TRUE(lines.last().endsWith("; missing files were looked for in " + elsewhere.path()))
         << outcome.out.toStdString();
 }
+
+// Text buttons show no picture: the modern page's check finds nothing of the empty picture and
+// size fields, and tells of the links and of a button that has neither name nor label.
+TEST(CheckFindings, TextButtonsAreCheckedForTheirLinksAndLabels)
+{
+    QTemporaryDir dir;
+    QFile page(dir.filePath("page.htm"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    MenuDescription menu;
+    menu.textButtons = true;
+    menu.names = {"Home", "", ""};
+    menu.table.setValue(0, ButtonField::Link_To, "page.htm");
+    menu.table.setValue(1, ButtonField::Link_To, "page.htm");
+    ButtonEntry labelled = menu.table.entry(2);
+    labelled.label = "Contact";
+    menu.table.setEntry(2, labelled);
+    const CheckReport report = checkMenu(menu, CheckOptions{dir.path(), true});
+    QStringList found;
+    for (const CheckFinding &finding : report.findings)
+        found << QString::number(finding.button) + ": " + finding.message;
+    EXPECT_EQ(found, QStringList({"1: the name is empty: the text button shows and a screen reader hears \"Button 2\"",
+                                  "2: the link is empty: the button leads nowhere, and the modern page shows it as "
+                                  "text that is no link"}));
+    EXPECT_EQ(report.preloadedPictures, 0);
+    // The classic page still shows the pictures, so the same menu's pictures are checked there.
+    EXPECT_GT(checkMenu(menu, CheckOptions{dir.path(), false}).count(CheckSeverity::Error), 0);
+}
