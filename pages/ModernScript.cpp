@@ -8,7 +8,8 @@ namespace {
 // never stays in its over state. A click (Enter and taps too) shows the on-click picture and
 // reloads the banner and bottom regions while the link opens in main. The highlight takes the
 // size of the picture it shows, so that nothing around it is laid out twice. Text buttons show
-// their states by the style sheet alone; their clicks reload the edges too.
+// their states by the style sheet alone; a click reloads the edges too, and in framed layouts
+// marks its link as the current page's, which the style sheet shows as the highlight.
 constexpr char16_t Script[] = uR"((function () {
   "use strict";
   var highlight = document.querySelector(".menu .highlight");
@@ -49,12 +50,25 @@ constexpr char16_t Script[] = uR"((function () {
     showHighlight(latest);
   }
 
+  // The text button whose page main shows takes the highlight's look from the style sheet.
+  function markCurrent(link) {
+    Array.prototype.forEach.call(document.querySelectorAll(".menu .text[aria-current]"), function (other) {
+      other.removeAttribute("aria-current");
+    });
+    link.setAttribute("aria-current", "page");
+  }
   function reloadEdges() {
     Array.prototype.forEach.call(edges, function (frame) { frame.src = frame.getAttribute("src"); });
   }
 
   Array.prototype.forEach.call(document.querySelectorAll(".menu li > *"), function (link) {
-    if (link.classList.contains("text")) { link.addEventListener("click", reloadEdges); return; }
+    if (link.classList.contains("text")) {
+      link.addEventListener("click", function () {
+        if (link.target === "main") markCurrent(link);
+        reloadEdges();
+      });
+      return;
+    }
     var picture = link.querySelector("img");
     var button = {
       picture: picture,

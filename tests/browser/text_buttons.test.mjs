@@ -195,7 +195,8 @@ test('without script, hover and keyboard focus show the over look, a press the c
   await context.close();
 });
 
-test('the links hold their labels as text, with the status as their title, and no picture', async () => {
+test('the links hold their labels as text, with the status as their title, and no picture; a click marks '
+  + 'the current page', async () => {
   const folder = textButtonMenu('flat', '3', { labels: ['Zürich "Süd" & <Co>', 'عربي'] });
   const html = readFileSync(join(folder, 'index.htm'), 'utf8');
   assert.doesNotMatch(html, /style="/);
@@ -207,6 +208,9 @@ test('the links hold their labels as text, with the status as their title, and n
     [['Zürich "Süd" & <Co>', 'Go to 1', 'main'], ['عربي', 'Go to 2', 'main']]);
   await tab.click(link(2));
   await tab.frame({ name: 'main' }).waitForURL(/page2\.htm$/);
+  // The page main shows is the current one; a link to main's first page is current from the start.
+  assert.deepEqual(await tab.$$eval('nav a', (links) => links.map((a) => a.getAttribute('aria-current'))),
+    [null, 'page']);
   await tab.close();
 });
 

@@ -282,3 +282,33 @@ TEST_F(ModernAttributesTest, PagesOfEachLayout)
     EXPECT_TRUE(page(menu, "zelkor-blank.gif").startsWith("GIF89a"));
     EXPECT_TRUE(page(menu, "index.htm").contains(R"(<script src="zelkor-menu.js"></script>)"));
 }
+
+// Text buttons: each link holds its label (or its name, or its number) as text and no picture;
+// a button with a look of its own has its class; the link to the page main shows first is the
+// current page's; and the style sheet holds every state of each look.
+TEST_F(ModernAttributesTest, TextButtonLinks)
+{
+    MenuDescription menu;
+    menu.textButtons = true;
+    menu.layout = FrameLayout::TwoFrames;
+    menu.names = {"Home", "News & <more>", ""};
+    ButtonEntry home = Home;
+    home.label = "Start";
+    home[ButtonField::Link_To] = "main.htm";
+    menu.table.setEntry(0, home);
+    ButtonEntry news = entry({"", "", "", "", "news.htm"});
+    news.look = "[button.look]\nshape = \"pill\"\n";
+    menu.table.setEntry(1, news);
+    menu.table.setEntry(2, entry({}));
+    EXPECT_EQ(lines(menu, "<li>"),
+              "<li><a href=\"main.htm\" target=\"main\" title=\"Back home\" aria-current=\"page\" class=\"text\">Start</a></li>\n"
+              "<li><a href=\"news.htm\" target=\"main\" class=\"text look-2\">News &amp; &lt;more&gt;</a></li>\n"
+              "<li><span class=\"text\">Button 3</span></li>");
+    EXPECT_EQ(lines(menu, "<div class=\"lights\""), "");
+    const QString sheet = QString::fromUtf8(page(menu, Sheet));
+    for (const char *rule : {".menu .text {", ".menu .text[aria-current=\"page\"] {", ".menu .text:hover, .menu .text:focus-visible {",
+                             ".menu .text:active {", ".menu .look-2 {", ".menu .look-2:active {",
+                             "@media (forced-colors: active) {"})
+        EXPECT_TRUE(sheet.contains(QLatin1String(rule))) << rule;
+    EXPECT_TRUE(sheet.contains("border-radius: 9999px")) << "the button's own pill";
+}
