@@ -8,10 +8,10 @@
 #include <functional>
 #include <optional>
 
-// The menu's buttons as an item model: one row per button in list order, its name the display
-// and edit role, its eight values the roles after Qt::UserRole, held in a ButtonTable whose slot
-// i belongs to row i. Rows hang from the root only for now, but indexes carry their parent, so
-// that buttons can later hold buttons. The model also holds the selected position.
+// The menu's buttons as an item model: one row per button in menu order, top and sub-buttons
+// alike, its name the display and edit role, its eight values the roles after Qt::UserRole, held
+// in a ButtonTable whose slot i belongs to row i; SubButtonRole tells a sub-button's row, which
+// opens under the top button before it. The model also holds the selected position.
 class MenuModel : public QAbstractItemModel
 {
     Q_OBJECT

@@ -145,4 +145,12 @@ TEST_F(DocumentWindow, SubmenusLoadSaveAndAreNamedByALossySave)
                              "shop.zelkor instead, which holds everything?");
     EXPECT_FALSE(QFile::exists(path("shop.zlk")));
     EXPECT_EQ(readFile("shop.zelkor").toStdString(), document.toStdString());
+
+    // A scheme loaded over it holds no sub-buttons, whatever its slots held before.
+    MenuDescription flat;
+    flat.names = QStringList{"One", "Two", "Three"};
+    writeFile("flat.zlk", writeScheme(flat));
+    load(path("flat.zlk"));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_FALSE(window.description().table.entry(k).sub) << k;
 }
