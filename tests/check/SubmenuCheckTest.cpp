@@ -1,4 +1,8 @@
+#include "check/CheckBeforeWrite.h"
+#include "check/ReadFolderFacts.h"
+#include "check/RememberedCheck.h"
 #include "check/SchemeCheck.h"
+#include "desktop/DesktopServices.h"
 #include "document/MenuDocument.h"
 #include "tests/check/CheckFixture.h"
 #include "tests/support/PrintQString.h"
@@ -80,4 +84,18 @@ TEST(SubmenuCheck, ParentsAndSubButtons)
         c.change(fixture);
         EXPECT_EQ(checkedLines(fixture), c.lines) << c.title;
     }
+}
+
+// The window's findings put a sub-button's under a heading that names its submenu.
+TEST(SubmenuCheck, WindowHeadingsNameTheSubmenu)
+{
+    CheckFixture fixture = shopFixture();
+    fixture.set(ButtonField::Link_To, "", 2);
+    QTemporaryDir dir;
+    fixture.writeInto(dir.path());
+    ReadFolderFacts facts;
+    RememberedCheck check(facts);
+    const QList<FindingGroup> groups = checkFindings(fixture.menu, CheckOptions{dir.path(), false}, check);
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0].heading, "Button 3, \"Shoes\" under \"Shop\"");
 }
