@@ -4,8 +4,11 @@
 #include "model/Submenus.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QImage>
 #include <QRegularExpression>
+
+#include <random>
 
 namespace {
 class SubmenusWindow : public EditorWindowFixture
@@ -197,4 +200,39 @@ TEST_F(SubmenusWindow, SubButtonsAreIndented)
     ASSERT_GE(textStart(0), 0);
     EXPECT_EQ(textStart(2), textStart(0));
     EXPECT_EQ(textStart(1), textStart(0) + SubButtonRows::Indent);
+}
+
+// Moves over any menu keep every button under the parent it had, and no operation leaves a
+// sub-button first.
+TEST_F(SubmenusWindow, RandomMovesKeepEachButtonsParent)
+{
+    const auto parents = [this] {
+        QStringList found;
+        for (int k = 0; k < model().count(); ++k) {
+            const int parent = parentPosition(model().table(), model().count(), k);
+            found << model().name(k) + "<" + (parent < 0 ? QString() : model().name(parent));
+        }
+        found.sort();
+        return found;
+    };
+    std::mt19937 random(7);
+    const char *const moves[] = {"moveButtonUp", "moveButtonDown"};
+    const char *const others[] = {"makeSubButton", "makeTopButton", "deleteButton", "duplicateButton"};
+    for (int round = 0; round < 40; ++round) {
+        QString shape = "A";
+        for (int k = 1; k < 8; ++k)
+            shape += QChar(char((random() % 2 ? 'A' : 'a') + k));
+        setMenu(shape, int(random() % 8));
+        for (int step = 0; step < 12; ++step) {
+            const bool move = random() % 3 != 0;
+            const QStringList before = parents();
+            const char *action = move ? moves[random() % 2] : others[random() % 4];
+            control<QAction>(action)->trigger();
+            SCOPED_TRACE(shape.toStdString() + " round " + std::to_string(round) + " " + action);
+            if (move)
+                ASSERT_EQ(parents(), before);
+            ASSERT_FALSE(model().table().entry(0).sub);
+            model().select(int(random() % model().count()));
+        }
+    }
 }
