@@ -84,17 +84,13 @@ void ListOperationsController::addButton()
     const int added = sub ? branchEnd(m_model.table(), m_model.count(), k) : m_model.count();
     ButtonEntry fresh;
     fresh.sub = sub;
-    if (added == m_model.count())
-        m_model.appendButton(QStringLiteral("New Button"));
-    else
-        m_model.insertButton(added, QStringLiteral("New Button"), fresh);
+    // Empty, although a slot past the list's end may hold what a scheme load left there.
+    m_model.insertButton(added, QStringLiteral("New Button"), fresh);
     // Still on slot k: the change handling stores nothing for these empty texts.
     for (FieldEdit *field : fields)
         field->clear();
     m_images.showDefaultPreview();
     m_panel.sizeLock->setChecked(false);
-    // A slot past the list's end may hold what a scheme load left there.
-    m_model.setEntry(added, fresh);
     m_model.select(added);
 }
 
