@@ -43,8 +43,12 @@ QVariant MenuModel::data(const QModelIndex &index, int role) const
         return m_names[index.row()];
     if (const std::optional<ButtonField> field = fieldOf(role))
         return m_table.value(index.row(), *field);
+    const int parent = parentPosition(m_table, count(), index.row());
     if (role == SubButtonRole)
-        return parentPosition(m_table, count(), index.row()) >= 0;
+        return parent >= 0;
+    // The indent shows the level; a screen reader says it.
+    if (role == Qt::AccessibleDescriptionRole && parent >= 0)
+        return QStringLiteral("sub-button of %1").arg(m_names[parent]);
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "model/Submenus.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QAction>
 #include <QImage>
 #include <QRegularExpression>
@@ -235,4 +236,17 @@ TEST_F(SubmenusWindow, RandomMovesKeepEachButtonsParent)
             model().select(int(random() % model().count()));
         }
     }
+}
+
+// A screen reader hears a sub-button's level with its name; a top button's row says nothing more.
+TEST_F(SubmenusWindow, ScreenReadersHearTheLevel)
+{
+    setMenu("AbC", 0);
+    QCoreApplication::processEvents();
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this->list());
+    ASSERT_NE(list, nullptr);
+    QStringList heard;
+    for (int k = 0; k < list->childCount(); ++k)
+        heard << list->child(k)->text(QAccessible::Name) + "|" + list->child(k)->text(QAccessible::Description);
+    EXPECT_EQ(heard, (QStringList{"A|", "b|sub-button of A", "C|"}));
 }
