@@ -11,25 +11,37 @@
 #include <optional>
 
 namespace {
-// The one value of one button that differs, when nothing else does: what typing changes.
-std::optional<std::pair<int, ButtonField>> onlyValueChanged(const MenuDescription &before,
-                                                            const MenuDescription &after)
+// What typing changes: one value of one button, or one of the page's own texts.
+struct TypedText {
+    int slot; // the button's; PageText for the page's texts
+    int text; // its ButtonField, or its place in PageTexts
+    bool operator==(const TypedText &) const = default;
+};
+constexpr int PageText = -1;
+constexpr std::array<QString MenuDescription::*, 3> PageTexts{&MenuDescription::title, &MenuDescription::language,
+                                                               &MenuDescription::description};
+
+// The one text that differs, when nothing else does.
+std::optional<TypedText> onlyTextChanged(const MenuDescription &before, const MenuDescription &after)
 {
     MenuDescription same = after;
     same.table = before.table;
+    for (QString MenuDescription::*text : PageTexts)
+        same.*text = before.*text;
     if (!(same == before))
         return std::nullopt;
-    std::optional<std::pair<int, ButtonField>> found;
-    for (int slot = 0; slot < ButtonTable::SlotCount; ++slot) {
+    QList<TypedText> changed;
+    for (std::size_t text = 0; text < PageTexts.size(); ++text) {
+        if (before.*PageTexts[text] != after.*PageTexts[text])
+            changed.append({PageText, int(text)});
+    }
+    for (int slot = 0; slot < ButtonTable::SlotCount && changed.size() < 2; ++slot) {
         for (ButtonField field : AllButtonFields) {
-            if (before.table.value(slot, field) == after.table.value(slot, field))
-                continue;
-            if (found)
-                return std::nullopt;
-            found = std::pair{slot, field};
+            if (before.table.value(slot, field) != after.table.value(slot, field))
+                changed.append({slot, int(field)});
         }
     }
-    return found;
+    return changed.size() == 1 ? std::optional(changed.first()) : std::nullopt;
 }
 } // namespace
 
@@ -38,7 +50,7 @@ class DescriptionHistory::Step : public QUndoCommand
 public:
     Step(DescriptionHistory &history, State before, State after)
         : m_history(history), m_before(std::move(before)), m_after(std::move(after)),
-          m_typed(onlyValueChanged(m_before.menu, m_after.menu)), m_typingRun(history.m_typingRun)
+          m_typed(onlyTextChanged(m_before.menu, m_after.menu)), m_typingRun(history.m_typingRun)
     {}
 
     // Typing is one step while it stays in one value; the other steps never merge.
@@ -76,7 +88,7 @@ private:
     DescriptionHistory &m_history;
     State m_before;
     State m_after;
-    std::optional<std::pair<int, ButtonField>> m_typed;
+    std::optional<TypedText> m_typed;
     int m_typingRun;
     bool m_done = false;
 };
@@ -102,6 +114,7 @@ DescriptionHistory::DescriptionHistory(MenuModel &model, PageOptionControls &opt
         action->setObjectName(QLatin1String(name));
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
+        m_actions << action;
         connect(action, &QAction::triggered, this, step);
     }
     for (FieldEdit *field : fields) {
@@ -118,10 +131,21 @@ DescriptionHistory::DescriptionHistory(MenuModel &model, PageOptionControls &opt
     });
 }
 
+void DescriptionHistory::followTyping(QWidget *otherWindow, const QList<QWidget *> &fields)
+{
+    otherWindow->addActions(m_actions);
+    for (QWidget *field : fields) {
+        field->installEventFilter(this);
+        m_otherFields.insert(field);
+    }
+}
+
 // A field's own undo would keep its text's history apart from the description's: its keys go to
 // the window's actions.
 bool DescriptionHistory::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn && m_otherFields.contains(watched))
+        breakTyping();
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
@@ -188,6 +212,7 @@ void DescriptionHistory::show(const State &state)
     m_options.setSwitch(PageOptions::Switch::NoStatusBar, menu.noStatusBar);
     m_options.setBackgroundImage(menu.backgroundImage);
     m_options.setColour(menu.colour, colourOfHexPairs(menu.colour));
+    m_options.setPageSettings(menu);
     if (m_model.selectedRow() != state.selected)
         m_model.select(state.selected);
     else

@@ -19,6 +19,8 @@
 #include "editor/KeyTable.h"
 #include "editor/ListOperationsController.h"
 #include "editor/PageOptionControls.h"
+#include "editor/PagePanel.h"
+#include "editor/PageWindow.h"
 #include "files/FolderWatch.h"
 #include "live/GenerationController.h"
 #include "live/GenerationPanel.h"
@@ -48,7 +50,7 @@ struct MainWindow::Parts {
     Parts(MainWindow &window, DesktopServices &services, const QString &appFolder)
         : window(window), services(services), fileDialog(services, &window), model(*new MenuModel(&window)),
           shellPanel(&window), editorPanel(&window), colourPanel(&window), generationPanel(&window),
-          schemePanel(&window), colour(*new ColourController(colourPanel, services, &window)),
+          schemePanel(&window), pagePanel(&window), colour(*new ColourController(colourPanel, services, &window)),
           pageOptions(editorPanel, colour, generationPanel.modernPagesToggle),
           images(*new ImageDialogsController(editorPanel, fileDialog, appFolder, &window)),
           generation(*new GenerationController(
@@ -81,7 +83,22 @@ struct MainWindow::Parts {
         // Last: its hover rows name controls of every panel.
         new ShellController(shellPanel, services, appFolder, &window);
         pageOptions.setPageStyleSetter([this](PageStyle style) { generation.useMenuPageStyle(style); });
+        QObject::connect(pagePanel.pageSettingsButton, &QPushButton::clicked, &window, [this] { openPageWindow(); });
         followDescriptionChanges();
+    }
+
+    // Made at its first opening, and kept: the window is hidden when it closes.
+    void openPageWindow()
+    {
+        if (!pageWindow) {
+            pageWindow = new PageWindow(pageOptions, &window);
+            history->followTyping(pageWindow, pageWindow->typingFields());
+            pageWindow->adjustSize();
+            pageWindow->move(window.geometry().center() - pageWindow->rect().center());
+        }
+        pageWindow->show();
+        pageWindow->raise();
+        pageWindow->activateWindow();
     }
 
     // Every change of what the pages are written from: the model's buttons and the page-wide
@@ -126,6 +143,7 @@ struct MainWindow::Parts {
     ColourPanel colourPanel;
     GenerationPanel generationPanel;
     SchemePanel schemePanel;
+    PagePanel pagePanel;
     ColourController &colour;
     PageOptionControls pageOptions;
     ImageDialogsController &images;
@@ -140,6 +158,7 @@ struct MainWindow::Parts {
     QList<FindingGroup> findingsWrittenAnyway;
     LookAhead lookAhead;
     DescriptionHistory *history = nullptr;
+    PageWindow *pageWindow = nullptr;
     FieldEditingController::View viewBeforeSave;
 };
 
@@ -163,7 +182,8 @@ MainWindow::MainWindow(DesktopServices &services, const QString &appFolder, QWid
     });
     setTabOrderDown();
     new FileDrops(this, m_parts->fileDialog, m_parts->model);
-    installKeys(this, {{QStringLiteral("saveInPlace"), [this] { m_parts->scheme.saveInPlace(); }}});
+    installKeys(this, {{QStringLiteral("saveInPlace"), [this] { m_parts->scheme.saveInPlace(); }},
+                       {QStringLiteral("openPageWindow"), [this] { m_parts->openPageWindow(); }}});
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -232,7 +252,8 @@ void MainWindow::setTabOrderDown()
                                  e.noHighlight,
                                  e.noStatusBar,
                                  e.sizeLock,
-                                 e.vertical};
+                                 e.vertical,
+                                 m_parts->pagePanel.pageSettingsButton};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 }

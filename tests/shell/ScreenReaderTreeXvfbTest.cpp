@@ -117,6 +117,7 @@ const QList<Spoken> MainWindowTree{
     {"Modern_Pages", CheckBox, "Modern", Action::Toggle},
     {"Img_SaveScheme", Button, "Save the scheme", Action::Press},
     {"Img_OpenScheme", Button, "Load a scheme", Action::Press},
+    {"Page_Settings", Button, "Page settings", Action::Press},
 };
 
 const QList<Spoken> ColourWindowTree{
@@ -538,7 +539,8 @@ TEST_F(ScreenReaderTree, TabChainLeavesThePictureButtonsOut)
                             "No_Highlight",
                             "No_Status_Bar",
                             "Lock_Height_Width",
-                            "Vert_Hor"};
+                            "Vert_Hor",
+                            "Page_Settings"};
     QStringList tabbed;
     QWidget *next = control("Normal_Button");
     do {
