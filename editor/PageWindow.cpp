@@ -133,7 +133,8 @@ void PageWindow::connectControls()
 
 QList<QWidget *> PageWindow::typingFields() const
 {
-    return {m_title, m_language->lineEdit(), m_description};
+    // The box has the focus, and gives its keys to its text.
+    return {m_title, m_language, m_description};
 }
 
 void PageWindow::change(const std::function<void(MenuDescription &)> &edit)
