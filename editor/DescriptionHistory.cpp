@@ -11,13 +11,14 @@
 #include <optional>
 
 namespace {
-// What typing changes: one value of one button, or one of the page's own texts.
+// A text typing changes: one of a button's values, its label (no field), or one of the page's own
+// texts (no button).
 struct TypedText {
-    int slot; // the button's; PageText for the page's texts
-    int text; // its ButtonField, or its place in PageTexts
+    int slot = -1;
+    std::optional<ButtonField> field;
+    int pageText = -1; // its place in PageTexts
     bool operator==(const TypedText &) const = default;
 };
-constexpr int PageText = -1;
 constexpr std::array<QString MenuDescription::*, 3> PageTexts{&MenuDescription::title, &MenuDescription::language,
                                                                &MenuDescription::description};
 
@@ -30,18 +31,31 @@ std::optional<TypedText> onlyTextChanged(const MenuDescription &before, const Me
         same.*text = before.*text;
     if (!(same == before))
         return std::nullopt;
-    QList<TypedText> changed;
+    std::optional<TypedText> found;
+    const auto differs = [&found](TypedText text) {
+        const bool first = !found;
+        found = text;
+        return first;
+    };
     for (std::size_t text = 0; text < PageTexts.size(); ++text) {
-        if (before.*PageTexts[text] != after.*PageTexts[text])
-            changed.append({PageText, int(text)});
+        if (before.*PageTexts[text] != after.*PageTexts[text] && !differs({-1, std::nullopt, int(text)}))
+            return std::nullopt;
     }
-    for (int slot = 0; slot < ButtonTable::SlotCount && changed.size() < 2; ++slot) {
+    for (int slot = 0; slot < ButtonTable::SlotCount; ++slot) {
+        const ButtonEntry &was = before.table.entry(slot);
+        ButtonEntry is = after.table.entry(slot);
         for (ButtonField field : AllButtonFields) {
-            if (before.table.value(slot, field) != after.table.value(slot, field))
-                changed.append({slot, int(field)});
+            if (was[field] != is[field] && !differs({slot, field}))
+                return std::nullopt;
         }
+        if (was.label != is.label && !differs({slot, std::nullopt}))
+            return std::nullopt;
+        is.values = was.values;
+        is.label = was.label;
+        if (!(is == was))
+            return std::nullopt;
     }
-    return changed.size() == 1 ? std::optional(changed.first()) : std::nullopt;
+    return found;
 }
 } // namespace
 
@@ -53,7 +67,7 @@ public:
           m_typed(onlyTextChanged(m_before.menu, m_after.menu)), m_typingRun(history.m_typingRun)
     {}
 
-    // Typing is one step while it stays in one value; the other steps never merge.
+    // Typing is one step while it stays in one text; the other steps never merge.
     int id() const override { return m_typed ? 1 : -1; }
 
     bool mergeWith(const QUndoCommand *other) override
@@ -212,6 +226,7 @@ void DescriptionHistory::show(const State &state)
     m_options.setSwitch(PageOptions::Switch::NoStatusBar, menu.noStatusBar);
     m_options.setBackgroundImage(menu.backgroundImage);
     m_options.setColour(menu.colour, colourOfHexPairs(menu.colour));
+    // The menu's look and the page's own settings, which no control holds.
     m_options.setPageSettings(menu);
     if (m_model.selectedRow() != state.selected)
         m_model.select(state.selected);

@@ -55,6 +55,7 @@ const Named Controls[]{
     {"Btn_Bg_Image", "Browse for the background picture"},
     {"List_buttons", "Buttons"},
     {"Page_Settings", "Page settings"},
+    {"Btn_Look", "Look of the drawn pictures"},
 };
 
 template <typename Control = QWidget> Control *control(const QWidget &window, const QString &name)
