@@ -206,6 +206,7 @@ TEST_F(Keys, TipsNameTheKeys)
         {"Img_Edit", "Edit/Rename Button", "Shortcut: F2"},
         {"Img_Arrow_Up", "Move selected Button up", "Shortcut: Alt+Up"},
         {"Img_Arrow_Down", "Move selected Button down", "Shortcut: Alt+Down"},
+        {"Page_Settings", "The page's own title, language, direction and description.", "Shortcut: Ctrl+P"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.control);
