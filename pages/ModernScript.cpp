@@ -7,7 +7,8 @@ namespace {
 // Focus from a pointer or a tap (not :focus-visible) shows nothing, so that a tap's picture
 // never stays in its over state. A click (Enter and taps too) shows the on-click picture and
 // reloads the banner and bottom regions while the link opens in main. The highlight takes the
-// size of the picture it shows, so that nothing around it is laid out twice.
+// size of the picture it shows, so that nothing around it is laid out twice. Every swap gives the
+// srcset with the src, so that a screen gets its own density of each state and only that.
 constexpr char16_t Script[] = uR"((function () {
   "use strict";
   var highlight = document.querySelector(".menu .highlight");
@@ -28,11 +29,12 @@ constexpr char16_t Script[] = uR"((function () {
     else picture.removeAttribute("srcset");
     picture.src = state.src;
   }
+  // The browser picks the candidate for the screen, as it will for the picture shown.
   function preload(state) {
     if (!state || !state.src) return;
-    var urls = [state.src];
-    if (state.srcset) state.srcset.split(", ").forEach(function (candidate) { urls.push(candidate.split(" ")[0]); });
-    urls.forEach(function (url) { new Image().src = url; });
+    var image = new Image();
+    if (state.srcset) image.srcset = state.srcset;
+    image.src = state.src;
   }
   function showHighlight(button) {
     if (!highlight || !button || !button.light) return;
