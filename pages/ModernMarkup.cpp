@@ -109,6 +109,9 @@ QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictur
     link += ownDirection;
     if (!target.isEmpty() && menu.framed())
         link += attribute(QStringLiteral("target"), QStringLiteral("main"));
+    // The page main opens with is this link's: it is the current one until another is followed.
+    if (!target.isEmpty() && menu.framed() && target == urlText(names.main))
+        link += attribute(QStringLiteral("aria-current"), QStringLiteral("page"));
     const QString status = button[ButtonField::Status_Bar_Text];
     if (!menu.noStatusBar && !status.trimmed().isEmpty())
         link += attribute(QStringLiteral("title"), htmlAttribute(status));

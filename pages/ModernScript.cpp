@@ -9,11 +9,16 @@ namespace {
 // reloads the banner and bottom regions while the link opens in main. The highlight takes the
 // size of the picture it shows, so that nothing around it is laid out twice. Every swap gives the
 // srcset with the src, so that a screen gets its own density of each state and only that.
+// With frames, the link whose page main shows is the current one (aria-current="page"): it
+// keeps its over picture, and the highlight comes back to it. A click makes its link current at
+// once; each page main loads then names its own link, where main's address can be read.
 constexpr char16_t Script[] = uR"((function () {
   "use strict";
   var highlight = document.querySelector(".menu .highlight");
   var edges = document.querySelectorAll("iframe[name=banner], iframe[name=bottom]");
-  var hovered = null, focused = null, latest = null;
+  var main = document.querySelector("iframe[name=main]");
+  var buttons = [];
+  var hovered = null, focused = null, latest = null, current = null;
 
   function stateOf(element, prefix) {
     var src = element.getAttribute(prefix);
@@ -45,32 +50,57 @@ constexpr char16_t Script[] = uR"((function () {
     show(highlight, button.light);
   }
   function refresh(button) {
-    var active = button.over && (button === hovered || button === focused);
+    var active = button.over && (button === hovered || button === focused || button === current);
     show(button.picture, active ? button.over : button.normal);
     showHighlight(latest);
+  }
+  function makeCurrent(button) {
+    if (button === current) return;
+    var was = current;
+    current = button;
+    buttons.forEach(function (other) {
+      if (other === button) other.link.setAttribute("aria-current", "page");
+      else other.link.removeAttribute("aria-current");
+    });
+    if (button && !hovered && !focused) latest = button;
+    if (was) refresh(was);
+    if (button) refresh(button);
+  }
+  // The link of the page main shows, by its address without the fragment; null for another page
+  // of the site, undefined where the address cannot be read (another site's page).
+  function linkOfMain() {
+    var address;
+    try { address = main.contentWindow.location.href; } catch (e) { return undefined; }
+    if (address === "about:blank") return undefined;
+    address = address.split("#")[0];
+    var found = null;
+    buttons.forEach(function (button) { if (button.link.href && button.link.href.split("#")[0] === address) found = button; });
+    return found;
   }
 
   Array.prototype.forEach.call(document.querySelectorAll(".menu li > *"), function (link) {
     var picture = link.querySelector("img");
     var button = {
+      link: link,
       picture: picture,
       normal: { src: picture.getAttribute("src"), srcset: picture.getAttribute("srcset") },
       over: stateOf(link, "data-over"),
       click: stateOf(link, "data-click"),
       light: stateOf(link, "data-highlight")
     };
+    buttons.push(button);
     [button.over, button.click, button.light].forEach(preload);
 
     function enter() { hovered = latest = button; refresh(button); }
     function leave() {
       if (hovered === button) hovered = null;
-      if (latest === button && focused) latest = focused;
+      if (latest === button) latest = focused || current || latest;
       refresh(button);
     }
     function focus() { if (link.matches(":focus-visible")) { focused = latest = button; refresh(button); } }
     function blur() {
       if (focused === button) focused = null;
-      if (latest === button && hovered) latest = hovered;
+      if (latest === button) latest = hovered || current || latest;
       refresh(button);
     }
 
@@ -79,14 +109,23 @@ constexpr char16_t Script[] = uR"((function () {
     link.addEventListener("focus", focus);
     link.addEventListener("blur", blur);
     link.addEventListener("click", function () {
+      if (main && link.href) makeCurrent(button);
       if (button.click) show(picture, button.click);
       Array.prototype.forEach.call(edges, function (frame) { frame.src = frame.getAttribute("src"); });
     });
     // A page brought back from the history shows no state of the click that left it.
     addEventListener("pageshow", function (event) {
-      if (event.persisted) { hovered = focused = null; show(picture, button.normal); }
+      if (event.persisted) { hovered = focused = null; refresh(button); }
     });
+    if (link.getAttribute("aria-current") === "page") current = latest = button;
   });
+  if (current) refresh(current);
+  if (main) {
+    main.addEventListener("load", function () {
+      var found = linkOfMain();
+      if (found !== undefined) makeCurrent(found);
+    });
+  }
 })();)";
 } // namespace
 

@@ -181,6 +181,14 @@ TEST_F(ModernAttributesTest, SwitchesAndLayouts)
     };
     for (const auto &row : cases)
         EXPECT_EQ(lines(oneButton("Home", Home, row.adjust), "<li>"), row.expected.toStdString()) << row.what;
+
+    // The link of the page main opens with is the current one; without frames there is none.
+    ButtonEntry toMain = Home;
+    toMain[ButtonField::Link_To] = "main.htm";
+    const auto framed = [](MenuDescription &m) { m.layout = FrameLayout::TwoFrames; };
+    EXPECT_TRUE(QString::fromStdString(lines(oneButton("Home", toMain, framed), "<li>"))
+                    .startsWith(R"(<li><a href="main.htm" target="main" aria-current="page" title=)"));
+    EXPECT_FALSE(QString::fromStdString(lines(oneButton("Home", toMain), "<li>")).contains("aria-current"));
 }
 
 // The highlight spot shows the first button's highlight at its own size, hidden while that names
