@@ -11,8 +11,9 @@ namespace {
 // srcset with the src, so that a screen gets its own density of each state and only that.
 // With frames, the link whose page main shows is the current one (aria-current="page"): it
 // keeps its over picture, and the highlight comes back to it. A click makes its link current at
-// once; each page main loads then names its own link, where main's address can be read.
-constexpr char16_t Script[] = uR"((function () {
+// once; each page main loads then names its own link, where main's address can be read. On a
+// narrow screen a menu taller than the screen folds behind the menu button, which shows it again.
+constexpr char16_t Script[] = uR"js((function () {
   "use strict";
   var highlight = document.querySelector(".menu .highlight");
   var edges = document.querySelectorAll("iframe[name=banner], iframe[name=bottom]");
@@ -120,13 +121,33 @@ constexpr char16_t Script[] = uR"((function () {
     if (link.getAttribute("aria-current") === "page") current = latest = button;
   });
   if (current) refresh(current);
+
+  // On a narrow screen a menu longer than the screen is high folds behind its button.
+  var nav = document.querySelector(".menu");
+  var toggle = nav && nav.querySelector(".menu-button");
+  var narrow = matchMedia("(max-width: 40em)");
+  function expand(open) {
+    nav.classList.toggle("folded", !open);
+    toggle.setAttribute("aria-expanded", open ? "true" : "false");
+  }
+  function fold() {
+    expand(true);
+    var long = narrow.matches && nav.querySelector("ul").offsetHeight > innerHeight;
+    toggle.hidden = !long;
+    if (long) expand(false);
+  }
+  if (toggle) {
+    toggle.addEventListener("click", function () { expand(nav.classList.contains("folded")); });
+    narrow.addEventListener("change", fold);
+    fold();
+  }
   if (main) {
     main.addEventListener("load", function () {
       var found = linkOfMain();
       if (found !== undefined) makeCurrent(found);
     });
   }
-})();)";
+})();)js";
 } // namespace
 
 PageText modernScript()
