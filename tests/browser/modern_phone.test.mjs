@@ -3,21 +3,13 @@
 // vertical menu is the column beside main, a horizontal one the row above it.
 import AxeBuilder from '@axe-core/playwright';
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  button, generate, launchBrowser, makeButtonPictures, makeGif, page, removeFolder, serveFolder, temporaryFolder,
-  watchedPage,
+  button, generate, makeButtonPictures, makeGif, page, serveFolder, sharedBrowser, temporaryFolder, watchedPage,
 } from './helpers.mjs';
 
-let browser;
-const servers = [];
-const folders = [];
-before(async () => { browser = await launchBrowser(); });
-after(async () => {
-  await browser?.close();
-  await Promise.all(servers.map((server) => server.close()));
-  folders.forEach(removeFolder);
-});
+const shared = sharedBrowser();
+const { servers, folders } = shared;
 
 // count buttons of 150 x 30, the first with a highlight wider than the buttons.
 async function servedMenu(frames, { vertical = true, count = 3 } = {}) {
@@ -59,7 +51,7 @@ const boxes = (tab) => tab.evaluate(() => {
 });
 
 async function onScreen(screen, url, check, options = {}) {
-  const context = await browser.newContext({ viewport: screen.viewport, deviceScaleFactor: screen.deviceScaleFactor,
+  const context = await shared.browser.newContext({ viewport: screen.viewport, deviceScaleFactor: screen.deviceScaleFactor,
     ...options });
   const { page: tab, errors } = await watchedPage(context);
   await tab.goto(url);
