@@ -88,6 +88,9 @@ void appendGrid(PageText &sheet, const MenuDescription &menu, const PictureFolde
           << QStringLiteral(".menu-page > main { grid-area: main; min-width: 0; min-height: 0 }");
     for (const char *region : {"banner", "bottom"})
         sheet << QStringLiteral("iframe[name=%1] { grid-area: %1 }").arg(QLatin1String(region));
+    // Forced colours paint the grey between the regions in the page's colour: lines part them there.
+    sheet << QStringLiteral("@media (forced-colors: active) { .menu-page > .menu, .menu-page > main, "
+                            ".menu-page > iframe { outline: 1px solid CanvasText } }");
     sheet << QStringLiteral("@media (max-width: 40em) { .menu-page { height: auto; min-height: 100vh; ") +
                  stackedGrid(menu, true) + QStringLiteral(" } }");
 }

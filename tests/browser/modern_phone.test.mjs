@@ -154,3 +154,24 @@ for (const frames of ['2', '3', '4']) {
       }
     });
 }
+
+for (const frames of ['X', '4']) {
+  test(`${frames}: in forced colours the regions stay parted and a focused button shows its ring`, async () => {
+    const server = await servedMenu(frames);
+    await onScreen({ name: 'forced colours', viewport: { width: 1000, height: 500 } }, server.url('index.htm'),
+      async (tab) => {
+        const outline = (selector) => tab.locator(selector).evaluate((element) => {
+          const style = getComputedStyle(element);
+          return `${style.outlineStyle} ${style.outlineWidth}`;
+        });
+        if (frames !== 'X') {
+          for (const region of ['.menu', 'main', 'iframe[name=banner]', 'iframe[name=bottom]']) {
+            assert.equal(await outline(region), 'solid 1px', region);
+          }
+        }
+        await tab.keyboard.press('Tab');
+        await tab.keyboard.press('Tab');
+        assert.equal(await outline('nav li:nth-child(1) a'), 'solid 2px');
+      }, { forcedColors: 'active' });
+  });
+}
