@@ -182,3 +182,10 @@ export async function startPreview(folder, scheme, frames, { modern = false } = 
 // The highlight and button images by the names the markup gives them.
 export const imageSource = (frame, name) => frame.evaluate((n) => document.images[n].src, name);
 export const baseName = (url) => decodeURIComponent(new URL(url).pathname.split('/').pop());
+
+// The classic pages of a scheme whose buttons numbered in subs (1 for the first) are sub-buttons.
+export function generateWithSubmenus(folder, scheme, frames, subs) {
+  const schemePath = join(folder, 'menu.zlk');
+  writeScheme(schemePath, scheme);
+  execFileSync(join(binDir, 'zelkor_submenu_pages_driver'), [schemePath, frames, subs.join(',')]);
+}
