@@ -306,11 +306,10 @@ QWidget *LookWindow::numberControl(const LookParameter &parameter)
 
 void LookWindow::showLook(const Look &look)
 {
+    const QSignalBlocker blocker(this);
     for (const LookParameter &parameter : lookParameters()) {
-        if (&parameter == m_held)
-            continue;
-        const QSignalBlocker blocker(this);
-        m_show.value(parameter.key)(parameter.get(look));
+        if (&parameter != m_held)
+            m_show.value(parameter.key)(parameter.get(look));
     }
 }
 
