@@ -117,6 +117,9 @@ QWidget *LookWindow::createPictures()
         }
     }
     grid->setColumnStretch(3, 1);
+    auto *written = new QLabel(QStringLiteral("Drawn into buttons/ when the pages are written or tested live."), box);
+    written->setWordWrap(true);
+    grid->addWidget(written, 5, 0, 1, 4);
     return box;
 }
 
