@@ -287,3 +287,22 @@ TEST_F(LookWindowTest, IconFromTheFileDialog)
     EXPECT_GT(shownPicture("Look_Picture_normal_1x").width(), before.width());
     EXPECT_EQ(services.callsOf(DesktopCall::Kind::OpenFile).value(0).file.filter, "Icons (SVG, PNG)|*.svg;*.png");
 }
+
+// Keys no look knows stay in the menu's and a button's tables through the window's changes.
+TEST_F(LookWindowTest, UnknownKeysStayThroughChanges)
+{
+    writeFile("menu.zelkor", "format = 1\n\n[look]\nfont-size = 15\nsparkle = true\n\n[look.over]\nglow = 2\n\n"
+                             "[[button]]\nname = \"Home\"\n\n[button.look]\nradius = 3\nwobble = \"yes\"\n");
+    services.answerFile(path("menu.zelkor"));
+    click("Img_OpenScheme");
+    settle();
+    openLook();
+    inLook<QRadioButton>("Look_AllButtons")->setChecked(true);
+    inLook<QDoubleSpinBox>("Look_font_size")->setValue(18);
+    settle();
+    EXPECT_EQ(window.description().look, "[look]\nfont-size = 18\nsparkle = true\n\n[look.over]\nglow = 2\n");
+    inLook<QRadioButton>("Look_ThisButton")->setChecked(true);
+    inLook<QDoubleSpinBox>("Look_radius")->setValue(9);
+    settle();
+    EXPECT_EQ(model().table().entry(0).look, "[button.look]\nradius = 9\nwobble = \"yes\"\n");
+}
