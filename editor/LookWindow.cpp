@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -94,6 +95,7 @@ LookWindow::LookWindow(DesktopServices &services, QWidget *parent) : QWidget(par
     layout->addLayout(target);
     layout->addLayout(columns, 1);
 
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     connect(m_label, &QLineEdit::textEdited, this, &LookWindow::labelChanged);
     connect(m_allButtons, &QRadioButton::toggled, this, &LookWindow::targetChosen);
     connect(m_clearOwnLook, &QPushButton::clicked, this, &LookWindow::ownLookCleared);

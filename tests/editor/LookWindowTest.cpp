@@ -262,14 +262,20 @@ TEST_F(LookWindowTest, WriteCodeDrawsThePicturesFirst)
     EXPECT_TRUE(readFile("index.htm").contains("buttons/write-to-us.png"));
 }
 
-// Ctrl+L opens the window from anywhere in the main window, and the button's tip names the key.
+// Ctrl+L opens the window from anywhere in the main window, and Escape closes it.
 TEST_F(LookWindowTest, KeyOpensTheWindow)
 {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(control("Normal_Button"), Qt::Key_L, Qt::ControlModifier);
-    ASSERT_NE(findPart<LookController>(&window).lookWindow(), nullptr);
-    EXPECT_TRUE(findPart<LookController>(&window).lookWindow()->isVisible());
+    LookWindow *look = findPart<LookController>(&window).lookWindow();
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(look->isVisible());
+
+    // Escape closes it.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(look));
+    QTest::keyClick(look->focusWidget() ? look->focusWidget() : look, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !findPart<LookController>(&window).lookWindow(); }));
 }
 
 // An icon chosen by its dialog is named from the pages' folder and drawn beside the label.
