@@ -206,6 +206,13 @@ QWidget *LookWindow::parameterControl(const LookParameter &parameter, DesktopSer
     }
     case LookParameter::Kind::Text: break;
     }
+    return textControl(parameter, services);
+}
+
+// A text, with a Browse button where it names a file.
+QWidget *LookWindow::textControl(const LookParameter &parameter, DesktopServices &services)
+{
+    const QString name = lookParameterObjectName(parameter.key);
     auto *edit = new QLineEdit(this);
     edit->setObjectName(name);
     edit->setAccessibleName(parameter.caption);
