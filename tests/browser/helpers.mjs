@@ -122,7 +122,8 @@ export async function watchedPage(browser) {
 }
 
 const contentTypes = {
-  '.htm': 'text/html', '.html': 'text/html', '.gif': 'image/gif', '.css': 'text/css', '.js': 'text/javascript',
+  '.htm': 'text/html', '.html': 'text/html', '.gif': 'image/gif', '.png': 'image/png', '.css': 'text/css',
+  '.js': 'text/javascript',
 };
 
 // Serves folder on a free port of 127.0.0.1 and counts the requests for each path. An HTML5 page
