@@ -144,7 +144,16 @@ KeptKey keptKey(const toml::key &key, const toml::node &value, const char *place
     kept.table = text.view().starts_with('[');
     if (kept.table && place) {
         toml::table placed;
-        placed.insert(place, std::move(alone));
+        // A dotted place nests, so that a sub-button's table reads [button.sub.x].
+        const std::string_view where(place);
+        const std::size_t dot = where.find('.');
+        if (dot == std::string_view::npos) {
+            placed.insert(place, std::move(alone));
+        } else {
+            toml::table inner;
+            inner.insert(where.substr(dot + 1), std::move(alone));
+            placed.insert(where.substr(0, dot), std::move(inner));
+        }
         text.str({});
         text << toml::toml_formatter{placed};
     }
@@ -170,7 +179,7 @@ public:
             if (key == "page")
                 takePage(value, menu);
             else if (key == "button")
-                takeButtons(value, menu, read);
+                takeButtons(value, menu, read, false);
             else if (key == "look")
                 menu.look = takeLook(value, "look");
             else
@@ -261,31 +270,48 @@ private:
         return tag;
     }
 
-    void takeButtons(toml::node &node, MenuDescription &menu, DocumentRead &read)
+    // The [[button]] list, or a button's [[button.sub]] list, whose sub-buttons follow it in menu
+    // order and count against the same slots.
+    void takeButtons(toml::node &node, MenuDescription &menu, DocumentRead &read, bool sub)
     {
         toml::array *buttons = node.as_array();
         if (!buttons || !buttons->is_array_of_tables())
-            refuse(node, QStringLiteral("button must be a list of tables: [[button]]"));
+            refuse(node, sub ? QStringLiteral("button.sub must be a list of tables: [[button.sub]]")
+                             : QStringLiteral("button must be a list of tables: [[button]]"));
         for (toml::node &each : *buttons) {
             if (menu.buttonCount() == ButtonTable::SlotCount) {
-                if (read.buttonsLeftOut++ == 0)
+                if (read.buttonsLeftOut == 0)
                     read.firstLeftOutLine = lineOf(each);
+                const toml::array *subs = sub ? nullptr : (*each.as_table())["sub"].as_array();
+                read.buttonsLeftOut += 1 + (subs ? int(subs->size()) : 0);
                 continue;
             }
-            read.lines << takeButton(*each.as_table(), menu);
+            if (toml::node *subs = takeButton(*each.as_table(), menu, read, sub))
+                takeButtons(*subs, menu, read, true);
         }
     }
 
-    ButtonLines takeButton(toml::table &button, MenuDescription &menu)
+    // The button's own keys; its [[button.sub]] list, which the caller takes once the button
+    // holds its slot.
+    toml::node *takeButton(toml::table &button, MenuDescription &menu, DocumentRead &read, bool sub)
     {
         const int slot = menu.buttonCount();
+        const char *place = sub ? "button.sub" : "button";
         ButtonLines lines;
         lines.name = lineOf(button);
         lines.values.fill(lines.name);
         QString name;
         ButtonEntry entry;
+        entry.sub = sub;
+        toml::node *subs = nullptr;
         for (auto &&[key, value] : button) {
             const std::string_view word = key.str();
+            if (word == "sub") {
+                if (sub)
+                    refuse(value, QStringLiteral("a sub-button holds no sub-buttons: a menu is one level deep"));
+                subs = &value;
+                continue;
+            }
             if (word == "name") {
                 name = takeText(value, QStringLiteral("name"));
                 lines.name = lineOf(value);
@@ -297,12 +323,12 @@ private:
                 continue;
             }
             if (word == "look") {
-                entry.look = takeLook(value, "button.look");
+                entry.look = takeLook(value, sub ? "button.sub.look" : "button.look");
                 continue;
             }
             const auto known = std::find(ButtonValueKeys.begin(), ButtonValueKeys.end(), word);
             if (known == ButtonValueKeys.end()) {
-                keep(entry.kept, key, value, "button");
+                keep(entry.kept, key, value, place);
                 continue;
             }
             const std::size_t field = std::size_t(known - ButtonValueKeys.begin());
@@ -320,7 +346,8 @@ private:
         }
         menu.names << name;
         menu.table.setEntry(slot, entry);
-        return lines;
+        read.lines << lines;
+        return subs;
     }
 
     // A look table, refused at a value of the wrong kind as every known key is; keys no look knows

@@ -1,6 +1,7 @@
 #include "document/MenuDocument.h"
 
 #include "document/DocumentKeys.h"
+#include "model/Submenus.h"
 
 #include <cstdio>
 #include <string>
@@ -172,9 +173,35 @@ void writePage(DocumentText &out, const MenuDescription &menu)
     out.switchState("no-status", menu.noStatusBar);
 }
 
-void writeButton(DocumentText &out, const QString &name, const ButtonEntry &entry)
+// A button's tables name their place: [button.look] under a top button, [button.sub.look] under
+// a sub-button. A button that changed its level in the window still holds the old names.
+QString placedTables(const QString &text, bool sub)
 {
-    out.line("\n[[button]]\n");
+    const QLatin1String top("button."), under("button.sub.");
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        qsizetype at = 0;
+        while (at < line.size() && line[at] == QLatin1Char('['))
+            ++at;
+        if (at == 0)
+            continue;
+        const QStringView header = QStringView(line).mid(at);
+        if (sub && header.startsWith(top) && !header.startsWith(under))
+            line.insert(at + top.size(), QLatin1String("sub."));
+        else if (!sub && header.startsWith(under))
+            line.remove(at + top.size(), under.size() - top.size());
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void writeButton(DocumentText &out, const QString &name, ButtonEntry entry)
+{
+    entry.look = placedTables(entry.look, entry.sub);
+    for (KeptKey &key : entry.kept) {
+        if (key.table)
+            key.text = placedTables(key.text, entry.sub);
+    }
+    out.line(entry.sub ? "\n[[button.sub]]\n" : "\n[[button]]\n");
     out.text("name", name);
     out.textIfAny("label", entry.label);
     for (ButtonField field : AllButtonFields) {
@@ -202,7 +229,12 @@ QByteArray writeDocument(const MenuDescription &menu)
     out.kept(menu.pageKept, true);
     out.table(menu.look);
     out.kept(menu.topKept, true);
-    for (int k = 0; k < menu.buttonCount(); ++k)
-        writeButton(out, menu.names[k], menu.table.entry(k));
+    // A sub-button's table follows its top button's tables, which it belongs to; the first button
+    // is a top button whatever its mark.
+    for (int k = 0; k < menu.buttonCount(); ++k) {
+        ButtonEntry entry = menu.table.entry(k);
+        entry.sub = parentPosition(menu.table, menu.buttonCount(), k) >= 0;
+        writeButton(out, menu.names[k], entry);
+    }
     return out.bytes();
 }

@@ -39,6 +39,8 @@ const QList<KeyBinding> &keyTable()
          "moveButtonDown",
          {"Img_Arrow_Down"},
          "moves down"},
+        {{QKeySequence(Qt::ALT | Qt::Key_Right)}, "Alt+Right", "makeSubButton", {}, "makes a sub-button"},
+        {{QKeySequence(Qt::ALT | Qt::Key_Left)}, "Alt+Left", "makeTopButton", {}, "makes a top button"},
         {{QKeySequence(Qt::CTRL | Qt::Key_Z)}, "Ctrl+Z", "undo", {}, {}},
         {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
          "Ctrl+Shift+Z",
