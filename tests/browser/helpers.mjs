@@ -7,6 +7,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, sep } from 'node:path';
 import { createInterface } from 'node:readline';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const binDir = process.env.ZELKOR_BIN_DIR;
@@ -87,6 +88,19 @@ export async function launchBrowser() {
   return chromium.launch({ executablePath: chromiumPath(), args: ['--no-sandbox'] });
 }
 
+// One browser for the tests of a file, and the servers and folders they leave to its end: the
+// browser is there from the first test on, and all three go after the last.
+export function sharedBrowser() {
+  const shared = { browser: null, servers: [], folders: [] };
+  before(async () => { shared.browser = await launchBrowser(); });
+  after(async () => {
+    await shared.browser?.close();
+    await Promise.all(shared.servers.map((server) => server.close()));
+    shared.folders.forEach(removeFolder);
+  });
+  return shared;
+}
+
 // A page (of a browser or a context) that records every script error and every console error it shows.
 export async function watchedPage(browser) {
   const page = await browser.newPage();
@@ -108,7 +122,8 @@ export async function watchedPage(browser) {
 }
 
 const contentTypes = {
-  '.htm': 'text/html', '.html': 'text/html', '.gif': 'image/gif', '.css': 'text/css', '.js': 'text/javascript',
+  '.htm': 'text/html', '.html': 'text/html', '.gif': 'image/gif', '.png': 'image/png', '.css': 'text/css',
+  '.js': 'text/javascript',
 };
 
 // Serves folder on a free port of 127.0.0.1 and counts the requests for each path. An HTML5 page
@@ -163,11 +178,13 @@ export async function startLiveTest(folder, scheme, frames, { modern = false } =
   };
 }
 
-// `zelkor preview --no-open` on the scheme file in folder: the address it printed, and a way to
-// stop it with a signal, which it answers by ending of that signal.
-export async function startPreview(folder, scheme, frames, { modern = false } = {}) {
-  const schemePath = join(folder, 'menu.zlk');
-  writeScheme(schemePath, scheme);
+// `zelkor preview --no-open` on the scheme file in folder (with subs: the menu document with
+// those sub-buttons): the address it printed, and a way to stop it with a signal, which it
+// answers by ending of that signal.
+export async function startPreview(folder, scheme, frames, { modern = false, subs } = {}) {
+  const schemePath = join(folder, subs ? 'menu.zelkor' : 'menu.zlk');
+  if (subs) writeSubmenuDocument(schemePath, scheme, subs);
+  else writeScheme(schemePath, scheme);
   const preview = spawn(join(binDir, 'zelkor'), ['preview', '--no-open', '--frames', frames,
     ...(modern ? ['--modern'] : []), schemePath], { cwd: folder, stdio: ['ignore', 'pipe', 'inherit'] });
   const exited = new Promise((resolve) => preview.once('exit', (code, signal) => resolve(signal ?? code)));
@@ -182,9 +199,26 @@ export async function startPreview(folder, scheme, frames, { modern = false } = 
 export const imageSource = (frame, name) => frame.evaluate((n) => document.images[n].src, name);
 export const baseName = (url) => decodeURIComponent(new URL(url).pathname.split('/').pop());
 
-// The classic pages of a scheme whose buttons numbered in subs (1 for the first) are sub-buttons.
+const tomlText = (value) => JSON.stringify(String(value));
+
+// A classic menu document of the scheme's menu, in which the buttons numbered in subs (1 for the
+// first) are [[button.sub]] tables under the top button before them.
+export function writeSubmenuDocument(path, { colour = '#FFFFFF', vertical = true, buttons }, subs) {
+  const lines = ['format = 1', '', '[page]', 'style = "classic"',
+    `placement = "${vertical ? 'vertical' : 'horizontal'}"`, `background-colour = ${tomlText(colour)}`];
+  buttons.forEach((b, index) => {
+    lines.push('', subs.includes(index + 1) ? '[[button.sub]]' : '[[button]]');
+    for (const [key, value] of [['name', b.name], ['normal', b.normal], ['over', b.over], ['click', b.click],
+      ['highlight', b.light], ['link', b.link], ['status', b.status], ['width', b.width], ['height', b.height]]) {
+      lines.push(`${key} = ${tomlText(value)}`);
+    }
+  });
+  writeFileSync(path, lines.join('\n') + '\n');
+}
+
+// The classic pages, written by `zelkor generate`, of the scheme's menu with those sub-buttons.
 export function generateWithSubmenus(folder, scheme, frames, subs) {
-  const schemePath = join(folder, 'menu.zlk');
-  writeScheme(schemePath, scheme);
-  execFileSync(join(binDir, 'zelkor_submenu_pages_driver'), [schemePath, frames, subs.join(',')]);
+  const documentPath = join(folder, 'menu.zelkor');
+  writeSubmenuDocument(documentPath, scheme, subs);
+  execFileSync(join(binDir, 'zelkor'), ['generate', '--frames', frames, '--dir', folder, '--force', documentPath]);
 }
