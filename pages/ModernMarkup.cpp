@@ -130,9 +130,6 @@ QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictur
     const QString status = button[ButtonField::Status_Bar_Text];
     if (!menu.noStatusBar && !status.trimmed().isEmpty())
         link += attribute(QStringLiteral("title"), htmlAttribute(status));
-    // The link to the page main shows first is the current page's, in the highlight's look.
-    if (textLooks && menu.framed() && !menu.noHighlight && !target.isEmpty() && target == urlText(names.main))
-        link += attribute(QStringLiteral("aria-current"), QStringLiteral("page"));
     if (textLooks)
         return link + attribute(QStringLiteral("class"), textButtonClass(*textLooks, k - 1)) + u'>' +
                textContent(menu, k, *textLooks) + QStringLiteral("</") + element + QStringLiteral("></li>");

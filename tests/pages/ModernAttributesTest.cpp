@@ -324,7 +324,7 @@ TEST_F(ModernAttributesTest, TextButtonLinks)
     menu.table.setEntry(1, news);
     menu.table.setEntry(2, entry({}));
     EXPECT_EQ(lines(menu, "<li>"),
-              "<li><a href=\"main.htm\" target=\"main\" title=\"Back home\" aria-current=\"page\" class=\"text\">Start</a></li>\n"
+              "<li><a href=\"main.htm\" target=\"main\" aria-current=\"page\" title=\"Back home\" class=\"text\">Start</a></li>\n"
               "<li><a href=\"news.htm\" target=\"main\" class=\"text look-2\">News &amp; &lt;more&gt;</a></li>\n"
               "<li><span class=\"text\">Button 3</span></li>");
     EXPECT_EQ(lines(menu, "<div class=\"lights\""), "");
