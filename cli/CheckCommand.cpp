@@ -76,7 +76,7 @@ int runCheckCommand(const QStringList &arguments, QTextStream &out, QTextStream 
 
     const bool modern = command.isSet(modernOption) || scheme.file->menu.style == PageStyle::Modern;
     const SchemeCheck check = checkMenuFile(schemePath, *scheme.file, command.layoutOver(scheme.file->menu),
-                                            CheckOptions{folder, modern},
+                                            CheckOptions{folder, modern, QFileInfo(schemePath).path()},
                                             lookWarningLines(schemePath, scheme.file->menu));
     for (const QString &line : check.lines)
         out << line << "\n";
