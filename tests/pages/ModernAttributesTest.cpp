@@ -320,12 +320,13 @@ TEST_F(ModernAttributesTest, TextButtonLinks)
     home[ButtonField::Link_To] = "main.htm";
     menu.table.setEntry(0, home);
     ButtonEntry news = entry({"", "", "", "", "news.htm"});
-    news.look = "[button.look]\nshape = \"pill\"\n";
+    news.look = "[button.look]\nshape = \"pill\"\nicon = \"star \\\"1\\\".svg\"\n";
     menu.table.setEntry(1, news);
     menu.table.setEntry(2, entry({}));
     EXPECT_EQ(lines(menu, "<li>"),
               "<li><a href=\"main.htm\" target=\"main\" aria-current=\"page\" title=\"Back home\" class=\"text\">Start</a></li>\n"
-              "<li><a href=\"news.htm\" target=\"main\" class=\"text look-2\">News &amp; &lt;more&gt;</a></li>\n"
+              "<li><a href=\"news.htm\" target=\"main\" class=\"text look-2\"><span class=\"icon\" aria-hidden=\"true\">"
+              "</span>News &amp; &lt;more&gt;</a></li>\n"
               "<li><span class=\"text\">Button 3</span></li>");
     EXPECT_EQ(lines(menu, "<div class=\"lights\""), "");
     const QString sheet = QString::fromUtf8(page(menu, Sheet));
@@ -334,4 +335,8 @@ TEST_F(ModernAttributesTest, TextButtonLinks)
                              "@media (forced-colors: active) {"})
         EXPECT_TRUE(sheet.contains(QLatin1String(rule))) << rule;
     EXPECT_TRUE(sheet.contains("border-radius: 9999px")) << "the button's own pill";
+    // A tinted icon is its picture's shape in the text's colour; its name stays inside the URL.
+    EXPECT_TRUE(sheet.contains(".menu .look-2 .icon { flex: none; width: 16px; height: 16px; background: currentColor; "
+                               "mask: url(\"star%20%221%22.svg\") center / contain no-repeat }"))
+        << sheet.toStdString();
 }
