@@ -2,7 +2,9 @@
 
 #include "pages/MenuColumnWidth.h"
 #include "pages/ModernEscaping.h"
+#include "pages/ModernSubmenus.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -93,38 +95,93 @@ QString alternativeText(const MenuDescription &menu, int k)
     return name.trimmed().isEmpty() ? QStringLiteral("Button %1").arg(k) : name;
 }
 
-QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictures)
+// A page that names its language or direction has each name and status text find its own, so
+// that a name in another script reads in its order.
+QString ownDirection(const MenuDescription &menu)
 {
-    const ButtonEntry button = menu.table.entry(k - 1);
+    return !menu.language.isEmpty() || menu.direction != TextDirection::Auto
+               ? attribute(QStringLiteral("dir"), QStringLiteral("auto"))
+               : QString();
+}
+
+// The status text and the other pictures a button's element names for the rollover script.
+QString rolloverAttributes(const MenuDescription &menu, const ButtonEntry &button,
+                           const PictureFolder &pictures)
+{
+    QString out;
+    const QString status = button[ButtonField::Status_Bar_Text];
+    if (!menu.noStatusBar && !status.trimmed().isEmpty())
+        out += attribute(QStringLiteral("title"), htmlAttribute(status));
+    out += stateAttributes(QStringLiteral("over"), sourcesOf(button[ButtonField::Mouse_Over], pictures));
+    if (!menu.noOnClick)
+        out += stateAttributes(QStringLiteral("click"), sourcesOf(button[ButtonField::On_Click], pictures));
+    if (!menu.noHighlight)
+        out += stateAttributes(QStringLiteral("highlight"),
+                               sourcesOf(button[ButtonField::HighLight], pictures), true) +
+               highlightSizeAttributes(button[ButtonField::HighLight], pictures);
+    return out;
+}
+
+QString pictureElement(const MenuDescription &menu, int k, const PictureFolder &pictures)
+{
+    const ButtonEntry &button = menu.table.entry(k - 1);
+    return QStringLiteral("<img") + ownDirection(menu) +
+           pictureAttributes(sourcesOf(button[ButtonField::Normal_Button], pictures)) +
+           attribute(QStringLiteral("alt"), htmlAttribute(alternativeText(menu, k))) +
+           sizeAttributes(shownSize(button, pictures)) + QStringLiteral(">");
+}
+
+QString linkElement(const MenuDescription &menu, int k, const PictureFolder &pictures)
+{
+    const ButtonEntry &button = menu.table.entry(k - 1);
     // A button without a link is no link (href="" would load the menu page itself, in main too),
     // and no <a>, which a browser whose script listens to it calls a link.
     const QString target = urlText(button[ButtonField::Link_To]);
     const QString element = target.isEmpty() ? QStringLiteral("span") : QStringLiteral("a");
-    QString link = QStringLiteral("<li><") + element;
+    QString link = QStringLiteral("<") + element;
     if (!target.isEmpty())
         link += attribute(QStringLiteral("href"), htmlAttribute(target));
-    // A page that names its language or direction has each name and status text find its own, so
-    // that a name in another script reads in its order.
-    const QString ownDirection = !menu.language.isEmpty() || menu.direction != TextDirection::Auto
-                                     ? attribute(QStringLiteral("dir"), QStringLiteral("auto"))
-                                     : QString();
-    link += ownDirection;
+    link += ownDirection(menu);
     if (!target.isEmpty() && menu.framed())
         link += attribute(QStringLiteral("target"), QStringLiteral("main"));
-    const QString status = button[ButtonField::Status_Bar_Text];
-    if (!menu.noStatusBar && !status.trimmed().isEmpty())
-        link += attribute(QStringLiteral("title"), htmlAttribute(status));
-    link += stateAttributes(QStringLiteral("over"), sourcesOf(button[ButtonField::Mouse_Over], pictures));
-    if (!menu.noOnClick)
-        link += stateAttributes(QStringLiteral("click"), sourcesOf(button[ButtonField::On_Click], pictures));
-    if (!menu.noHighlight)
-        link += stateAttributes(QStringLiteral("highlight"),
-                                sourcesOf(button[ButtonField::HighLight], pictures), true) +
-                highlightSizeAttributes(button[ButtonField::HighLight], pictures);
-    return link + QStringLiteral("><img") + ownDirection +
-           pictureAttributes(sourcesOf(button[ButtonField::Normal_Button], pictures)) +
-           attribute(QStringLiteral("alt"), htmlAttribute(alternativeText(menu, k))) +
-           sizeAttributes(shownSize(button, pictures)) + QStringLiteral("></") + element + QStringLiteral("></li>");
+    return link + rolloverAttributes(menu, button, pictures) + QStringLiteral(">") +
+           pictureElement(menu, k, pictures) + QStringLiteral("</") + element + QStringLiteral(">");
+}
+
+QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictures)
+{
+    return QStringLiteral("<li>") + linkElement(menu, k, pictures) + QStringLiteral("</li>");
+}
+
+QString submenuId(int k)
+{
+    return QStringLiteral("zelkor-submenu-%1").arg(k);
+}
+
+// The toggle's state as the page ships it: open, so that every sub-button is reachable without
+// the script, which closes it.
+QString toggleAttributes(int k)
+{
+    return attribute(QStringLiteral("type"), QStringLiteral("button")) +
+           attribute(QStringLiteral("aria-expanded"), QStringLiteral("true")) +
+           attribute(QStringLiteral("aria-controls"), submenuId(k));
+}
+
+// A top button with sub-buttons: without a link of its own it is the toggle; with one, its link
+// is followed by a toggle of its own, named after the button.
+QString parentOpening(const MenuDescription &menu, int k, const PictureFolder &pictures)
+{
+    const ButtonEntry &button = menu.table.entry(k - 1);
+    QString line = QStringLiteral("<li class=") + Q + QStringLiteral("parent") + Q + QStringLiteral(">");
+    if (urlText(button[ButtonField::Link_To]).isEmpty())
+        return line + QStringLiteral("<button") + toggleAttributes(k) + ownDirection(menu) +
+               rolloverAttributes(menu, button, pictures) + QStringLiteral(">") +
+               pictureElement(menu, k, pictures) + QStringLiteral("</button>");
+    return line + linkElement(menu, k, pictures) + QStringLiteral("<button class=") + Q +
+           QStringLiteral("more") + Q + toggleAttributes(k) +
+           attribute(QStringLiteral("aria-label"),
+                     htmlAttribute(QStringLiteral("More %1 pages").arg(alternativeText(menu, k)))) +
+           QStringLiteral("></button>");
 }
 
 // The first button's highlight until a button is entered; hidden while it names no picture. Its
@@ -133,8 +190,9 @@ QString highlightLine(const MenuDescription &menu, const PictureFolder &pictures
 {
     const QString name = menu.table.value(0, ButtonField::HighLight);
     const std::optional<Sources> sources = sourcesOf(name, pictures);
-    return QStringLiteral("<div class=") + Q + QStringLiteral("lights") + Q + QStringLiteral("><img class=") + Q +
-           QStringLiteral("highlight") + Q + pictureAttributes(sources) + attribute(QStringLiteral("alt"), QString()) +
+    return QStringLiteral("<div class=") + Q + QStringLiteral("lights") + Q + QStringLiteral("><img class=") +
+           Q + QStringLiteral("highlight") + Q + pictureAttributes(sources) +
+           attribute(QStringLiteral("alt"), QString()) +
            (sources ? sizeAttributes(ownSize(name, pictures)) : QString()) +
            (sources ? QString() : QStringLiteral(" hidden")) + QStringLiteral("></div>");
 }
@@ -153,9 +211,11 @@ std::optional<int> tallestHighlight(const MenuDescription &menu, const PictureFo
 {
     std::optional<int> tallest;
     for (int k = 1; k <= menu.buttonCount(); ++k) {
-        if (!ButtonTable::hasSlot(k - 1) || urlText(menu.table.value(k - 1, ButtonField::HighLight)).isEmpty())
+        if (!ButtonTable::hasSlot(k - 1) ||
+            urlText(menu.table.value(k - 1, ButtonField::HighLight)).isEmpty())
             continue;
-        const std::optional<int> height = ownSize(menu.table.value(k - 1, ButtonField::HighLight), pictures).height;
+        const std::optional<int> height =
+            ownSize(menu.table.value(k - 1, ButtonField::HighLight), pictures).height;
         if (height && (!tallest || *height > *tallest))
             tallest = height;
     }
@@ -170,9 +230,19 @@ void appendModernMenu(PageText &page, const MenuDescription &menu, const Picture
     if (!menu.noHighlight)
         page << highlightLine(menu, pictures);
     page << QStringLiteral("<ul>");
-    for (int k = 1; k <= menu.buttonCount(); ++k) {
-        if (ButtonTable::hasSlot(k - 1))
+    const int count = std::min(menu.buttonCount(), ButtonTable::SlotCount);
+    for (int k = 1; k <= count; ++k) {
+        const int subs = subButtonCount(menu.table, k - 1, count);
+        if (subs == 0) {
             page << linkLine(menu, k, pictures);
+            continue;
+        }
+        page << parentOpening(menu, k, pictures)
+             << QStringLiteral("<ul class=") + Q + QStringLiteral("submenu") + Q + QStringLiteral(" id=") +
+                    Q + submenuId(k) + Q + QStringLiteral(">");
+        for (int last = k + subs; k < last;)
+            page << linkLine(menu, ++k, pictures);
+        page << QStringLiteral("</ul></li>");
     }
     page << QStringLiteral("</ul>") << QStringLiteral("</nav>");
 }

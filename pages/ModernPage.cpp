@@ -6,6 +6,11 @@
 #include "pages/ModernHead.h"
 #include "pages/ModernMarkup.h"
 #include "pages/ModernScript.h"
+#include "pages/ModernSubmenuScript.h"
+#include "pages/ModernSubmenuStyle.h"
+#include "pages/ModernSubmenus.h"
+
+#include <algorithm>
 
 namespace {
 // The background as CSS: the colour when it is a colour CSS reads (hex or a name; anything else
@@ -26,11 +31,21 @@ QString background(const MenuDescription &menu, const QString &fallback = QStrin
     return QStringLiteral("; background: ") + layers.join(QLatin1Char(' '));
 }
 
-// The menu column: the first button's width and 25 pixels more, or as wide as the menu.
+// The menu column: the first button's width and 25 pixels more, and room beside each submenu's
+// parent for its toggle; as wide as the menu where the first button's width is unknown.
 QString menuColumn(const MenuDescription &menu, const PictureFolder &pictures)
 {
-    const std::optional<int> width = shownSize(menu.table.entry(0), pictures).width;
-    return width ? QString::number(*width + 25) + QStringLiteral("px") : QStringLiteral("auto");
+    std::optional<int> width = shownSize(menu.table.entry(0), pictures).width;
+    if (!width)
+        return QStringLiteral("auto");
+    *width += 25;
+    const int count = std::min(menu.buttonCount(), ButtonTable::SlotCount);
+    for (int position = 0; position < count; ++position) {
+        const std::optional<int> parent = shownSize(menu.table.entry(position), pictures).width;
+        if (parent && subButtonCount(menu.table, position, count) > 0)
+            width = std::max(*width, *parent + SubmenuToggleWidth + 16);
+    }
+    return QString::number(*width) + QStringLiteral("px");
 }
 
 void appendGrid(PageText &page, const MenuDescription &menu, const PictureFolder &pictures)
@@ -78,6 +93,8 @@ void appendStyleSheet(PageText &page, const MenuDescription &menu, const Picture
     page.lines(MenuStyle);
     if (const std::optional<int> tallest = tallestHighlight(menu, pictures); tallest && !menu.noHighlight)
         page << QStringLiteral(".menu .lights { height: %1px }").arg(*tallest);
+    if (hasSubmenus(menu))
+        appendSubmenuStyle(page, menu);
     page << QStringLiteral("</style>");
 }
 
@@ -85,8 +102,9 @@ void appendStyleSheet(PageText &page, const MenuDescription &menu, const Picture
 // stop there would show no focus.
 QString region(const QString &name, const QString &title, const QString &page)
 {
-    const QString stop = name == QStringLiteral("main") ? QStringLiteral(" id=") + Q + name + Q
-                                                         : QStringLiteral(" tabindex=") + Q + QStringLiteral("-1") + Q;
+    const QString stop = name == QStringLiteral("main")
+                             ? QStringLiteral(" id=") + Q + name + Q
+                             : QStringLiteral(" tabindex=") + Q + QStringLiteral("-1") + Q;
     return QStringLiteral("<iframe name=") + Q + name + Q + stop + QStringLiteral(" title=") + Q + title + Q +
            QStringLiteral(" src=") + Q + page + Q + QStringLiteral("></iframe>");
 }
@@ -107,8 +125,9 @@ PageText modernMenuPage(const MenuDescription &menu, const PictureFolder &pictur
     // A document's page without a title of its own is named after its file.
     page << Credits::titleLine(menu.title.isEmpty() ? menu.fileTitle : menu.title);
     if (!menu.description.isEmpty())
-        page << QStringLiteral("<meta name=") + Q + QStringLiteral("description") + Q + QStringLiteral(" content=") +
-                    Q + htmlAttribute(menu.description) + Q + QStringLiteral(">");
+        page << QStringLiteral("<meta name=") + Q + QStringLiteral("description") + Q +
+                    QStringLiteral(" content=") + Q + htmlAttribute(menu.description) + Q +
+                    QStringLiteral(">");
     appendStyleSheet(page, menu, pictures);
     page << QStringLiteral("</head>") << QStringLiteral("<body>") << skipLink(menu);
     if (menu.layout == FrameLayout::ThreeFrames || menu.layout == FrameLayout::FourFrames)
@@ -119,9 +138,11 @@ PageText modernMenuPage(const MenuDescription &menu, const PictureFolder &pictur
     if (menu.layout == FrameLayout::FourFrames)
         page << region(QStringLiteral("bottom"), QStringLiteral("Bottom"), names.bottom);
     if (!menu.framed())
-        page << QStringLiteral("<div id=") + Q + QStringLiteral("content") + Q + QStringLiteral(" tabindex=") + Q +
-                    QStringLiteral("-1") + Q + QStringLiteral("></div>");
+        page << QStringLiteral("<div id=") + Q + QStringLiteral("content") + Q +
+                    QStringLiteral(" tabindex=") + Q + QStringLiteral("-1") + Q + QStringLiteral("></div>");
     appendModernScript(page);
+    if (hasSubmenus(menu))
+        appendSubmenuScript(page);
     page << QStringLiteral("</body>") << QStringLiteral("</html>");
     return page;
 }

@@ -8,7 +8,7 @@ namespace {
 // never stays in its over state. A click (Enter and taps too) shows the on-click picture and
 // reloads the banner and bottom regions while the link opens in main. The highlight takes the
 // size of the picture it shows, so that nothing around it is laid out twice.
-constexpr char16_t Script[] = uR"(<script>
+constexpr char16_t Script[] = uR"js(<script>
 (function () {
   "use strict";
   var highlight = document.querySelector(".menu .highlight");
@@ -49,7 +49,7 @@ constexpr char16_t Script[] = uR"(<script>
     showHighlight(latest);
   }
 
-  Array.prototype.forEach.call(document.querySelectorAll(".menu li > *"), function (link) {
+  Array.prototype.forEach.call(document.querySelectorAll(".menu li > :not(ul, .more)"), function (link) {
     var picture = link.querySelector("img");
     var button = {
       picture: picture,
@@ -87,7 +87,7 @@ constexpr char16_t Script[] = uR"(<script>
     });
   });
 })();
-</script>)";
+</script>)js";
 } // namespace
 
 void appendModernScript(PageText &page)

@@ -7,6 +7,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, sep } from 'node:path';
 import { createInterface } from 'node:readline';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const binDir = process.env.ZELKOR_BIN_DIR;
@@ -85,6 +86,19 @@ function chromiumPath() {
 // A fresh headless Chromium; the tests run as whatever user the build runs as, root included.
 export async function launchBrowser() {
   return chromium.launch({ executablePath: chromiumPath(), args: ['--no-sandbox'] });
+}
+
+// One Chromium for the tests of a file; the servers and folders they list are closed and removed
+// after the last test.
+export function browserForTheFile() {
+  const session = { browser: null, servers: [], folders: [] };
+  before(async () => { session.browser = await launchBrowser(); });
+  after(async () => {
+    await session.browser?.close();
+    await Promise.all(session.servers.map((server) => server.close()));
+    session.folders.forEach(removeFolder);
+  });
+  return session;
 }
 
 // A page that records every script error and every console error it shows.

@@ -1,0 +1,106 @@
+#include "pages/GenerationRun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+ButtonEntry button(const QString &link, bool sub = false)
+{
+    ButtonEntry entry;
+    entry[ButtonField::Link_To] = link;
+    entry.sub = sub;
+    return entry;
+}
+
+MenuDescription menuOf(const QList<std::pair<QString, ButtonEntry>> &buttons)
+{
+    MenuDescription menu;
+    menu.noHighlight = true;
+    for (const auto &[name, entry] : buttons) {
+        menu.table.setEntry(int(menu.names.size()), entry);
+        menu.names << name;
+    }
+    return menu;
+}
+
+QString menuPage(const MenuDescription &menu)
+{
+    return QString::fromUtf8(generatedPages(menu, false, PageStyle::Modern).first().bytes);
+}
+
+// The lines of the page's list of buttons, one under the other.
+std::string listLines(const MenuDescription &menu)
+{
+    const QStringList lines = menuPage(menu).split("\r\n");
+    const qsizetype first = lines.indexOf("<ul>");
+    const qsizetype last = lines.lastIndexOf("</ul>");
+    return lines.mid(first + 1, last - first - 1)
+        .join('\n')
+        .replace("src=\"data:image/gif;base64,R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7\"",
+                 "src=\"-\"")
+        .toStdString();
+}
+} // namespace
+
+// A top button with sub-buttons heads a nested list that ships open: without a link of its own it
+// is the toggle, with one its link is followed by a toggle named after it; a sub-button before
+// any top button is a top button.
+TEST(ModernSubmenuMarkup, NestedListsAndToggles)
+{
+    const struct {
+        const char *what;
+        MenuDescription menu;
+        const char *expected;
+    } cases[] = {
+        {"a parent with a link",
+         menuOf({{"News & \"more\"", button("news.htm")}, {"World", button("world.htm", true)}}),
+         R"(<li class="parent"><a href="news.htm"><img src="-" alt="News &amp; &quot;more&quot;"></a>)"
+         R"(<button class="more" type="button" aria-expanded="true" aria-controls="zelkor-submenu-1" )"
+         R"(aria-label="More News &amp; &quot;more&quot; pages"></button>)"
+         "\n"
+         R"(<ul class="submenu" id="zelkor-submenu-1">)"
+         "\n"
+         R"(<li><a href="world.htm"><img src="-" alt="World"></a></li>)"
+         "\n"
+         R"(</ul></li>)"},
+        {"a parent without a link, between top buttons",
+         menuOf({{"Home", button("home.htm")},
+                 {"About", button("")},
+                 {"Team", button("team.htm", true)},
+                 {"Jobs", button("jobs.htm", true)},
+                 {"Mail", button("mail.htm")}}),
+         R"(<li><a href="home.htm"><img src="-" alt="Home"></a></li>)"
+         "\n"
+         R"(<li class="parent"><button type="button" aria-expanded="true" aria-controls="zelkor-submenu-2">)"
+         R"(<img src="-" alt="About"></button>)"
+         "\n"
+         R"(<ul class="submenu" id="zelkor-submenu-2">)"
+         "\n"
+         R"(<li><a href="team.htm"><img src="-" alt="Team"></a></li>)"
+         "\n"
+         R"(<li><a href="jobs.htm"><img src="-" alt="Jobs"></a></li>)"
+         "\n"
+         R"(</ul></li>)"
+         "\n"
+         R"(<li><a href="mail.htm"><img src="-" alt="Mail"></a></li>)"},
+        {"a first button marked as a sub-button",
+         menuOf({{"First", button("first.htm", true)}, {"Second", button("second.htm")}}),
+         R"(<li><a href="first.htm"><img src="-" alt="First"></a></li>)"
+         "\n"
+         R"(<li><a href="second.htm"><img src="-" alt="Second"></a></li>)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(listLines(c.menu), c.expected) << c.what;
+}
+
+// The rules and the script of submenus come with a menu that has them, and only then.
+TEST(ModernSubmenuMarkup, StyleAndScriptOnlyWithSubmenus)
+{
+    const MenuDescription flat =
+        menuOf({{"First", button("first.htm", true)}, {"Second", button("second.htm")}});
+    const MenuDescription nested =
+        menuOf({{"First", button("first.htm")}, {"Second", button("second.htm", true)}});
+    for (const char *piece : {"ul.submenu", "zelkor-open-submenus"}) {
+        EXPECT_FALSE(menuPage(flat).contains(piece)) << piece;
+        EXPECT_TRUE(menuPage(nested).contains(piece)) << piece;
+    }
+}
