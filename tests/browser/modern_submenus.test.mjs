@@ -3,7 +3,7 @@
 import AxeBuilder from '@axe-core/playwright';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readdirSync, readFileSync } from 'node:fs';
+import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import {
@@ -21,9 +21,25 @@ const subs = [3, 4, 6, 7];
 const linkOf = (stem) => (stem === 'about' ? '' : `${stem}.htm`);
 
 // The modern pages of that menu, written into a fresh folder and served; one folder a layout.
+// A right-to-left menu is a document, which a scheme cannot say.
+function writeMenu(folder, vertical, rtl) {
+  const buttons = stems.map((stem) => button(stem, linkOf(stem), `The ${stem} pages`));
+  if (!rtl) {
+    writeScheme(join(folder, 'menu.zlk'), { vertical, buttons });
+    return 'menu.zlk';
+  }
+  const lines = ['format = 1', '', '[page]', 'language = "he"', 'direction = "rtl"', `placement = "${vertical ? 'vertical' : 'horizontal'}"`];
+  for (const b of buttons) {
+    lines.push('', '[[button]]', ...['name', 'normal', 'over', 'click', 'light', 'link', 'status']
+      .map((key) => `${key === 'light' ? 'highlight' : key} = ${JSON.stringify(b[key])}`), 'width = 100', 'height = 30');
+  }
+  writeFileSync(join(folder, 'menu.zelkor'), `${lines.join('\n')}\n`);
+  return 'menu.zelkor';
+}
+
 const menus = new Map();
-async function servedMenu(frames, { vertical = true } = {}) {
-  const key = `${frames}${vertical}`;
+async function servedMenu(frames, { vertical = true, rtl = false } = {}) {
+  const key = `${frames}${vertical}${rtl}`;
   if (!menus.has(key)) {
     const folder = temporaryFolder();
     session.folders.push(folder);
@@ -31,11 +47,8 @@ async function servedMenu(frames, { vertical = true } = {}) {
       makeButtonPictures(folder, stem);
       page(folder, `${stem}.htm`, `${stem} page`);
     }
-    writeScheme(join(folder, 'menu.zlk'), {
-      vertical, buttons: stems.map((stem) => button(stem, linkOf(stem), `The ${stem} pages`)),
-    });
-    execFileSync(join(binDir, 'zelkor_submenu_pages_driver'), ['menu.zlk', frames, ...subs.map(String)],
-      { cwd: folder });
+    execFileSync(join(binDir, 'zelkor_submenu_pages_driver'), [writeMenu(folder, vertical, rtl), frames,
+      ...subs.map(String)], { cwd: folder });
     const server = await serveFolder(folder);
     session.servers.push(server);
     menus.set(key, { folder, server });
@@ -43,8 +56,8 @@ async function servedMenu(frames, { vertical = true } = {}) {
   return menus.get(key);
 }
 
-async function openMenu(frames, { vertical = true, context = {}, clock = false } = {}) {
-  const { server } = await servedMenu(frames, { vertical });
+async function openMenu(frames, { vertical = true, rtl = false, context = {}, clock = false } = {}) {
+  const { server } = await servedMenu(frames, { vertical, rtl });
   const browserContext = await session.browser.newContext({ viewport: { width: 1000, height: 700 }, ...context });
   const { page: tab, errors } = await watchedPage(browserContext);
   if (clock) await tab.clock.install();
@@ -179,29 +192,27 @@ const boxOf = (locator) => locator.evaluate((element) => {
   return { left: box.left, right: box.right, top: box.top, bottom: box.bottom };
 });
 
-for (const [frames, vertical] of [['X', true], ['X', false], ['3', true], ['4', false]]) {
-  test(`placement ${frames} ${vertical ? 'vertical' : 'horizontal'}: a submenu opens ${vertical ? 'beside' : 'below'} its parent, over the page, moving nothing`,
+for (const [frames, vertical, rtl] of [['X', true, false], ['X', false, false], ['3', true, false], ['4', false, false],
+  ['2', true, true], ['X', false, true]]) {
+  const where = vertical ? 'beside' : 'below';
+  test(`placement ${frames} ${vertical ? 'vertical' : 'horizontal'}${rtl ? ' right to left' : ''}: a submenu opens ${where} its parent, over the page, moving nothing`,
     async () => {
-      const { tab, errors, close } = await openMenu(frames, { vertical });
+      const { tab, errors, close } = await openMenu(frames, { vertical, rtl });
       const before = await topBoxes(tab);
       for (const [toggle, first, parentItem] of [[newsToggle(tab), 'world', 2], [aboutToggle(tab), 'team', 3]]) {
         await toggle.click();
         const parent = await boxOf(tab.locator(`nav > ul > li:nth-child(${parentItem})`));
-        const list = tab.getByRole('link', { name: first }).locator('xpath=ancestor::ul[1]');
-        const sub = await boxOf(list);
-        if (vertical) {
-          assert.ok(Math.abs(sub.left - parent.right) <= 1 && Math.abs(sub.top - parent.top) <= 1,
-            `beside: ${JSON.stringify({ sub, parent })}`);
-        } else {
-          assert.ok(Math.abs(sub.top - parent.bottom) <= 1 && Math.abs(sub.left - parent.left) <= 1,
-            `below: ${JSON.stringify({ sub, parent })}`);
-        }
+        const sub = await boxOf(tab.getByRole('link', { name: first }).locator('xpath=ancestor::ul[1]'));
+        const start = rtl ? sub.right : sub.left;
+        const [wantStart, wantTop] = vertical ? [rtl ? parent.left : parent.right, parent.top]
+          : [rtl ? parent.right : parent.left, parent.bottom];
+        assert.ok(Math.abs(start - wantStart) <= 1 && Math.abs(sub.top - wantTop) <= 1,
+          `${where}: ${JSON.stringify({ sub, parent })}`);
         assert.deepEqual(await topBoxes(tab), before);
-        // Over the page: what shows at the sub-link's middle is the sub-link, over the main region too.
+        // Over the page: what shows at the sub-link's corner is the sub-link, over the main region too.
         const link = await boxOf(tab.getByRole('link', { name: first }));
         assert.equal(await tab.evaluate(({ x, y }) => document.elementFromPoint(x, y)?.closest('a')?.querySelector('img').alt,
           { x: link.right - 5, y: link.bottom - 5 }), first);
-        await tab.screenshot({ path: join(menus.get(`${frames}${vertical}`).folder, `open-${first}.png`) });
         await tab.keyboard.press('Escape');
       }
       assert.deepEqual(errors, []);
@@ -220,8 +231,7 @@ test('touch: a tap toggles; on a phone the submenu opens in the flow, pushing wh
     const sub = await boxOf(tab.getByRole('link', { name: 'team' }).locator('xpath=ancestor::ul[1]'));
     if (inFlow) {
       assert.ok(after.top >= before.top + (sub.bottom - sub.top), `pushed down: ${before.top} -> ${after.top}`);
-      await tab.screenshot({ path: join(menus.get('Xtrue').folder, 'phone-open.png'), fullPage: true });
-    } else {
+          } else {
       assert.equal(after.top, before.top);
     }
     // The sub-link takes the tap; the page stays, so that the toggle can be tapped again.
