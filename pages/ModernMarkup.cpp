@@ -1,10 +1,9 @@
 #include "pages/ModernMarkup.h"
 
+#include "model/Submenus.h"
 #include "pages/MenuColumnWidth.h"
 #include "pages/ModernEscaping.h"
-#include "pages/ModernSubmenus.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -230,18 +229,17 @@ void appendModernMenu(PageText &page, const MenuDescription &menu, const Picture
     if (!menu.noHighlight)
         page << highlightLine(menu, pictures);
     page << QStringLiteral("<ul>");
-    const int count = std::min(menu.buttonCount(), ButtonTable::SlotCount);
-    for (int k = 1; k <= count; ++k) {
-        const int subs = subButtonCount(menu.table, k - 1, count);
-        if (subs == 0) {
+    for (const MenuBranch &branch : menuBranches(menu.table, menu.buttonCount())) {
+        const int k = branch.top + 1;
+        if (branch.subs.isEmpty()) {
             page << linkLine(menu, k, pictures);
             continue;
         }
         page << parentOpening(menu, k, pictures)
              << QStringLiteral("<ul class=") + Q + QStringLiteral("submenu") + Q + QStringLiteral(" id=") +
                     Q + submenuId(k) + Q + QStringLiteral(">");
-        for (int last = k + subs; k < last;)
-            page << linkLine(menu, ++k, pictures);
+        for (const int sub : branch.subs)
+            page << linkLine(menu, sub + 1, pictures);
         page << QStringLiteral("</ul></li>");
     }
     page << QStringLiteral("</ul>") << QStringLiteral("</nav>");

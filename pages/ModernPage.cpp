@@ -1,6 +1,7 @@
 #include "pages/ModernPage.h"
 
 #include "model/ColorValue.h"
+#include "model/Submenus.h"
 #include "pages/Credits.h"
 #include "pages/ModernEscaping.h"
 #include "pages/ModernHead.h"
@@ -8,7 +9,6 @@
 #include "pages/ModernScript.h"
 #include "pages/ModernSubmenuScript.h"
 #include "pages/ModernSubmenuStyle.h"
-#include "pages/ModernSubmenus.h"
 
 #include <algorithm>
 
@@ -39,10 +39,9 @@ QString menuColumn(const MenuDescription &menu, const PictureFolder &pictures)
     if (!width)
         return QStringLiteral("auto");
     *width += 25;
-    const int count = std::min(menu.buttonCount(), ButtonTable::SlotCount);
-    for (int position = 0; position < count; ++position) {
+    for (int position = 0; position < menu.buttonCount(); ++position) {
         const std::optional<int> parent = shownSize(menu.table.entry(position), pictures).width;
-        if (parent && subButtonCount(menu.table, position, count) > 0)
+        if (parent && hasSubButtons(menu.table, menu.buttonCount(), position))
             width = std::max(*width, *parent + SubmenuToggleWidth + 16);
     }
     return QString::number(*width) + QStringLiteral("px");
@@ -93,7 +92,7 @@ void appendStyleSheet(PageText &page, const MenuDescription &menu, const Picture
     page.lines(MenuStyle);
     if (const std::optional<int> tallest = tallestHighlight(menu, pictures); tallest && !menu.noHighlight)
         page << QStringLiteral(".menu .lights { height: %1px }").arg(*tallest);
-    if (hasSubmenus(menu))
+    if (hasSubmenus(menu.table, menu.buttonCount()))
         appendSubmenuStyle(page, menu);
     page << QStringLiteral("</style>");
 }
@@ -141,7 +140,7 @@ PageText modernMenuPage(const MenuDescription &menu, const PictureFolder &pictur
         page << QStringLiteral("<div id=") + Q + QStringLiteral("content") + Q +
                     QStringLiteral(" tabindex=") + Q + QStringLiteral("-1") + Q + QStringLiteral("></div>");
     appendModernScript(page);
-    if (hasSubmenus(menu))
+    if (hasSubmenus(menu.table, menu.buttonCount()))
         appendSubmenuScript(page);
     page << QStringLiteral("</body>") << QStringLiteral("</html>");
     return page;
