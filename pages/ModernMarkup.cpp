@@ -152,6 +152,9 @@ QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictur
     return QStringLiteral("<li>") + linkElement(menu, k, pictures) + QStringLiteral("</li>");
 }
 
+// The live page's switch finds the submenus by it.
+constexpr char SubmenuMarker[] = "data-zelkor-submenu";
+
 QString submenuId(int k)
 {
     return QStringLiteral("zelkor-submenu-%1").arg(k);
@@ -237,7 +240,8 @@ void appendModernMenu(PageText &page, const MenuDescription &menu, const Picture
         }
         page << parentOpening(menu, k, pictures)
              << QStringLiteral("<ul class=") + Q + QStringLiteral("submenu") + Q + QStringLiteral(" id=") +
-                    Q + submenuId(k) + Q + QStringLiteral(">");
+                    Q + submenuId(k) + Q + QLatin1Char(' ') + QLatin1String(SubmenuMarker) +
+                    QStringLiteral(">");
         for (const int sub : branch.subs)
             page << linkLine(menu, sub + 1, pictures);
         page << QStringLiteral("</ul></li>");

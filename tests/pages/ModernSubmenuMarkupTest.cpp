@@ -57,7 +57,7 @@ TEST(ModernSubmenuMarkup, NestedListsAndToggles)
          R"(<button class="more" type="button" aria-expanded="true" aria-controls="zelkor-submenu-1" )"
          R"(aria-label="More News &amp; &quot;more&quot; pages"></button>)"
          "\n"
-         R"(<ul class="submenu" id="zelkor-submenu-1">)"
+         R"(<ul class="submenu" id="zelkor-submenu-1" data-zelkor-submenu>)"
          "\n"
          R"(<li><a href="world.htm"><img src="-" alt="World"></a></li>)"
          "\n"
@@ -73,7 +73,7 @@ TEST(ModernSubmenuMarkup, NestedListsAndToggles)
          R"(<li class="parent"><button type="button" aria-expanded="true" aria-controls="zelkor-submenu-2">)"
          R"(<img src="-" alt="About"></button>)"
          "\n"
-         R"(<ul class="submenu" id="zelkor-submenu-2">)"
+         R"(<ul class="submenu" id="zelkor-submenu-2" data-zelkor-submenu>)"
          "\n"
          R"(<li><a href="team.htm"><img src="-" alt="Team"></a></li>)"
          "\n"
@@ -99,7 +99,7 @@ TEST(ModernSubmenuMarkup, StyleAndScriptOnlyWithSubmenus)
         menuOf({{"First", button("first.htm", true)}, {"Second", button("second.htm")}});
     const MenuDescription nested =
         menuOf({{"First", button("first.htm")}, {"Second", button("second.htm", true)}});
-    for (const char *piece : {"ul.submenu", "zelkor-open-submenus"}) {
+    for (const char *piece : {"ul.submenu", "zelkor-open-submenus", "data-zelkor-submenu"}) {
         EXPECT_FALSE(menuPage(flat).contains(piece)) << piece;
         EXPECT_TRUE(menuPage(nested).contains(piece)) << piece;
     }
