@@ -11,7 +11,7 @@ constexpr char16_t Style[] =
 .menu ul.submenu { grid-column: 1 / -1; display: flex; flex-direction: column; flex-wrap: nowrap; align-items: flex-start; padding-inline-start: 16px }
 .menu ul.submenu[hidden] { display: none }
 .menu button { display: flex; align-items: center; margin: 0; padding: 0; border: 0; background: none; color: inherit; font: inherit; cursor: pointer }
-.menu button[aria-expanded]::after { content: ""; margin: 0 8px; border: 6px solid transparent; border-top-color: #000000; border-bottom-width: 0; background: #FFFFFF; outline: 3px solid #FFFFFF }
+.menu button[aria-expanded]::after { content: ""; margin: 0 8px; border: 6px solid transparent; border-top-color: #000000; border-bottom-width: 0; background: #FFFFFF; outline: 3px solid #FFFFFF; forced-color-adjust: none }
 .menu button[aria-expanded=true]::after { transform: rotate(180deg) }
 .menu .more { justify-content: center; min-width: 24px; min-height: 24px }
 .menu button:focus-visible { position: relative; z-index: 1; outline: 2px solid #000000; outline-offset: 2px; box-shadow: 0 0 0 2px #FFFFFF }

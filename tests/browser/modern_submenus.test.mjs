@@ -146,6 +146,11 @@ test('pointer: resting on a parent opens its submenu within 300 ms, leaving clos
       await tab.mouse.move(x, y, { steps: 5 });
       await tab.clock.runFor(ms);
       assert.deepEqual(await expanded(tab), state, what);
+      if (what === 'back in time') {
+        // A sub-button shows its over picture and its highlight as a top button does.
+        assert.deepEqual(await tab.evaluate(() => [document.querySelector('.highlight').getAttribute('src'),
+          document.querySelector('img[alt=jobs]').getAttribute('src')]), ['jobs_light.gif', 'jobs_over.gif']);
+      }
     }
 
     // Escape dismisses a submenu the pointer opened, the pointer still on it.
