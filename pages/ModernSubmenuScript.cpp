@@ -83,6 +83,14 @@ constexpr char16_t Script[] = uR"js(<script>
       clearTimeout(entry.timer);
       if (open === entry && !entry.pinned) entry.timer = setTimeout(function () { close(entry); }, CloseDelay);
     });
+    // With frames the menu stays when a sub-link opens its page in main, and so would the submenu.
+    entry.list.addEventListener("click", function (event) {
+      var link = event.target.closest("a");
+      if (!link || link.target !== "main" || event.button || event.ctrlKey || event.shiftKey || event.metaKey || event.altKey)
+        return;
+      close(entry);
+      toggle.focus();
+    });
     entry.item.addEventListener("focusout", function (event) {
       var to = event.relatedTarget;
       if (open !== entry || (to && entry.item.contains(to)) || (!to && !document.hasFocus())) return;

@@ -17,10 +17,10 @@ constexpr char16_t Style[] =
 .menu button:focus-visible { position: relative; z-index: 1; outline: 2px solid #000000; outline-offset: 2px; box-shadow: 0 0 0 2px #FFFFFF }
 .menu li.current > :first-child { position: relative }
 .menu li.current > :first-child::before { content: ""; position: absolute; left: 0; right: 0; bottom: -4px; height: 3px; background: #000000; box-shadow: 0 0 0 1px #FFFFFF }
-.menu.scripted ul.submenu { position: fixed; z-index: 3; margin: 0; padding: 4px; border: 1px solid #808080 })";
+.menu.scripted ul.submenu { position: fixed; z-index: 3; max-height: 100vh; box-sizing: border-box; overflow-y: auto; margin: 0; padding: 4px; border: 1px solid #808080 })";
 
 constexpr char16_t NarrowStyle[] = uR"(@media (max-width: 40em) {
-.menu.scripted ul.submenu { position: static; padding: 0; padding-inline-start: 16px; border: 0; background: none }
+.menu.scripted ul.submenu { position: static; max-height: none; overflow: visible; padding: 0; padding-inline-start: 16px; border: 0; background: none }
 })";
 } // namespace
 

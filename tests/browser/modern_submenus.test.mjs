@@ -126,6 +126,26 @@ for (const frames of ['X', '2', '3', '4']) {
     });
 }
 
+test('keyboard and pointer in frames: a sub-link opens its page in main and closes its submenu', async () => {
+  const { tab, errors, close } = await openMenu('3');
+  const main = tab.frame({ name: 'main' });
+  for (const [how, stem] of [['Enter', 'team'], ['click', 'jobs']]) {
+    await aboutToggle(tab).click();
+    const link = tab.getByRole('link', { name: stem });
+    if (how === 'Enter') {
+      await link.focus();
+      await tab.keyboard.press('Enter');
+    } else {
+      await link.click();
+    }
+    await main.waitForURL(new RegExp(`/${stem}\\.htm$`));
+    assert.deepEqual(await expanded(tab), closed, how);
+    assert.equal(await focusedName(tab), 'about', `${how}: the focus goes back to the toggle`);
+  }
+  assert.deepEqual(errors, []);
+  await close();
+});
+
 test('pointer: resting on a parent opens its submenu within 300 ms, leaving closes it no sooner than 300 ms after',
   async () => {
     const { tab, errors, close } = await openMenu('X', { clock: true });
