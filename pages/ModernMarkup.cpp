@@ -7,9 +7,6 @@
 #include <cmath>
 
 namespace {
-// A transparent GIF pixel: the picture of a state that names none, since <img> needs a source.
-constexpr char NoPicture[] = "data:image/gif;base64,R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7";
-
 QString attribute(const QString &name, const QString &value)
 {
     return QLatin1Char(' ') + name + QStringLiteral("=") + Q + value + Q;
@@ -32,10 +29,11 @@ std::optional<Sources> sourcesOf(const QString &name, const PictureFolder &pictu
     return sources;
 }
 
-QString pictureAttributes(const std::optional<Sources> &sources)
+// A state without a picture shows the run's blank one.
+QString pictureAttributes(const std::optional<Sources> &sources, const PageNames &names)
 {
     if (!sources)
-        return attribute(QStringLiteral("src"), QString::fromLatin1(NoPicture));
+        return attribute(QStringLiteral("src"), htmlAttribute(urlText(names.blank)));
     QString out = attribute(QStringLiteral("src"), sources->src);
     if (!sources->srcset.isEmpty())
         out += attribute(QStringLiteral("srcset"), sources->srcset);
@@ -121,16 +119,17 @@ QString rolloverAttributes(const MenuDescription &menu, const ButtonEntry &butto
     return out;
 }
 
-QString pictureElement(const MenuDescription &menu, int k, const PictureFolder &pictures)
+QString pictureElement(const MenuDescription &menu, int k, const PictureFolder &pictures,
+                       const PageNames &names)
 {
     const ButtonEntry &button = menu.table.entry(k - 1);
     return QStringLiteral("<img") + ownDirection(menu) +
-           pictureAttributes(sourcesOf(button[ButtonField::Normal_Button], pictures)) +
+           pictureAttributes(sourcesOf(button[ButtonField::Normal_Button], pictures), names) +
            attribute(QStringLiteral("alt"), htmlAttribute(alternativeText(menu, k))) +
            sizeAttributes(shownSize(button, pictures)) + QStringLiteral(">");
 }
 
-QString linkElement(const MenuDescription &menu, int k, const PictureFolder &pictures)
+QString linkElement(const MenuDescription &menu, int k, const PictureFolder &pictures, const PageNames &names)
 {
     const ButtonEntry &button = menu.table.entry(k - 1);
     // A button without a link is no link (href="" would load the menu page itself, in main too),
@@ -144,12 +143,12 @@ QString linkElement(const MenuDescription &menu, int k, const PictureFolder &pic
     if (!target.isEmpty() && menu.framed())
         link += attribute(QStringLiteral("target"), QStringLiteral("main"));
     return link + rolloverAttributes(menu, button, pictures) + QStringLiteral(">") +
-           pictureElement(menu, k, pictures) + QStringLiteral("</") + element + QStringLiteral(">");
+           pictureElement(menu, k, pictures, names) + QStringLiteral("</") + element + QStringLiteral(">");
 }
 
-QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictures)
+QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictures, const PageNames &names)
 {
-    return QStringLiteral("<li>") + linkElement(menu, k, pictures) + QStringLiteral("</li>");
+    return QStringLiteral("<li>") + linkElement(menu, k, pictures, names) + QStringLiteral("</li>");
 }
 
 // The live page's switch finds the submenus by it.
@@ -171,15 +170,16 @@ QString toggleAttributes(int k)
 
 // A top button with sub-buttons: without a link of its own it is the toggle; with one, its link
 // is followed by a toggle of its own, named after the button.
-QString parentOpening(const MenuDescription &menu, int k, const PictureFolder &pictures)
+QString parentOpening(const MenuDescription &menu, int k, const PictureFolder &pictures,
+                      const PageNames &names)
 {
     const ButtonEntry &button = menu.table.entry(k - 1);
     QString line = QStringLiteral("<li class=") + Q + QStringLiteral("parent") + Q + QStringLiteral(">");
     if (urlText(button[ButtonField::Link_To]).isEmpty())
         return line + QStringLiteral("<button") + toggleAttributes(k) + ownDirection(menu) +
                rolloverAttributes(menu, button, pictures) + QStringLiteral(">") +
-               pictureElement(menu, k, pictures) + QStringLiteral("</button>");
-    return line + linkElement(menu, k, pictures) + QStringLiteral("<button class=") + Q +
+               pictureElement(menu, k, pictures, names) + QStringLiteral("</button>");
+    return line + linkElement(menu, k, pictures, names) + QStringLiteral("<button class=") + Q +
            QStringLiteral("more") + Q + toggleAttributes(k) +
            attribute(QStringLiteral("aria-label"),
                      htmlAttribute(QStringLiteral("More %1 pages").arg(alternativeText(menu, k)))) +
@@ -188,12 +188,12 @@ QString parentOpening(const MenuDescription &menu, int k, const PictureFolder &p
 
 // The first button's highlight until a button is entered; hidden while it names no picture. Its
 // box is as tall as the tallest highlight, so that the buttons stay where they are.
-QString highlightLine(const MenuDescription &menu, const PictureFolder &pictures)
+QString highlightLine(const MenuDescription &menu, const PictureFolder &pictures, const PageNames &names)
 {
     const QString name = menu.table.value(0, ButtonField::HighLight);
     const std::optional<Sources> sources = sourcesOf(name, pictures);
     return QStringLiteral("<div class=") + Q + QStringLiteral("lights") + Q + QStringLiteral("><img class=") +
-           Q + QStringLiteral("highlight") + Q + pictureAttributes(sources) +
+           Q + QStringLiteral("highlight") + Q + pictureAttributes(sources, names) +
            attribute(QStringLiteral("alt"), QString()) +
            (sources ? sizeAttributes(ownSize(name, pictures)) : QString()) +
            (sources ? QString() : QStringLiteral(" hidden")) + QStringLiteral("></div>");
@@ -224,26 +224,27 @@ std::optional<int> tallestHighlight(const MenuDescription &menu, const PictureFo
     return tallest;
 }
 
-void appendModernMenu(PageText &page, const MenuDescription &menu, const PictureFolder &pictures)
+void appendModernMenu(PageText &page, const MenuDescription &menu, const PictureFolder &pictures,
+                      const PageNames &names)
 {
     page << QStringLiteral("<nav class=") + Q + QStringLiteral("menu ") +
                 (menu.vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal")) + Q +
                 QStringLiteral(">");
     if (!menu.noHighlight)
-        page << highlightLine(menu, pictures);
+        page << highlightLine(menu, pictures, names);
     page << QStringLiteral("<ul>");
     for (const MenuBranch &branch : menuBranches(menu.table, menu.buttonCount())) {
         const int k = branch.top + 1;
         if (branch.subs.isEmpty()) {
-            page << linkLine(menu, k, pictures);
+            page << linkLine(menu, k, pictures, names);
             continue;
         }
-        page << parentOpening(menu, k, pictures)
+        page << parentOpening(menu, k, pictures, names)
              << QStringLiteral("<ul class=") + Q + QStringLiteral("submenu") + Q + QStringLiteral(" id=") +
                     Q + submenuId(k) + Q + QLatin1Char(' ') + QLatin1String(SubmenuMarker) +
                     QStringLiteral(">");
         for (const int sub : branch.subs)
-            page << linkLine(menu, sub + 1, pictures);
+            page << linkLine(menu, sub + 1, pictures, names);
         page << QStringLiteral("</ul></li>");
     }
     page << QStringLiteral("</ul>") << QStringLiteral("</nav>");

@@ -1,5 +1,8 @@
 #include "pages/ModernScript.h"
 
+#include "model/Submenus.h"
+#include "pages/ModernSubmenuScript.h"
+
 namespace {
 // A button shows its over picture while it is hovered or keyboard-focused, and the highlight
 // shows the button entered or focused last; leaving one of the two hands the highlight back to
@@ -8,8 +11,7 @@ namespace {
 // never stays in its over state. A click (Enter and taps too) shows the on-click picture and
 // reloads the banner and bottom regions while the link opens in main. The highlight takes the
 // size of the picture it shows, so that nothing around it is laid out twice.
-constexpr char16_t Script[] = uR"js(<script>
-(function () {
+constexpr char16_t Script[] = uR"js((function () {
   "use strict";
   var highlight = document.querySelector(".menu .highlight");
   var edges = document.querySelectorAll("iframe[name=banner], iframe[name=bottom]");
@@ -86,11 +88,14 @@ constexpr char16_t Script[] = uR"js(<script>
       if (event.persisted) { hovered = focused = null; show(picture, button.normal); }
     });
   });
-})();
-</script>)js";
+})();)js";
 } // namespace
 
-void appendModernScript(PageText &page)
+PageText modernScript(const MenuDescription &menu)
 {
-    page.lines(Script);
+    PageText script;
+    script.lines(Script);
+    if (hasSubmenus(menu.table, menu.buttonCount()))
+        appendSubmenuScript(script);
+    return script;
 }

@@ -8,8 +8,7 @@ namespace {
 // open; on a narrow screen, where a submenu opens in the flow and would move what the pointer is
 // on, only a click opens it. An open submenu is placed beside or below its parent, inside the
 // window, each time the page scrolls or changes size.
-constexpr char16_t Script[] = uR"js(<script>
-(function () {
+constexpr char16_t Script[] = uR"js((function () {
   "use strict";
   var OpenDelay = 200, CloseDelay = 400;
   var nav = document.querySelector(".menu");
@@ -115,11 +114,10 @@ constexpr char16_t Script[] = uR"js(<script>
   nav.classList.add("scripted");
   showAll();
   markCurrent();
-})();
-</script>)js";
+})();)js";
 } // namespace
 
-void appendSubmenuScript(PageText &page)
+void appendSubmenuScript(PageText &script)
 {
-    page.lines(Script);
+    script.lines(Script);
 }

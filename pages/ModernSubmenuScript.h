@@ -5,4 +5,4 @@
 // The script of a menu's submenus: it closes them, and opens one at a time by its toggle, by
 // the pointer resting on its parent, or all of them while <html> has the class
 // zelkor-open-submenus.
-void appendSubmenuScript(PageText &page);
+void appendSubmenuScript(PageText &script);

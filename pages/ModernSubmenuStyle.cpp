@@ -24,11 +24,11 @@ constexpr char16_t NarrowStyle[] = uR"(@media (max-width: 40em) {
 })";
 } // namespace
 
-void appendSubmenuStyle(PageText &page, const MenuDescription &menu)
+void appendSubmenuStyle(PageText &sheet, const MenuDescription &menu)
 {
-    page.lines(Style);
+    sheet.lines(Style);
     // An open submenu covers the page, so it takes the menu's colour, or white, as frames were.
-    page << QStringLiteral(".menu.scripted ul.submenu { background: ") +
-                (isPageColour(menu.colour) ? menu.colour : QStringLiteral("#FFFFFF")) + QStringLiteral(" }");
-    page.lines(NarrowStyle);
+    sheet << QStringLiteral(".menu.scripted ul.submenu { background: ") +
+                 (isPageColour(menu.colour) ? menu.colour : QStringLiteral("#FFFFFF")) + QStringLiteral(" }");
+    sheet.lines(NarrowStyle);
 }
