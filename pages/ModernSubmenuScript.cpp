@@ -15,6 +15,11 @@ constexpr char16_t Script[] = uR"js((function () {
   var root = document.documentElement;
   var narrow = matchMedia("(max-width: 40em)");
   var entries = [], open = null;
+  // Run again on the same page (the live test does, after a change in place), it takes over from
+  // the run before, whose listeners would else answer each event a second time.
+  if (window.zelkorSubmenus) window.zelkorSubmenus.abort();
+  var listening = new AbortController(), options = { signal: listening.signal };
+  window.zelkorSubmenus = listening;
 
   function allOpen() { return root.classList.contains("zelkor-open-submenus"); }
   function place(entry) {
@@ -71,17 +76,17 @@ constexpr char16_t Script[] = uR"js((function () {
     toggle.addEventListener("click", function () {
       if (open === entry && entry.pinned) close(entry);
       else openOne(entry, true);
-    });
+    }, options);
     entry.item.addEventListener("pointerenter", function (event) {
       if (event.pointerType === "touch" || narrow.matches) return;
       clearTimeout(entry.timer);
       if (open !== entry) entry.timer = setTimeout(function () { openOne(entry, false); }, OpenDelay);
-    });
+    }, options);
     entry.item.addEventListener("pointerleave", function (event) {
       if (event.pointerType === "touch") return;
       clearTimeout(entry.timer);
       if (open === entry && !entry.pinned) entry.timer = setTimeout(function () { close(entry); }, CloseDelay);
-    });
+    }, options);
     // With frames the menu stays when a sub-link opens its page in main, and so would the submenu.
     entry.list.addEventListener("click", function (event) {
       var link = event.target.closest("a");
@@ -89,12 +94,12 @@ constexpr char16_t Script[] = uR"js((function () {
         return;
       close(entry);
       toggle.focus();
-    });
+    }, options);
     entry.item.addEventListener("focusout", function (event) {
       var to = event.relatedTarget;
       if (open !== entry || (to && entry.item.contains(to)) || (!to && !document.hasFocus())) return;
       close(entry);
-    });
+    }, options);
   });
 
   document.addEventListener("keydown", function (event) {
@@ -102,15 +107,20 @@ constexpr char16_t Script[] = uR"js((function () {
     var entry = open, inside = entry.item.contains(document.activeElement);
     close(entry);
     if (inside) entry.toggle.focus();
-  });
+  }, options);
   document.addEventListener("pointerdown", function (event) {
     if (open && !open.item.contains(event.target)) close(open);
+  }, options);
+  addEventListener("scroll", placeAll, { capture: true, signal: listening.signal });
+  addEventListener("resize", placeAll, options);
+  narrow.addEventListener("change", placeAll, options);
+  var observers = [new MutationObserver(showAll), new MutationObserver(markCurrent)];
+  observers[0].observe(root, { attributes: true, attributeFilter: ["class"] });
+  observers[1].observe(nav, { subtree: true, attributeFilter: ["aria-current"] });
+  listening.signal.addEventListener("abort", function () {
+    observers.forEach(function (observer) { observer.disconnect(); });
+    entries.forEach(function (entry) { clearTimeout(entry.timer); });
   });
-  addEventListener("scroll", placeAll, true);
-  addEventListener("resize", placeAll);
-  narrow.addEventListener("change", placeAll);
-  new MutationObserver(showAll).observe(root, { attributes: true, attributeFilter: ["class"] });
-  new MutationObserver(markCurrent).observe(nav, { subtree: true, attributeFilter: ["aria-current"] });
   nav.classList.add("scripted");
   showAll();
   markCurrent();

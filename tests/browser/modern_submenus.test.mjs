@@ -315,6 +315,29 @@ test('the current page\'s link in a submenu marks its parent', async () => {
   await close();
 });
 
+test('the script run again on the page, as after a change in place, closes the submenus, which still open and close',
+  async () => {
+    const { tab, errors, close } = await openMenu('2');
+    await tab.evaluate(() => new Promise((resolve) => {
+      // The attributes the page shipped with come back, then the scripts run again.
+      document.querySelector('nav').classList.remove('scripted');
+      document.querySelectorAll('nav [aria-expanded]').forEach((toggle) => toggle.setAttribute('aria-expanded', 'true'));
+      document.querySelectorAll('nav ul[hidden]').forEach((list) => list.removeAttribute('hidden'));
+      const script = document.querySelector('script[src]');
+      const again = document.createElement('script');
+      again.src = script.src;
+      again.onload = resolve;
+      script.replaceWith(again);
+    }));
+    assert.deepEqual(await expanded(tab), closed);
+    await aboutToggle(tab).click();
+    assert.deepEqual(await expanded(tab), aboutOpen);
+    await tab.keyboard.press('Escape');
+    assert.deepEqual(await expanded(tab), closed);
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
 test('the class zelkor-open-submenus on the page opens every submenu until it goes', async () => {
   const { tab, errors, close } = await openMenu('X');
   await tab.evaluate(() => document.documentElement.classList.add('zelkor-open-submenus'));
