@@ -1,6 +1,7 @@
 #include "live/LiveTestFiles.h"
 
 #include "pages/PageText.h"
+#include "pages/SubmenuSwitch.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,23 +110,31 @@ function showFindings(d) {
   fetch("/PREFIX/~findings", { cache: "no-store" }).then(function (answer) { return answer.json(); })
     .then(function (findings) { if (findings.length) showBar(d, findings); }).catch(function () {});
 }
+// The live test's own element over the page, its insides in a shadow root that the page's styles
+// do not reach, marked so that a change in place passes over it.
+function liveHost(d, mark, place, css, html) {
+  var host = d.createElement("div");
+  host.setAttribute(mark, "");
+  host.style.cssText = "all:initial;position:fixed;z-index:2147483647;" + place;
+  var root = host.attachShadow({ mode: "open" });
+  var sheet = new CSSStyleSheet();
+  sheet.replaceSync(css);
+  root.adoptedStyleSheets = [sheet];
+  root.innerHTML = html;
+  return host;
+}
 function showBar(d, findings) {
   var errors = 0, warnings = 0;
   findings.forEach(function (group) { group.findings.forEach(function (f) { f.error ? errors++ : warnings++; }); });
   var counted = function (n, one, many) { return n + " " + (n === 1 ? one : many); };
-  var host = d.createElement("div");
-  host.setAttribute("data-live-findings", "");
   // The menu beneath still takes the pointer: only the bar's button does not let it through.
-  host.style.cssText = "all:initial;position:fixed;top:0;left:0;right:0;z-index:2147483647;pointer-events:none";
-  var root = host.attachShadow({ mode: "open" });
-  var sheet = new CSSStyleSheet();
-  sheet.replaceSync(".bar{font:13px/1.4 sans-serif;color:#000;background:#FFF4CE;border-bottom:2px solid #C80;" +
+  var host = liveHost(d, "data-live-findings", "top:0;left:0;right:0;pointer-events:none",
+    ".bar{font:13px/1.4 sans-serif;color:#000;background:#FFF4CE;border-bottom:2px solid #C80;" +
     "padding:6px 10px;max-height:40vh;overflow:auto;opacity:.92}.summary{margin:0 0 4px;font-weight:bold}" +
     "h2{font-size:13px;margin:6px 0 2px}ul{margin:0;padding-left:20px}li{overflow-wrap:anywhere}" +
-    ".error{color:#A00000}button{float:right;font:inherit;pointer-events:auto}");
-  root.adoptedStyleSheets = [sheet];
-  root.innerHTML = "<div class=bar role=alert><button type=button>Dismiss</button><p class=summary></p></div>";
-  var bar = root.querySelector(".bar");
+    ".error{color:#A00000}button{float:right;font:inherit;pointer-events:auto}",
+    "<div class=bar role=alert><button type=button>Dismiss</button><p class=summary></p></div>");
+  var root = host.shadowRoot, bar = root.querySelector(".bar");
   root.querySelector(".summary").textContent = "The check found " + (errors && warnings
     ? counted(errors, "error", "errors") + " and " + counted(warnings, "warning", "warnings")
     : errors ? counted(errors, "error", "errors") : counted(warnings, "warning", "warnings")) + " in these pages.";
@@ -152,6 +161,29 @@ if (window.top !== window) {
         window.top.document.body && window.top.document.body.nodeName === "FRAMESET") showFindings(document);
   });
 }
+// A page with submenus (elements marked SUBMENU_MARKER) gets a switch that shows every one
+// open, by the class OPEN_SUBMENUS on the <html> of each page of the tab; the choice lasts the tab.
+function openAllChosen() {
+  try { return sessionStorage.getItem("OPEN_SUBMENUS") === "1"; } catch (e) { return false; }
+}
+function showOpenAll(d) { d.documentElement.classList.toggle("OPEN_SUBMENUS", openAllChosen()); }
+function chooseOpenAll(open) {
+  try { sessionStorage.setItem("OPEN_SUBMENUS", open ? "1" : "0"); } catch (e) {}
+  windows(window.top, []).forEach(function (w) { try { showOpenAll(w.document); } catch (e) {} });
+}
+function showOpenAllSwitch(d) {
+  if (!d.querySelector("[SUBMENU_MARKER]")) return;
+  var host = liveHost(d, "data-live-switch", "bottom:0;right:0",
+    "label{display:block;font:13px/1.4 sans-serif;color:#000;background:#FFF4CE;" +
+    "border:solid #C80;border-width:2px 0 0 2px;padding:4px 8px;opacity:.92}",
+    "<label><input type=checkbox> Open every submenu</label>");
+  var box = host.shadowRoot.querySelector("input");
+  box.checked = openAllChosen();
+  box.addEventListener("change", function () { chooseOpenAll(box.checked); });
+  d.documentElement.appendChild(host);
+}
+showOpenAll(document);
+whenLoaded(function () { showOpenAllSwitch(document); });
 if (window.top!==window || !window.EventSource) return;
 whenLoaded(function () { if (document.body && document.body.nodeName !== "FRAMESET") showFindings(document); });
 var stream = new EventSource("/PREFIX/~events");
@@ -162,10 +194,10 @@ function windows(w, all) {
 }
 function pageName(w) { return decodeURIComponent(w.location.pathname.split("/").pop()); }
 function unquoted(text) { return text.replace(/"[^"\n]*"/g, '""'); }
-// The findings' bar is the live test's, in no page.
+// The findings' bar and the submenus' switch are the live test's, in no page.
 function children(node) {
   return Array.prototype.filter.call(node.childNodes, function (n) {
-    return !(n.nodeType === 1 && n.hasAttribute("data-live-findings"));
+    return !(n.nodeType === 1 && (n.hasAttribute("data-live-findings") || n.hasAttribute("data-live-switch")));
   });
 }
 function plan(live, fresh, steps) {
@@ -204,6 +236,7 @@ function update(w, steps) {
     else if (step[2] === null) node.removeAttribute(step[1]);
     else node.setAttribute(step[1], step[2]);
   });
+  showOpenAll(d);
   // The links a menu's script gave handlers to start without them, as in a fresh page.
   Array.prototype.forEach.call(d.querySelectorAll(".menu a"), function (link) {
     var copy = link.cloneNode(true), focused = d.activeElement === link;
@@ -274,7 +307,9 @@ QByteArray reloadScriptText(const QString &prefix)
     return QByteArray(ReloadScript)
         .replace("PREFIX", prefix.toLatin1())
         .replace("SELF", ReloadScriptName)
-        .replace("NO_LONGER_FOLLOWING", NoLongerFollowingLine);
+        .replace("NO_LONGER_FOLLOWING", NoLongerFollowingLine)
+        .replace("OPEN_SUBMENUS", OpenSubmenusClass)
+        .replace("SUBMENU_MARKER", SubmenuMarker);
 }
 
 QByteArray withReloadScript(const QByteArray &page, const QString &prefix)

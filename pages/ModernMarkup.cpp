@@ -3,6 +3,7 @@
 #include "model/Submenus.h"
 #include "pages/MenuColumnWidth.h"
 #include "pages/ModernEscaping.h"
+#include "pages/SubmenuSwitch.h"
 
 #include <cmath>
 
@@ -150,9 +151,6 @@ QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictur
 {
     return QStringLiteral("<li>") + linkElement(menu, k, pictures, names) + QStringLiteral("</li>");
 }
-
-// The live page's switch finds the submenus by it.
-constexpr char SubmenuMarker[] = "data-zelkor-submenu";
 
 QString submenuId(int k)
 {

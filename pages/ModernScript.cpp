@@ -96,6 +96,6 @@ PageText modernScript(const MenuDescription &menu)
     PageText script;
     script.lines(Script);
     if (hasSubmenus(menu.table, menu.buttonCount()))
-        appendSubmenuScript(script);
+        appendModernSubmenuScript(script);
     return script;
 }

@@ -94,6 +94,6 @@ PageText modernStyleSheet(const MenuDescription &menu, const PictureFolder &pict
     if (const std::optional<int> tallest = tallestHighlight(menu, pictures); tallest && !menu.noHighlight)
         sheet << QStringLiteral(".menu .lights { height: %1px }").arg(*tallest);
     if (hasSubmenus(menu.table, menu.buttonCount()))
-        appendSubmenuStyle(sheet, menu);
+        appendModernSubmenuStyle(sheet, menu);
     return sheet;
 }

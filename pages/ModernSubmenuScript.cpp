@@ -1,5 +1,7 @@
 #include "pages/ModernSubmenuScript.h"
 
+#include "pages/SubmenuSwitch.h"
+
 namespace {
 // A click, Enter or Space on a toggle opens its submenu and closes it again; Escape closes it and
 // hands the focus back to the toggle when it was inside; the focus leaving the parent and a press
@@ -21,7 +23,7 @@ constexpr char16_t Script[] = uR"js((function () {
   var listening = new AbortController(), options = { signal: listening.signal };
   window.zelkorSubmenus = listening;
 
-  function allOpen() { return root.classList.contains("zelkor-open-submenus"); }
+  function allOpen() { return root.classList.contains("OPEN_SUBMENUS"); }
   function place(entry) {
     var list = entry.list;
     if (list.hidden || narrow.matches) return;
@@ -127,7 +129,8 @@ constexpr char16_t Script[] = uR"js((function () {
 })();)js";
 } // namespace
 
-void appendSubmenuScript(PageText &script)
+void appendModernSubmenuScript(PageText &script)
 {
-    script.lines(Script);
+    script.lines(QString::fromUtf16(Script).replace(QStringLiteral("OPEN_SUBMENUS"),
+                                                    QLatin1String(OpenSubmenusClass)));
 }

@@ -3,6 +3,6 @@
 #include "pages/PageText.h"
 
 // The script of a menu's submenus: it closes them, and opens one at a time by its toggle, by
-// the pointer resting on its parent, or all of them while <html> has the class
-// zelkor-open-submenus.
-void appendSubmenuScript(PageText &script);
+// the pointer resting on its parent, or all of them while <html> has OpenSubmenusClass
+// (pages/SubmenuSwitch.h).
+void appendModernSubmenuScript(PageText &script);

@@ -24,7 +24,7 @@ constexpr char16_t NarrowStyle[] = uR"(@media (max-width: 40em) {
 })";
 } // namespace
 
-void appendSubmenuStyle(PageText &sheet, const MenuDescription &menu)
+void appendModernSubmenuStyle(PageText &sheet, const MenuDescription &menu)
 {
     sheet.lines(Style);
     // An open submenu covers the page, so it takes the menu's colour, or white, as frames were.

@@ -195,3 +195,16 @@ export async function startPreview(folder, scheme, frames, { modern = false } = 
 // The highlight and button images by the names the markup gives them.
 export const imageSource = (frame, name) => frame.evaluate((n) => document.images[n].src, name);
 export const baseName = (url) => decodeURIComponent(new URL(url).pathname.split('/').pop());
+
+// The classic pages, or the modern ones, of the menu file at path whose buttons numbered in subs
+// (1 for the first) are sub-buttons, written beside it.
+export function writeSubmenuPages(path, frames, subs, { modern = false } = {}) {
+  execFileSync(join(binDir, 'zelkor_submenu_pages_driver'), [path, frames, subs.join(','), ...(modern ? ['modern'] : [])]);
+}
+
+// The classic pages of a scheme whose buttons numbered in subs (1 for the first) are sub-buttons.
+export function generateWithSubmenus(folder, scheme, frames, subs) {
+  const schemePath = join(folder, 'menu.zlk');
+  writeScheme(schemePath, scheme);
+  writeSubmenuPages(schemePath, frames, subs);
+}

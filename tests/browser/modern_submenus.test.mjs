@@ -2,16 +2,14 @@
 // the page and in the flow on phones, no script, the checkers and the accessibility tree.
 import AxeBuilder from '@axe-core/playwright';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import {
-  browserForTheFile, button, checkerMessages, makeButtonPictures, page, serveFolder, temporaryFolder, watchedPage,
-  writeScheme,
+  browserForTheFile, button, checkerMessages, makeButtonPictures, page, serveFolder, startPreview, temporaryFolder,
+  watchedPage, writeScheme, writeSubmenuPages,
 } from './helpers.mjs';
 
-const binDir = process.env.ZELKOR_BIN_DIR;
 const session = browserForTheFile();
 
 // news is a link with a submenu, about a submenu without a link of its own; the numbers are the
@@ -47,8 +45,7 @@ async function servedMenu(frames, { vertical = true, rtl = false } = {}) {
       makeButtonPictures(folder, stem);
       page(folder, `${stem}.htm`, `${stem} page`);
     }
-    execFileSync(join(binDir, 'zelkor_submenu_pages_driver'), [writeMenu(folder, vertical, rtl), frames,
-      ...subs.map(String)], { cwd: folder });
+    writeSubmenuPages(join(folder, writeMenu(folder, vertical, rtl)), frames, subs, { modern: true });
     const server = await serveFolder(folder);
     session.servers.push(server);
     menus.set(key, { folder, server });
@@ -56,12 +53,13 @@ async function servedMenu(frames, { vertical = true, rtl = false } = {}) {
   return menus.get(key);
 }
 
-async function openMenu(frames, { vertical = true, rtl = false, context = {}, clock = false } = {}) {
-  const { server } = await servedMenu(frames, { vertical, rtl });
+// The menu page in a fresh context: the one of servedMenu, or the one at address.
+async function openMenu(frames, { vertical = true, rtl = false, context = {}, clock = false, address = '' } = {}) {
+  const url = address || (await servedMenu(frames, { vertical, rtl })).server.url('index.htm');
   const browserContext = await session.browser.newContext({ viewport: { width: 1000, height: 700 }, ...context });
   const { page: tab, errors } = await watchedPage(browserContext);
   if (clock) await tab.clock.install();
-  await tab.goto(server.url('index.htm'));
+  await tab.goto(url);
   return { tab, errors, close: () => browserContext.close() };
 }
 
@@ -353,6 +351,32 @@ test('the class zelkor-open-submenus on the page opens every submenu until it go
   await close();
 });
 
+test('the live page\'s switch opens every submenu of the page and closes them again', async () => {
+  const folder = temporaryFolder();
+  session.folders.push(folder);
+  for (const stem of stems) {
+    makeButtonPictures(folder, stem);
+    page(folder, `${stem}.htm`, `${stem} page`);
+  }
+  const preview = await startPreview(folder, { buttons: stems.map((stem) => button(stem, linkOf(stem), '')) }, '2',
+    { modern: true });
+  try {
+    writeSubmenuPages(preview.schemePath, '2', subs, { modern: true });
+    const { tab, errors, close } = await openMenu('2', { address: preview.address.replace(/~index\.htm$/, 'index.htm') });
+    const openEvery = tab.getByLabel('Open every submenu');
+    await openEvery.check();
+    await tab.waitForFunction(() => document.querySelectorAll('nav [aria-expanded=true]').length === 2);
+    assert.deepEqual(await expanded(tab), [['true', true], ['true', true]]);
+    await openEvery.uncheck();
+    await tab.waitForFunction(() => document.querySelectorAll('nav [aria-expanded=true]').length === 0);
+    assert.deepEqual(await expanded(tab), closed);
+    assert.deepEqual(errors.filter((error) => !error.endsWith('/~events')), []);
+    await close();
+  } finally {
+    await preview.stop();
+  }
+});
+
 const layouts = ['X', '2', '3', '4'];
 
 test('checkers: every page with submenus is valid HTML5 without a warning', async () => {
@@ -388,6 +412,6 @@ test('a menu without submenus has no toggle, and no submenu rule or script', () 
   const folder = temporaryFolder();
   session.folders.push(folder);
   writeScheme(join(folder, 'menu.zlk'), { buttons: stems.map((stem) => button(stem, linkOf(stem), '')) });
-  execFileSync(join(binDir, 'zelkor_submenu_pages_driver'), ['menu.zlk', 'X'], { cwd: folder });
+  writeSubmenuPages(join(folder, 'menu.zlk'), 'X', [], { modern: true });
   assert.doesNotMatch(readFileSync(join(folder, 'index.htm'), 'utf8'), /<button|aria-expanded|submenu|scripted/);
 });
