@@ -18,15 +18,15 @@ const stems = ['home', 'news', 'world', 'local', 'about', 'team', 'jobs', 'mail'
 const subs = [3, 4, 6, 7];
 const linkOf = (stem) => (stem === 'about' ? '' : `${stem}.htm`);
 
-// The modern pages of that menu, written into a fresh folder and served; one folder a layout.
-// A right-to-left menu is a document, which a scheme cannot say.
+// The menu file; a right-to-left menu is a document, which a scheme cannot say.
 function writeMenu(folder, vertical, rtl) {
   const buttons = stems.map((stem) => button(stem, linkOf(stem), `The ${stem} pages`));
   if (!rtl) {
     writeScheme(join(folder, 'menu.zlk'), { vertical, buttons });
     return 'menu.zlk';
   }
-  const lines = ['format = 1', '', '[page]', 'language = "he"', 'direction = "rtl"', `placement = "${vertical ? 'vertical' : 'horizontal'}"`];
+  const lines = ['format = 1', '', '[page]', 'language = "he"', 'direction = "rtl"',
+    `placement = "${vertical ? 'vertical' : 'horizontal'}"`];
   for (const b of buttons) {
     lines.push('', '[[button]]', ...['name', 'normal', 'over', 'click', 'light', 'link', 'status']
       .map((key) => `${key === 'light' ? 'highlight' : key} = ${JSON.stringify(b[key])}`), 'width = 100', 'height = 30');
@@ -35,6 +35,7 @@ function writeMenu(folder, vertical, rtl) {
   return 'menu.zelkor';
 }
 
+// The modern pages of that menu, written into a fresh folder and served; one folder a layout.
 const menus = new Map();
 async function servedMenu(frames, { vertical = true, rtl = false } = {}) {
   const key = `${frames}${vertical}${rtl}`;
@@ -218,7 +219,8 @@ const boxOf = (locator) => locator.evaluate((element) => {
 for (const [frames, vertical, rtl] of [['X', true, false], ['X', false, false], ['3', true, false], ['4', false, false],
   ['2', true, true], ['X', false, true]]) {
   const where = vertical ? 'beside' : 'below';
-  test(`placement ${frames} ${vertical ? 'vertical' : 'horizontal'}${rtl ? ' right to left' : ''}: a submenu opens ${where} its parent, over the page, moving nothing`,
+  const placement = `${vertical ? 'vertical' : 'horizontal'}${rtl ? ' right to left' : ''}`;
+  test(`placement ${frames} ${placement}: a submenu opens ${where} its parent, over the page, moving nothing`,
     async () => {
       const { tab, errors, close } = await openMenu(frames, { vertical, rtl });
       const before = await topBoxes(tab);
@@ -400,7 +402,8 @@ test('checkers: axe finds no violation with submenus closed or open, in any layo
         if (state === 'open') await aboutToggle(tab).click();
         const results = await new AxeBuilder({ page: tab })
           .withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']).analyze();
-        assert.deepEqual(results.violations.map((v) => `${frames} ${vertical} ${state}: ${v.id}: ${v.nodes.map((n) => n.html).join(' | ')}`), []);
+        assert.deepEqual(results.violations
+          .map((v) => `${frames} ${vertical} ${state}: ${v.id}: ${v.nodes.map((n) => n.html).join(' | ')}`), []);
         assert.ok(results.passes.some((rule) => rule.id === 'button-name'), 'the toggles were checked');
       }
       await close();
