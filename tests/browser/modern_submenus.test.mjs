@@ -2,12 +2,13 @@
 // the page and in the flow on phones, no script, the checkers and the accessibility tree.
 import AxeBuilder from '@axe-core/playwright';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import {
-  browserForTheFile, button, checkerMessages, makeButtonPictures, page, serveFolder, startPreview, temporaryFolder,
-  watchedPage, writeScheme, writeSubmenuPages,
+  browserForTheFile, button, checkerMessages, generate, makeButtonPictures, page, serveFolder, startPreview,
+  temporaryFolder, watchedPage, writeSubmenuPages,
 } from './helpers.mjs';
 
 const session = browserForTheFile();
@@ -18,21 +19,21 @@ const stems = ['home', 'news', 'world', 'local', 'about', 'team', 'jobs', 'mail'
 const subs = [3, 4, 6, 7];
 const linkOf = (stem) => (stem === 'about' ? '' : `${stem}.htm`);
 
-// The menu file; a right-to-left menu is a document, which a scheme cannot say.
-function writeMenu(folder, vertical, rtl) {
-  const buttons = stems.map((stem) => button(stem, linkOf(stem), `The ${stem} pages`));
-  if (!rtl) {
-    writeScheme(join(folder, 'menu.zlk'), { vertical, buttons });
-    return 'menu.zlk';
-  }
-  const lines = ['format = 1', '', '[page]', 'language = "he"', 'direction = "rtl"',
+// The menu as a document of the page's layout and placement, its sub-buttons in [[button.sub]]
+// tables, its pages written by zelkor generate.
+function writeMenu(folder, frames, vertical, rtl) {
+  const lines = ['format = 1', '', '[page]', ...(rtl ? ['language = "he"', 'direction = "rtl"'] : []),
+    'style = "modern"', `frames = "${frames === 'X' ? 'none' : frames}"`,
     `placement = "${vertical ? 'vertical' : 'horizontal'}"`];
-  for (const b of buttons) {
-    lines.push('', '[[button]]', ...['name', 'normal', 'over', 'click', 'light', 'link', 'status']
-      .map((key) => `${key === 'light' ? 'highlight' : key} = ${JSON.stringify(b[key])}`), 'width = 100', 'height = 30');
-  }
+  stems.forEach((stem, k) => {
+    const b = button(stem, linkOf(stem), `The ${stem} pages`);
+    lines.push('', subs.includes(k + 1) ? '[[button.sub]]' : '[[button]]',
+      ...['name', 'normal', 'over', 'click', 'light', 'status'].map((key) =>
+        `${key === 'light' ? 'highlight' : key} = ${JSON.stringify(b[key])}`),
+      ...(b.link ? [`link = ${JSON.stringify(b.link)}`] : []), 'width = 100', 'height = 30');
+  });
   writeFileSync(join(folder, 'menu.zelkor'), `${lines.join('\n')}\n`);
-  return 'menu.zelkor';
+  execFileSync(join(process.env.ZELKOR_BIN_DIR, 'zelkor'), ['generate', '--force', 'menu.zelkor'], { cwd: folder });
 }
 
 // The modern pages of that menu, written into a fresh folder and served; one folder a layout.
@@ -46,7 +47,7 @@ async function servedMenu(frames, { vertical = true, rtl = false } = {}) {
       makeButtonPictures(folder, stem);
       page(folder, `${stem}.htm`, `${stem} page`);
     }
-    writeSubmenuPages(join(folder, writeMenu(folder, vertical, rtl)), frames, subs, { modern: true });
+    writeMenu(folder, frames, vertical, rtl);
     const server = await serveFolder(folder);
     session.servers.push(server);
     menus.set(key, { folder, server });
@@ -414,7 +415,8 @@ test('checkers: axe finds no violation with submenus closed or open, in any layo
 test('a menu without submenus has no toggle, and no submenu rule or script', () => {
   const folder = temporaryFolder();
   session.folders.push(folder);
-  writeScheme(join(folder, 'menu.zlk'), { buttons: stems.map((stem) => button(stem, linkOf(stem), '')) });
-  writeSubmenuPages(join(folder, 'menu.zlk'), 'X', [], { modern: true });
-  assert.doesNotMatch(readFileSync(join(folder, 'index.htm'), 'utf8'), /<button|aria-expanded|submenu|scripted/);
+  generate(folder, { buttons: stems.map((stem) => button(stem, linkOf(stem), '')) }, 'X', { modern: true });
+  for (const file of ['index.htm', 'zelkor-menu.css', 'zelkor-menu.js']) {
+    assert.doesNotMatch(readFileSync(join(folder, file), 'utf8'), /<button|aria-expanded|submenu|scripted/, file);
+  }
 });
