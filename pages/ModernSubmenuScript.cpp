@@ -67,11 +67,11 @@ constexpr char16_t Script[] = uR"js((function () {
   }
   function markCurrent() {
     entries.forEach(function (entry) {
-      entry.item.classList.toggle("current", !!entry.list.querySelector("[aria-current]:not([aria-current=false])"));
+      entry.item.classList.toggle("holds-current", !!entry.list.querySelector("[aria-current]:not([aria-current=false])"));
     });
   }
 
-  Array.prototype.forEach.call(nav.querySelectorAll("[aria-controls]"), function (toggle) {
+  Array.prototype.forEach.call(nav.querySelectorAll("li.parent > [aria-controls]"), function (toggle) {
     var entry = { toggle: toggle, item: toggle.parentNode, list: document.getElementById(toggle.getAttribute("aria-controls")),
       timer: 0, pinned: false };
     entries.push(entry);
@@ -123,7 +123,7 @@ constexpr char16_t Script[] = uR"js((function () {
     observers.forEach(function (observer) { observer.disconnect(); });
     entries.forEach(function (entry) { clearTimeout(entry.timer); });
   });
-  nav.classList.add("scripted");
+  nav.classList.add("submenus-scripted");
   showAll();
   markCurrent();
 })();)js";

@@ -62,12 +62,14 @@ async function openMenu(frames, { vertical = true, rtl = false, context = {}, cl
   const { page: tab, errors } = await watchedPage(browserContext);
   if (clock) await tab.clock.install();
   await tab.goto(url);
+  // The page's time stands still but for runFor, however long the test's steps take.
+  if (clock) await tab.clock.pauseAt(await tab.evaluate(() => Date.now() + 1000));
   return { tab, errors, close: () => browserContext.close() };
 }
 
 const newsToggle = (tab) => tab.getByRole('button', { name: 'More news pages' });
 const aboutToggle = (tab) => tab.getByRole('button', { name: 'about' });
-const expanded = (tab) => tab.evaluate(() => [...document.querySelectorAll('nav [aria-expanded]')]
+const expanded = (tab) => tab.evaluate(() => [...document.querySelectorAll('nav li.parent > [aria-expanded]')]
   .map((toggle) => [toggle.getAttribute('aria-expanded'), document.getElementById(toggle.getAttribute('aria-controls'))
     .checkVisibility()]));
 const closed = [['false', false], ['false', false]];
@@ -146,11 +148,28 @@ test('keyboard and pointer in frames: a sub-link opens its page in main and clos
   await close();
 });
 
+// Moves the pointer and waits, in real time, until the page has seen it on the top list's item k
+// or off it, so that the page's timers, which run only as the test says, follow the pointer.
+async function pointerOn(tab, [x, y], k, on) {
+  await tab.mouse.move(x, y, { steps: 5 });
+  for (let tries = 0; tries < 100; tries++) {
+    if (await tab.evaluate((n) => document.querySelector(`nav > ul > li:nth-child(${n})`).matches(':hover'), k) === on) {
+      return;
+    }
+    await new Promise((resolve) => { setTimeout(resolve, 20); });
+  }
+  assert.fail(`the pointer is ${on ? 'not on' : 'still on'} item ${k}`);
+}
+const middle = async (locator) => {
+  const box = await locator.boundingBox();
+  return [box.x + box.width / 2, box.y + box.height / 2];
+};
+
 test('pointer: resting on a parent opens its submenu within 300 ms, leaving closes it no sooner than 300 ms after',
   async () => {
     const { tab, errors, close } = await openMenu('X', { clock: true });
-    const about = await aboutToggle(tab).boundingBox();
-    await tab.mouse.move(about.x + 10, about.y + 10);
+    const about = await middle(aboutToggle(tab));
+    await pointerOn(tab, about, 3, true);
     await tab.clock.runFor(100);
     assert.deepEqual(await expanded(tab), closed, 'passing over a parent opens nothing');
     await tab.clock.runFor(200);
@@ -158,12 +177,11 @@ test('pointer: resting on a parent opens its submenu within 300 ms, leaving clos
 
     // The pointer crosses into the submenu and rests there; leaving, it is still there 300 ms on,
     // coming back in time keeps it, and later it is gone.
-    const jobs = await tab.getByRole('link', { name: 'jobs' }).boundingBox();
-    const inside = [jobs.x + 10, jobs.y + 10];
+    const inside = await middle(tab.getByRole('link', { name: 'jobs' }));
     const away = [900, 650];
-    for (const [[x, y], ms, state, what] of [[inside, 2000, aboutOpen, 'on the submenu'], [away, 300, aboutOpen, 'just left'],
+    for (const [point, ms, state, what] of [[inside, 2000, aboutOpen, 'on the submenu'], [away, 300, aboutOpen, 'just left'],
       [inside, 1000, aboutOpen, 'back in time'], [away, 600, closed, 'left for good']]) {
-      await tab.mouse.move(x, y, { steps: 5 });
+      await pointerOn(tab, point, 3, point === inside);
       await tab.clock.runFor(ms);
       assert.deepEqual(await expanded(tab), state, what);
       if (what === 'back in time') {
@@ -174,7 +192,7 @@ test('pointer: resting on a parent opens its submenu within 300 ms, leaving clos
     }
 
     // Escape dismisses a submenu the pointer opened, the pointer still on it.
-    await tab.mouse.move(about.x + 10, about.y + 10);
+    await pointerOn(tab, about, 3, true);
     await tab.clock.runFor(300);
     assert.deepEqual(await expanded(tab), aboutOpen);
     await tab.keyboard.press('Escape');
@@ -186,20 +204,26 @@ test('pointer: resting on a parent opens its submenu within 300 ms, leaving clos
 test('pointer: a click toggles, keeps a submenu open that the pointer opened, and one submenu is open at a time',
   async () => {
     const { tab, errors, close } = await openMenu('2', { clock: true });
+    const away = [900, 650];
     await newsToggle(tab).click();
     assert.deepEqual(await expanded(tab), newsOpen);
-    await tab.mouse.move(900, 650);
+    await pointerOn(tab, away, 2, false);
     await tab.clock.runFor(2000);
     assert.deepEqual(await expanded(tab), newsOpen, 'a clicked submenu waits for the next click');
     await newsToggle(tab).click();
     assert.deepEqual(await expanded(tab), closed);
 
-    await newsToggle(tab).hover();
+    // Closed under the pointer, it stays closed until the pointer comes to rest on it again.
+    await tab.clock.runFor(1000);
+    assert.deepEqual(await expanded(tab), closed);
+    await pointerOn(tab, away, 2, false);
+    await pointerOn(tab, await middle(newsToggle(tab)), 2, true);
     await tab.clock.runFor(300);
+    assert.deepEqual(await expanded(tab), newsOpen, 'the pointer opened it');
     await newsToggle(tab).click();
-    await tab.mouse.move(900, 650);
+    await pointerOn(tab, away, 2, false);
     await tab.clock.runFor(2000);
-    assert.deepEqual(await expanded(tab), newsOpen);
+    assert.deepEqual(await expanded(tab), newsOpen, 'the click kept it open');
     await aboutToggle(tab).click();
     assert.deepEqual(await expanded(tab), aboutOpen);
     // A press anywhere else closes it.
@@ -309,10 +333,10 @@ test('the current page\'s link in a submenu marks its parent', async () => {
   const marker = () => item.evaluate((element) => getComputedStyle(element.firstElementChild, '::before').content);
   assert.equal(await marker(), 'none');
   await tab.getByRole('link', { name: 'team', includeHidden: true }).evaluate((link) => link.setAttribute('aria-current', 'page'));
-  await tab.waitForFunction(() => document.querySelector('nav > ul > li:nth-child(3)').classList.contains('current'));
+  await tab.waitForFunction(() => document.querySelector('nav > ul > li:nth-child(3)').classList.contains('holds-current'));
   assert.notEqual(await marker(), 'none');
   await tab.getByRole('link', { name: 'team', includeHidden: true }).evaluate((link) => link.removeAttribute('aria-current'));
-  await tab.waitForFunction(() => !document.querySelector('nav > ul > li:nth-child(3)').classList.contains('current'));
+  await tab.waitForFunction(() => !document.querySelector('nav > ul > li:nth-child(3)').classList.contains('holds-current'));
   await close();
 });
 
@@ -321,8 +345,8 @@ test('the script run again on the page, as after a change in place, closes the s
     const { tab, errors, close } = await openMenu('2');
     await tab.evaluate(() => new Promise((resolve) => {
       // The attributes the page shipped with come back, then the scripts run again.
-      document.querySelector('nav').classList.remove('scripted');
-      document.querySelectorAll('nav [aria-expanded]').forEach((toggle) => toggle.setAttribute('aria-expanded', 'true'));
+      document.querySelector('nav').classList.remove('submenus-scripted');
+      document.querySelectorAll('nav li.parent > [aria-expanded]').forEach((toggle) => toggle.setAttribute('aria-expanded', 'true'));
       document.querySelectorAll('nav ul[hidden]').forEach((list) => list.removeAttribute('hidden'));
       const script = document.querySelector('script[src]');
       const again = document.createElement('script');
@@ -342,13 +366,13 @@ test('the script run again on the page, as after a change in place, closes the s
 test('the class zelkor-open-submenus on the page opens every submenu until it goes', async () => {
   const { tab, errors, close } = await openMenu('X');
   await tab.evaluate(() => document.documentElement.classList.add('zelkor-open-submenus'));
-  await tab.waitForFunction(() => document.querySelectorAll('nav [aria-expanded=true]').length === 2);
+  await tab.waitForFunction(() => document.querySelectorAll('nav li.parent > [aria-expanded=true]').length === 2);
   assert.deepEqual(await expanded(tab), [['true', true], ['true', true]]);
   await tab.keyboard.press('Escape');
   await tab.mouse.click(900, 650);
   assert.deepEqual(await expanded(tab), [['true', true], ['true', true]], 'nothing closes them meanwhile');
   await tab.evaluate(() => document.documentElement.classList.remove('zelkor-open-submenus'));
-  await tab.waitForFunction(() => document.querySelectorAll('nav [aria-expanded=true]').length === 0);
+  await tab.waitForFunction(() => document.querySelectorAll('nav li.parent > [aria-expanded=true]').length === 0);
   assert.deepEqual(await expanded(tab), closed);
   assert.deepEqual(errors, []);
   await close();
@@ -368,10 +392,10 @@ test('the live page\'s switch opens every submenu of the page and closes them ag
     const { tab, errors, close } = await openMenu('2', { address: preview.address.replace(/~index\.htm$/, 'index.htm') });
     const openEvery = tab.getByLabel('Open every submenu');
     await openEvery.check();
-    await tab.waitForFunction(() => document.querySelectorAll('nav [aria-expanded=true]').length === 2);
+    await tab.waitForFunction(() => document.querySelectorAll('nav li.parent > [aria-expanded=true]').length === 2);
     assert.deepEqual(await expanded(tab), [['true', true], ['true', true]]);
     await openEvery.uncheck();
-    await tab.waitForFunction(() => document.querySelectorAll('nav [aria-expanded=true]').length === 0);
+    await tab.waitForFunction(() => document.querySelectorAll('nav li.parent > [aria-expanded=true]').length === 0);
     assert.deepEqual(await expanded(tab), closed);
     assert.deepEqual(errors.filter((error) => !error.endsWith('/~events')), []);
     await close();
