@@ -143,6 +143,9 @@ QString linkElement(const MenuDescription &menu, int k, const PictureFolder &pic
     link += ownDirection(menu);
     if (!target.isEmpty() && menu.framed())
         link += attribute(QStringLiteral("target"), QStringLiteral("main"));
+    // The page main opens with is this link's: it is the current one until another is followed.
+    if (!target.isEmpty() && menu.framed() && target == urlText(names.main))
+        link += attribute(QStringLiteral("aria-current"), QStringLiteral("page"));
     return link + rolloverAttributes(menu, button, pictures) + QStringLiteral(">") +
            pictureElement(menu, k, pictures, names) + QStringLiteral("</") + element + QStringLiteral(">");
 }
@@ -207,15 +210,19 @@ ShownSize shownSize(const ButtonEntry &button, const PictureFolder &pictures)
     return own.width ? own : size;
 }
 
+ShownSize highlightSize(const ButtonEntry &button, const PictureFolder &pictures)
+{
+    const QString name = button[ButtonField::HighLight];
+    return urlText(name).isEmpty() ? ShownSize{} : ownSize(name, pictures);
+}
+
 std::optional<int> tallestHighlight(const MenuDescription &menu, const PictureFolder &pictures)
 {
     std::optional<int> tallest;
     for (int k = 1; k <= menu.buttonCount(); ++k) {
-        if (!ButtonTable::hasSlot(k - 1) ||
-            urlText(menu.table.value(k - 1, ButtonField::HighLight)).isEmpty())
+        if (!ButtonTable::hasSlot(k - 1))
             continue;
-        const std::optional<int> height =
-            ownSize(menu.table.value(k - 1, ButtonField::HighLight), pictures).height;
+        const std::optional<int> height = highlightSize(menu.table.entry(k - 1), pictures).height;
         if (height && (!tallest || *height > *tallest))
             tallest = height;
     }
@@ -228,9 +235,14 @@ void appendModernMenu(PageText &page, const MenuDescription &menu, const Picture
     page << QStringLiteral("<nav class=") + Q + QStringLiteral("menu ") +
                 (menu.vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal")) + Q +
                 QStringLiteral(">");
+    // Shown by the script on a narrow screen where the menu is longer than the screen is high.
+    page << QStringLiteral("<button type=") + Q + QStringLiteral("button") + Q + QStringLiteral(" class=") +
+                Q + QStringLiteral("menu-button") + Q + QStringLiteral(" aria-expanded=") + Q +
+                QStringLiteral("true") + Q + QStringLiteral(" aria-controls=") + Q +
+                QStringLiteral("menu-items") + Q + QStringLiteral(" hidden>Menu</button>");
     if (!menu.noHighlight)
         page << highlightLine(menu, pictures, names);
-    page << QStringLiteral("<ul>");
+    page << QStringLiteral("<ul id=") + Q + QStringLiteral("menu-items") + Q + QStringLiteral(">");
     for (const MenuBranch &branch : menuBranches(menu.table, menu.buttonCount())) {
         const int k = branch.top + 1;
         if (branch.subs.isEmpty()) {

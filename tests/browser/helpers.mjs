@@ -88,17 +88,17 @@ export async function launchBrowser() {
   return chromium.launch({ executablePath: chromiumPath(), args: ['--no-sandbox'] });
 }
 
-// One Chromium for the tests of a file; the servers and folders they list are closed and removed
-// after the last test.
-export function browserForTheFile() {
-  const session = { browser: null, servers: [], folders: [] };
-  before(async () => { session.browser = await launchBrowser(); });
+// One browser for the tests of a file, and the servers and folders they leave to its end: the
+// browser is there from the first test on, and all three go after the last.
+export function sharedBrowser() {
+  const shared = { browser: null, servers: [], folders: [] };
+  before(async () => { shared.browser = await launchBrowser(); });
   after(async () => {
-    await session.browser?.close();
-    await Promise.all(session.servers.map((server) => server.close()));
-    session.folders.forEach(removeFolder);
+    await shared.browser?.close();
+    await Promise.all(shared.servers.map((server) => server.close()));
+    shared.folders.forEach(removeFolder);
   });
-  return session;
+  return shared;
 }
 
 // A page (of a browser or a context) that records every script error and every console error it shows.
@@ -122,7 +122,8 @@ export async function watchedPage(browser) {
 }
 
 const contentTypes = {
-  '.htm': 'text/html', '.html': 'text/html', '.gif': 'image/gif', '.css': 'text/css', '.js': 'text/javascript',
+  '.htm': 'text/html', '.html': 'text/html', '.gif': 'image/gif', '.png': 'image/png', '.css': 'text/css',
+  '.js': 'text/javascript',
 };
 
 // Serves folder on a free port of 127.0.0.1 and counts the requests for each path. An HTML5 page

@@ -7,11 +7,11 @@ import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import {
-  browserForTheFile, button, checkerMessages, generate, makeButtonPictures, page, serveFolder, startPreview,
+  sharedBrowser, button, checkerMessages, generate, makeButtonPictures, page, serveFolder, startPreview,
   temporaryFolder, watchedPage, writeSubmenuPages,
 } from './helpers.mjs';
 
-const session = browserForTheFile();
+const session = sharedBrowser();
 
 // news is a link with a submenu, about a submenu without a link of its own; the numbers are the
 // sub-buttons' places in the list.
@@ -327,16 +327,27 @@ test('the accessibility tree: toggles are buttons with their names and expanded 
   await close();
 });
 
-test('the current page\'s link in a submenu marks its parent', async () => {
-  const { tab, close } = await openMenu('2');
-  const item = tab.locator('nav > ul > li:nth-child(3)');
-  const marker = () => item.evaluate((element) => getComputedStyle(element.firstElementChild, '::before').content);
-  assert.equal(await marker(), 'none');
-  await tab.getByRole('link', { name: 'team', includeHidden: true }).evaluate((link) => link.setAttribute('aria-current', 'page'));
+test('the current page\'s link in a submenu marks its parent, which shows its over picture', async () => {
+  const { tab, errors, close } = await openMenu('2');
+  const main = tab.frame({ name: 'main' });
+  const state = () => tab.evaluate(() => {
+    const item = document.querySelector('nav > ul > li:nth-child(3)');
+    return [item.classList.contains('holds-current'), getComputedStyle(item.firstElementChild, '::before').content,
+      item.querySelector('img').getAttribute('src'), document.querySelector('[aria-current]')?.getAttribute('href')];
+  });
+  assert.deepEqual(await state(), [false, 'none', 'about.gif', undefined]);
+  await aboutToggle(tab).click();
+  await tab.getByRole('link', { name: 'team' }).click();
+  await main.waitForURL(/\/team\.htm$/);
+  await tab.mouse.move(900, 650);
   await tab.waitForFunction(() => document.querySelector('nav > ul > li:nth-child(3)').classList.contains('holds-current'));
-  assert.notEqual(await marker(), 'none');
-  await tab.getByRole('link', { name: 'team', includeHidden: true }).evaluate((link) => link.removeAttribute('aria-current'));
+  assert.deepEqual(await state(), [true, '""', 'about_over.gif', 'team.htm']);
+  await tab.getByRole('link', { name: 'home' }).click();
+  await main.waitForURL(/\/home\.htm$/);
+  await tab.mouse.move(900, 650);
   await tab.waitForFunction(() => !document.querySelector('nav > ul > li:nth-child(3)').classList.contains('holds-current'));
+  assert.deepEqual(await state(), [false, 'none', 'about.gif', 'home.htm']);
+  assert.deepEqual(errors, []);
   await close();
 });
 
@@ -441,6 +452,7 @@ test('a menu without submenus has no toggle, and no submenu rule or script', () 
   session.folders.push(folder);
   generate(folder, { buttons: stems.map((stem) => button(stem, linkOf(stem), '')) }, 'X', { modern: true });
   for (const file of ['index.htm', 'zelkor-menu.css', 'zelkor-menu.js']) {
-    assert.doesNotMatch(readFileSync(join(folder, file), 'utf8'), /<button|aria-expanded|submenu|scripted/, file);
+    assert.doesNotMatch(readFileSync(join(folder, file), 'utf8'),
+      /class="parent"|zelkor-submenu|ul\.submenu|submenus-scripted|zelkor-open-submenus/, file);
   }
 });

@@ -186,7 +186,8 @@ TEST_F(Keys, ContextMenuOffersTheListOperations)
     EXPECT_EQ(names(), (QStringList{"News", "Home", "News copy"}));
 }
 
-// Each picture's tip, and the list's, names its key below the tooltip, which stays as it is.
+// Each picture's tip, the Look button's and the list's, names its key below the tooltip, which stays
+// as it is.
 TEST_F(Keys, TipsNameTheKeys)
 {
     const struct {
@@ -207,6 +208,7 @@ TEST_F(Keys, TipsNameTheKeys)
         {"Img_Arrow_Up", "Move selected Button up", "Shortcut: Alt+Up"},
         {"Img_Arrow_Down", "Move selected Button down", "Shortcut: Alt+Down"},
         {"Page_Settings", "The page's own title, language, direction and description.", "Shortcut: Ctrl+P"},
+        {"Btn_Look", "Draw the buttons' pictures from a look: presets, shapes, fonts, colours.", "Shortcut: Ctrl+L"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.control);

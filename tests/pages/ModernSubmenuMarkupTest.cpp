@@ -36,7 +36,7 @@ std::string listLines(const MenuDescription &menu)
 {
     const QStringList lines =
         QString::fromUtf8(generatedPages(menu, false, PageStyle::Modern).first().bytes).split("\r\n");
-    const qsizetype first = lines.indexOf("<ul>");
+    const qsizetype first = lines.indexOf("<ul id=\"menu-items\">");
     const qsizetype last = lines.lastIndexOf("</ul>");
     return lines.mid(first + 1, last - first - 1).join('\n').toStdString();
 }
