@@ -3,6 +3,7 @@
 #include "model/ColorValue.h"
 
 namespace {
+// Where a submenu opens in the flow, a horizontal menu's buttons keep to the top of their row.
 // The chevron sits on a white patch of its own, so that it shows on any colour of the menu; it
 // points down while its submenu is closed.
 constexpr char16_t Style[] =
@@ -20,6 +21,7 @@ constexpr char16_t Style[] =
 .menu.submenus-scripted ul.submenu { position: fixed; z-index: 3; max-height: 100vh; box-sizing: border-box; overflow-y: auto; margin: 0; padding: 4px; border: 1px solid #808080 })";
 
 constexpr char16_t NarrowStyle[] = uR"(@media (max-width: 40em) {
+.menu.horizontal > ul { align-items: flex-start }
 .menu.submenus-scripted ul.submenu { position: static; max-height: none; overflow: visible; padding: 0; padding-inline-start: 16px; border: 0; background: none }
 })";
 } // namespace
