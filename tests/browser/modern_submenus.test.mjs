@@ -3,12 +3,12 @@
 import AxeBuilder from '@axe-core/playwright';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import {
   sharedBrowser, button, checkerMessages, generate, makeButtonPictures, page, serveFolder, startPreview,
-  temporaryFolder, watchedPage, writeSubmenuPages,
+  temporaryFolder, watchedPage, writeSubmenuDocument,
 } from './helpers.mjs';
 
 const session = sharedBrowser();
@@ -19,21 +19,14 @@ const stems = ['home', 'news', 'world', 'local', 'about', 'team', 'jobs', 'mail'
 const subs = [3, 4, 6, 7];
 const linkOf = (stem) => (stem === 'about' ? '' : `${stem}.htm`);
 
-// The menu as a document of the page's layout and placement, its sub-buttons in [[button.sub]]
-// tables, its pages written by zelkor generate.
+// The menu as a document with its sub-buttons in [[button.sub]] tables, its modern pages written
+// by zelkor generate.
 function writeMenu(folder, frames, vertical, rtl) {
-  const lines = ['format = 1', '', '[page]', ...(rtl ? ['language = "he"', 'direction = "rtl"'] : []),
-    'style = "modern"', `frames = "${frames === 'X' ? 'none' : frames}"`,
-    `placement = "${vertical ? 'vertical' : 'horizontal'}"`];
-  stems.forEach((stem, k) => {
-    const b = button(stem, linkOf(stem), `The ${stem} pages`);
-    lines.push('', subs.includes(k + 1) ? '[[button.sub]]' : '[[button]]',
-      ...['name', 'normal', 'over', 'click', 'light', 'status'].map((key) =>
-        `${key === 'light' ? 'highlight' : key} = ${JSON.stringify(b[key])}`),
-      ...(b.link ? [`link = ${JSON.stringify(b.link)}`] : []), 'width = 100', 'height = 30');
-  });
-  writeFileSync(join(folder, 'menu.zelkor'), `${lines.join('\n')}\n`);
-  execFileSync(join(process.env.ZELKOR_BIN_DIR, 'zelkor'), ['generate', '--force', 'menu.zelkor'], { cwd: folder });
+  const buttons = stems.map((stem) => button(stem, linkOf(stem), `The ${stem} pages`));
+  writeSubmenuDocument(join(folder, 'menu.zelkor'), { vertical, buttons }, subs,
+    rtl ? ['language = "he"', 'direction = "rtl"'] : []);
+  execFileSync(join(process.env.ZELKOR_BIN_DIR, 'zelkor'), ['generate', '--frames', frames, '--modern', '--force',
+    'menu.zelkor'], { cwd: folder });
 }
 
 // The modern pages of that menu, written into a fresh folder and served; one folder a layout.
@@ -397,10 +390,9 @@ test('the live page\'s switch opens every submenu of the page and closes them ag
     page(folder, `${stem}.htm`, `${stem} page`);
   }
   const preview = await startPreview(folder, { buttons: stems.map((stem) => button(stem, linkOf(stem), '')) }, '2',
-    { modern: true });
+    { modern: true, subs });
   try {
-    writeSubmenuPages(preview.schemePath, '2', subs, { modern: true });
-    const { tab, errors, close } = await openMenu('2', { address: preview.address.replace(/~index\.htm$/, 'index.htm') });
+    const { tab, errors, close } = await openMenu('2', { address: preview.address });
     const openEvery = tab.getByLabel('Open every submenu');
     await openEvery.check();
     await tab.waitForFunction(() => document.querySelectorAll('nav li.parent > [aria-expanded=true]').length === 2);
