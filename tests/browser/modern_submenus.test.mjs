@@ -422,16 +422,18 @@ test('checkers: every page with submenus is valid HTML5 without a warning', asyn
   assert.deepEqual(checkerMessages(files).map((m) => `${m.url}:${m.lastLine}: ${m.type}: ${m.message}`), []);
 });
 
-test('checkers: axe finds no violation with submenus closed or open, in any layout', async () => {
+test('checkers: axe finds no violation with submenus closed or open, in any layout, on a phone too', async () => {
+  const phone = { viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true };
   for (const frames of layouts) {
-    for (const vertical of [true, false]) {
-      const { tab, close } = await openMenu(frames, { vertical });
+    for (const [vertical, context] of [[true, {}], [false, {}], [true, phone]]) {
+      const { tab, close } = await openMenu(frames, { vertical, context });
+      const where = `${frames} ${vertical ? 'vertical' : 'horizontal'}${context === phone ? ' phone' : ''}`;
       for (const state of ['closed', 'open']) {
         if (state === 'open') await aboutToggle(tab).click();
         const results = await new AxeBuilder({ page: tab })
           .withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']).analyze();
         assert.deepEqual(results.violations
-          .map((v) => `${frames} ${vertical} ${state}: ${v.id}: ${v.nodes.map((n) => n.html).join(' | ')}`), []);
+          .map((v) => `${where} ${state}: ${v.id}: ${v.nodes.map((n) => n.html).join(' | ')}`), []);
         assert.ok(results.passes.some((rule) => rule.id === 'button-name'), 'the toggles were checked');
       }
       await close();
