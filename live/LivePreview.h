@@ -27,9 +27,11 @@ class LivePreview : public QObject
 {
     Q_OBJECT
 public:
-    // The window's quiet after the last key: short enough to follow typing, long enough that a
-    // word typed makes one write.
-    static constexpr std::chrono::milliseconds TypingQuiet{100};
+    // The window's quiet after the last change: long enough that the changes of one action make
+    // one write (a row picked sets every field, a paste, keys that come together, a held key's
+    // quickest repeats), short enough that the page follows each key as it is typed, since a page
+    // takes a change in place at little cost.
+    static constexpr std::chrono::milliseconds TypingQuiet{15};
     // WhileAPageFollows writes only while a page follows the server's event stream, and the
     // change that came meanwhile once one does.
     enum class When { Always, WhileAPageFollows };

@@ -77,8 +77,10 @@ bool report(const char *what, std::vector<double> times)
     }
     std::sort(times.begin(), times.end());
     const bool held = times.back() <= GoalMs;
-    std::printf("small page %s: %zu answers, median %.2f ms, slowest %.2f ms (goal: within %.0f ms) %s\n", what,
-                times.size(), times[times.size() / 2], times.back(), GoalMs, held ? "held" : "MISSED");
+    std::printf("small page %s: %zu answers, median %.2f ms, 99th percentile %.2f ms, slowest %.2f ms (goal: "
+                "within %.0f ms) %s\n",
+                what, times.size(), times[times.size() / 2], times[times.size() * 99 / 100], times.back(), GoalMs,
+                held ? "held" : "MISSED");
     return held;
 }
 

@@ -258,3 +258,32 @@ TEST_F(LivePreviewTest, PagesMadeOnAWorkerHoldNoAnswer)
     EXPECT_FALSE(live.isPending());
     EXPECT_TRUE(page.waitForEvents("reload", 2));
 }
+
+// The window's quiet: changes closer together than it (a burst of keys 10 ms apart) make one write
+// of the last state; keys typed at a person's pace (80 ms apart and more) each make their own.
+TEST_F(LivePreviewTest, TheWindowsQuietCoalescesABurstAndFollowsTyping)
+{
+    using namespace std::chrono_literals;
+    static_assert(LivePreview::TypingQuiet > 10ms && LivePreview::TypingQuiet < 80ms);
+    LivePreview live(
+        server, [this] { return std::optional(LivePages{pagesFolder, {PageFile{"~index.htm", text}}}); },
+        LivePreview::When::Always, LivePreview::TypingQuiet, clock);
+    QSignalSpy updates(&live, &LivePreview::updated);
+    for (const char *typed : {"b", "bu", "bur", "burs", "burst"}) {
+        text = typed;
+        live.descriptionChanged();
+        clock.advance(10ms);
+    }
+    EXPECT_EQ(updates.count(), 0);
+    clock.advance(LivePreview::TypingQuiet);
+    EXPECT_EQ(updates.count(), 1);
+    EXPECT_EQ(readAll(entryPage()), "burst");
+
+    for (const char *typed : {"burst!", "burst!!"}) {
+        text = typed;
+        live.descriptionChanged();
+        clock.advance(80ms);
+    }
+    EXPECT_EQ(updates.count(), 3);
+    EXPECT_EQ(readAll(entryPage()), "burst!!");
+}
