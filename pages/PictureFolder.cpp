@@ -24,11 +24,14 @@ std::optional<QSize> PictureFolder::pictureSize(const QString &name) const
     const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(url.left(pathEnd(url)).toUtf8()));
     if (path.isEmpty())
         return std::nullopt;
+    if (const auto known = m_sizes.constFind(path); known != m_sizes.cend())
+        return *known;
     const PictureInfo info =
         readPictureInfo(QDir(m_folder.isEmpty() ? QStringLiteral(".") : m_folder).filePath(path));
-    if (info.format == PictureFormat::Unknown)
-        return std::nullopt;
-    return info.size;
+    const std::optional<QSize> size =
+        info.format == PictureFormat::Unknown ? std::nullopt : std::optional<QSize>(info.size);
+    m_sizes.insert(path, size);
+    return size;
 }
 
 std::optional<QString> PictureFolder::doubleDensityPartner(const QString &name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSize>
 #include <QString>
 
@@ -7,7 +8,7 @@
 
 // The pictures a page names, as they stand in the folder the page is written to: the file a name
 // leads to is the one a browser asks for (urlText, its path percent-decoded). Only the pictures'
-// headers are read.
+// headers are read, each once: a page asks for a picture's size and partner several times.
 class PictureFolder
 {
 public:
@@ -23,6 +24,7 @@ public:
 
 private:
     QString m_folder;
+    mutable QHash<QString, std::optional<QSize>> m_sizes; // by the path a name leads to
 };
 
 // "NAME@2x.EXT" for the URL text "NAME.EXT": the mark goes before the last suffix of the file
