@@ -157,6 +157,9 @@ private:
         if (isBlank(text))
             return Issue{CheckSeverity::Error, what + " is empty: the page shows a broken picture"};
         PageReference reference = pictureReference(text);
+        // The modern page writes every name encoded.
+        if (m_options.modern && reference.kind == ReferenceKind::Unsafe)
+            reference.kind = ReferenceKind::Local;
         const auto named = [&] { return what + u' ' + quoted(text); };
         if (reference.kind != ReferenceKind::Local && reference.kind != ReferenceKind::Unsafe)
             return referenceIssue(reference, named());
@@ -193,7 +196,9 @@ private:
                                                            "modern page shows it as a picture that is no link")
                                           : QStringLiteral("the link is empty: the button leads nowhere")};
         const auto named = [&] { return QStringLiteral("the link ") + quoted(text); };
-        const PageReference reference = linkReference(text);
+        PageReference reference = linkReference(text);
+        if (m_options.modern && reference.kind == ReferenceKind::Unsafe)
+            reference.kind = ReferenceKind::Local;
         if (reference.kind != ReferenceKind::Local)
             return referenceIssue(reference, named());
         if (std::find(m_written.begin(), m_written.end(), reference.path) != m_written.end())
@@ -301,14 +306,19 @@ private:
 
         issueOf(ButtonField::Normal_Button) =
             picture(value(button, ButtonField::Normal_Button), QStringLiteral("the normal picture"), normal);
-        issueOf(ButtonField::Mouse_Over) =
-            picture(value(button, ButtonField::Mouse_Over), QStringLiteral("the mouse-over picture"), over);
+        // The modern page keeps the normal picture in a state that names none, and hides the
+        // highlight; only the classic page shows a broken picture there.
+        const auto state = [&](ButtonField field, const char *what, std::optional<Located> &located) {
+            const QString &text = value(button, field);
+            if (m_options.modern && isBlank(text))
+                return std::optional<Issue>();
+            return picture(text, QLatin1String(what), located);
+        };
+        issueOf(ButtonField::Mouse_Over) = state(ButtonField::Mouse_Over, "the mouse-over picture", over);
         if (!m_menu.noOnClick)
-            issueOf(ButtonField::On_Click) =
-                picture(value(button, ButtonField::On_Click), QStringLiteral("the on-click picture"), click);
+            issueOf(ButtonField::On_Click) = state(ButtonField::On_Click, "the on-click picture", click);
         if (!m_menu.noHighlight)
-            issueOf(ButtonField::HighLight) = picture(value(button, ButtonField::HighLight),
-                                                      QStringLiteral("the highlight picture"), unused);
+            issueOf(ButtonField::HighLight) = state(ButtonField::HighLight, "the highlight picture", unused);
         issueOf(ButtonField::Link_To) = link(value(button, ButtonField::Link_To));
         const QString &widthText = value(button, ButtonField::Img_Width);
         const QString &heightText = value(button, ButtonField::Img_Height);
@@ -343,6 +353,12 @@ private:
                 preloadPartner(value(button, ButtonField::HighLight));
         }
 
+        // The modern page names each link by its button's name; the classic page names none.
+        if (m_options.modern && isBlank(m_menu.names.value(button)))
+            m_report.findings << CheckFinding{CheckSeverity::Warning, button, std::nullopt,
+                                              QStringLiteral("the name is empty: a screen reader hears "
+                                                             "\"Button %1\"")
+                                                  .arg(button + 1)};
         for (ButtonField field : AllButtonFields) {
             if (const std::optional<Issue> &issue = issueOf(field))
                 m_report.findings << CheckFinding{issue->severity, button, field, issue->message,

@@ -25,7 +25,7 @@ SchemeCheck checkScheme(const QString &schemePath, const SchemeContent &scheme, 
 }
 
 SchemeCheck checkMenuFile(const QString &schemePath, const MenuFile &scheme, FrameLayout layout,
-                          const CheckOptions &options)
+                          const CheckOptions &options, const QStringList &moreWarnings)
 {
     MenuDescription menu = scheme.menu;
     menu.layout = layout;
@@ -67,6 +67,8 @@ SchemeCheck checkMenuFile(const QString &schemePath, const MenuFile &scheme, Fra
                            .arg(menu.fileTitle);
         ++check.warnings;
     }
+    check.lines << moreWarnings;
+    check.warnings += int(moreWarnings.size());
     check.lines << QStringLiteral("%1, %2; the page preloads %3, %4 KB")
                        .arg(counted(check.errors, "error", "errors"),
                             counted(check.warnings, "warning", "warnings"),

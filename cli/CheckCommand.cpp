@@ -1,6 +1,7 @@
 #include "cli/CheckCommand.h"
 
 #include "check/SchemeCheck.h"
+#include "cli/DrawnPictures.h"
 #include "cli/SchemeCommandLine.h"
 
 #include <QFileInfo>
@@ -27,6 +28,8 @@ Warnings:
   - the classic page declares no character set, and status texts go beyond ASCII (once for
     the page, naming the buttons)
   - the scheme holds more buttons than a menu can have
+  - a document's drawn pictures: a label wider than the look's fixed width, text and fill
+    below 4.5:1 contrast in a state, a font the look names that is not installed
 On-click and highlight pictures and status texts are checked only when their switch leaves
 them in the page. Pictures and pages are looked for in the folder the pages go to: the
 scheme's own folder, or the one --dir names.
@@ -73,7 +76,8 @@ int runCheckCommand(const QStringList &arguments, QTextStream &out, QTextStream 
 
     const bool modern = command.isSet(modernOption) || scheme.file->menu.style == PageStyle::Modern;
     const SchemeCheck check = checkMenuFile(schemePath, *scheme.file, command.layoutOver(scheme.file->menu),
-                                            CheckOptions{folder, modern});
+                                            CheckOptions{folder, modern},
+                                            lookWarningLines(schemePath, scheme.file->menu));
     for (const QString &line : check.lines)
         out << line << "\n";
     return checkExitCode(check, command.isSet(strictOption));

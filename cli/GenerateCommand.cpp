@@ -1,5 +1,6 @@
 #include "cli/GenerateCommand.h"
 
+#include "cli/DrawnPictures.h"
 #include "cli/SchemeCommandLine.h"
 #include "files/FileExists.h"
 #include "pages/GenerationRun.h"
@@ -31,7 +32,7 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
         return *ended;
 
     const QString schemePath = command.schemePath();
-    const MenuFileRead scheme = readMenuFile(schemePath);
+    MenuFileRead scheme = readMenuFile(schemePath);
     if (!scheme.file) {
         err << "zelkor generate: " << scheme.error << "\n";
         return 1;
@@ -52,6 +53,12 @@ int runGenerateCommand(const QStringList &arguments, QTextStream &out, QTextStre
         return 1;
     }
 
+    if (scheme.file->format == MenuFormat::Document) {
+        if (const std::optional<QString> failure = drawPicturesFirst(schemePath, folder, *scheme.file)) {
+            err << "zelkor generate: " << *failure << "\n";
+            return 1;
+        }
+    }
     MenuDescription menu = scheme.file->menu;
     menu.layout = command.layoutOver(menu);
     const PageStyle style = command.isSet(modernOption) ? PageStyle::Modern : menu.style.value_or(PageStyle::Classic);

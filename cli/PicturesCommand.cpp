@@ -22,18 +22,6 @@ QString presetList()
     return list;
 }
 
-// The button's four picture fields and its size, from what was drawn.
-void fillButton(ButtonEntry &entry, const DrawnButton &drawn)
-{
-    const ButtonField fields[] = {ButtonField::Normal_Button, ButtonField::Mouse_Over, ButtonField::On_Click,
-                                  ButtonField::HighLight};
-    for (int i = 0; i < 4; ++i)
-        entry[fields[i]] = QLatin1String(PictureFolderName) + u'/' + drawn.files.value(i);
-    entry[ButtonField::Img_Width] = QString::number(drawn.size.width());
-    entry[ButtonField::Img_Height] = QString::number(drawn.size.height());
-    entry.fingerprint = drawn.fingerprint;
-}
-
 std::optional<QString> writeDocumentFile(const QString &path, const MenuDescription &menu)
 {
     if (const std::optional<QString> link = linkInTheWay(path))
@@ -124,19 +112,14 @@ int runPicturesCommand(const QStringList &arguments, QTextStream &out, QTextStre
     const QString documentFolder = QFileInfo(path).absolutePath();
     const QString pagesFolder = parser.isSet(dirOption) ? QDir(parser.value(dirOption)).absolutePath() : documentFolder;
     const QString folder = QDir(pagesFolder).filePath(QLatin1String(PictureFolderName));
-    const DrawnMenu drawn = drawMenuPictures(looks.pictures, folder, documentFolder);
-    for (qsizetype i = 0; i < looks.buttons.size(); ++i) {
-        ButtonEntry entry = menu.table.entry(looks.buttons[i]);
-        fillButton(entry, drawn.buttons[i]);
-        menu.table.setEntry(looks.buttons[i], entry);
-    }
+    const QStringList failures = drawAndFillPictures(menu, pagesFolder, documentFolder);
     if (const std::optional<QString> failure = writeDocumentFile(path, menu)) {
         err << "zelkor pictures: " << path << ": " << *failure << "\n";
         return 1;
     }
-    for (const QString &failure : drawn.failures)
+    for (const QString &failure : failures)
         err << "zelkor pictures: " << failure << "\n";
     out << "Drew " << looks.buttons.size() * 8 << " pictures of " << looks.buttons.size() << " buttons into "
         << QDir::toNativeSeparators(folder) << "\n";
-    return drawn.failures.isEmpty() ? 0 : 1;
+    return failures.isEmpty() ? 0 : 1;
 }

@@ -11,23 +11,39 @@
 #include <optional>
 
 namespace {
-// The one value of one button that differs, when nothing else does: what typing changes.
-std::optional<std::pair<int, ButtonField>> onlyValueChanged(const MenuDescription &before,
-                                                            const MenuDescription &after)
+// A text typing changes: one of a button's values, or its label (no field).
+struct TypedText {
+    int slot = -1;
+    std::optional<ButtonField> field;
+    bool operator==(const TypedText &) const = default;
+};
+
+// The one text of one button that differs, when nothing else does: what typing changes.
+std::optional<TypedText> onlyTextChanged(const MenuDescription &before, const MenuDescription &after)
 {
     MenuDescription same = after;
     same.table = before.table;
     if (!(same == before))
         return std::nullopt;
-    std::optional<std::pair<int, ButtonField>> found;
+    std::optional<TypedText> found;
+    const auto differs = [&found](TypedText text) {
+        const bool first = !found;
+        found = text;
+        return first;
+    };
     for (int slot = 0; slot < ButtonTable::SlotCount; ++slot) {
+        const ButtonEntry &was = before.table.entry(slot);
+        ButtonEntry is = after.table.entry(slot);
         for (ButtonField field : AllButtonFields) {
-            if (before.table.value(slot, field) == after.table.value(slot, field))
-                continue;
-            if (found)
+            if (was[field] != is[field] && !differs({slot, field}))
                 return std::nullopt;
-            found = std::pair{slot, field};
         }
+        if (was.label != is.label && !differs({slot, std::nullopt}))
+            return std::nullopt;
+        is.values = was.values;
+        is.label = was.label;
+        if (!(is == was))
+            return std::nullopt;
     }
     return found;
 }
@@ -38,10 +54,10 @@ class DescriptionHistory::Step : public QUndoCommand
 public:
     Step(DescriptionHistory &history, State before, State after)
         : m_history(history), m_before(std::move(before)), m_after(std::move(after)),
-          m_typed(onlyValueChanged(m_before.menu, m_after.menu)), m_typingRun(history.m_typingRun)
+          m_typed(onlyTextChanged(m_before.menu, m_after.menu)), m_typingRun(history.m_typingRun)
     {}
 
-    // Typing is one step while it stays in one value; the other steps never merge.
+    // Typing is one step while it stays in one text; the other steps never merge.
     int id() const override { return m_typed ? 1 : -1; }
 
     bool mergeWith(const QUndoCommand *other) override
@@ -76,7 +92,7 @@ private:
     DescriptionHistory &m_history;
     State m_before;
     State m_after;
-    std::optional<std::pair<int, ButtonField>> m_typed;
+    std::optional<TypedText> m_typed;
     int m_typingRun;
     bool m_done = false;
 };
@@ -188,6 +204,8 @@ void DescriptionHistory::show(const State &state)
     m_options.setSwitch(PageOptions::Switch::NoStatusBar, menu.noStatusBar);
     m_options.setBackgroundImage(menu.backgroundImage);
     m_options.setColour(menu.colour, colourOfHexPairs(menu.colour));
+    // The menu's look and the page's own settings, which no control holds.
+    m_options.setPageSettings(menu);
     if (m_model.selectedRow() != state.selected)
         m_model.select(state.selected);
     else

@@ -26,6 +26,7 @@ const QList<KeyBinding> &keyTable()
          {"Btn_WriteCode", "Btn_WriteCode2"},
          {}},
         {{QKeySequence(Qt::Key_F1)}, "F1", "Btn_Help2", {"Btn_Help", "Btn_Help2"}, {}},
+        {{QKeySequence(Qt::CTRL | Qt::Key_L)}, "Ctrl+L", "openLookWindow", {"Btn_Look"}, {}},
         // No field uses these keys, so they act on the selected button from anywhere.
         {{QKeySequence(Qt::Key_Insert)}, "Insert", "addButton", {"Btn_Add"}, "adds"},
         {{QKeySequence(Qt::CTRL | Qt::Key_D)}, "Ctrl+D", "duplicateButton", {}, "duplicates"},

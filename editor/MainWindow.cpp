@@ -18,6 +18,9 @@
 #include "editor/ImageDialogsController.h"
 #include "editor/KeyTable.h"
 #include "editor/ListOperationsController.h"
+#include "editor/LookController.h"
+#include "editor/LookPanel.h"
+#include "editor/WindowPictures.h"
 #include "editor/PageOptionControls.h"
 #include "files/FolderWatch.h"
 #include "live/GenerationController.h"
@@ -37,6 +40,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -48,7 +52,7 @@ struct MainWindow::Parts {
     Parts(MainWindow &window, DesktopServices &services, const QString &appFolder)
         : window(window), services(services), fileDialog(services, &window), model(*new MenuModel(&window)),
           shellPanel(&window), editorPanel(&window), colourPanel(&window), generationPanel(&window),
-          schemePanel(&window), colour(*new ColourController(colourPanel, services, &window)),
+          schemePanel(&window), lookPanel(&window), colour(*new ColourController(colourPanel, services, &window)),
           pageOptions(editorPanel, colour, generationPanel.modernPagesToggle),
           images(*new ImageDialogsController(editorPanel, fileDialog, appFolder, &window)),
           generation(*new GenerationController(
@@ -58,7 +62,9 @@ struct MainWindow::Parts {
                   return checkFindings(describeMenu(model, pageOptions), {QString(), style == PageStyle::Modern},
                                        rememberedCheck);
               },
-              services, &window)),
+              // The pages go into the current folder, their pictures into its buttons/.
+              [this] { return drawWindowPicturesFirst(model, pageOptions, QDir::currentPath()); }, services,
+              &window)),
           scheme(*new SchemeController(schemePanel, model, pageOptions, fileDialog, services, &window)),
           folderFacts(folderWatch),
           lookAhead(folderFacts, [this] { return describeMenu(model, pageOptions); })
@@ -78,6 +84,8 @@ struct MainWindow::Parts {
                          [this, fieldEditing] { viewBeforeSave = fieldEditing->view(); });
         QObject::connect(&scheme, &SchemeController::eachButtonShown, &window,
                          [this, fieldEditing] { fieldEditing->showView(viewBeforeSave); });
+        look = new LookController(model, pageOptions, history->stack(), services, &window);
+        QObject::connect(lookPanel.lookWindowButton, &QPushButton::clicked, look, &LookController::openLookWindow);
         // Last: its hover rows name controls of every panel.
         new ShellController(shellPanel, services, appFolder, &window);
         pageOptions.setPageStyleSetter([this](PageStyle style) { generation.useMenuPageStyle(style); });
@@ -126,6 +134,7 @@ struct MainWindow::Parts {
     ColourPanel colourPanel;
     GenerationPanel generationPanel;
     SchemePanel schemePanel;
+    LookPanel lookPanel;
     ColourController &colour;
     PageOptionControls pageOptions;
     ImageDialogsController &images;
@@ -140,6 +149,7 @@ struct MainWindow::Parts {
     QList<FindingGroup> findingsWrittenAnyway;
     LookAhead lookAhead;
     DescriptionHistory *history = nullptr;
+    LookController *look = nullptr;
     FieldEditingController::View viewBeforeSave;
 };
 
@@ -163,7 +173,8 @@ MainWindow::MainWindow(DesktopServices &services, const QString &appFolder, QWid
     });
     setTabOrderDown();
     new FileDrops(this, m_parts->fileDialog, m_parts->model);
-    installKeys(this, {{QStringLiteral("saveInPlace"), [this] { m_parts->scheme.saveInPlace(); }}});
+    installKeys(this, {{QStringLiteral("saveInPlace"), [this] { m_parts->scheme.saveInPlace(); }},
+                       {QStringLiteral("openLookWindow"), [this] { m_parts->look->openLookWindow(); }}});
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -232,6 +243,7 @@ void MainWindow::setTabOrderDown()
                                  e.noHighlight,
                                  e.noStatusBar,
                                  e.sizeLock,
+                                 m_parts->lookPanel.lookWindowButton,
                                  e.vertical};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);

@@ -24,10 +24,11 @@
 
 GenerationController::GenerationController(const GenerationPanel &panel, const MenuModel &model,
                                            const PageOptions &options, CheckBeforeWriting checkBeforeWriting,
-                                           CheckFindings checkFindings, DesktopServices &services,
-                                           QWidget *mainWindow)
+                                           CheckFindings checkFindings, DrawPicturesFirst drawPicturesFirst,
+                                           DesktopServices &services, QWidget *mainWindow)
     : QObject(mainWindow), m_panel(panel), m_model(model), m_options(options),
       m_checkBeforeWriting(std::move(checkBeforeWriting)), m_checkFindings(std::move(checkFindings)),
+      m_drawPicturesFirst(std::move(drawPicturesFirst)),
       m_services(services), m_mainWindow(mainWindow),
       m_pagesStyle(savedPageStyle())
 {
@@ -58,6 +59,11 @@ void GenerationController::generatePages()
 
 bool GenerationController::runGeneration(bool liveTest)
 {
+    // The check reads the pictures the run names.
+    if (const std::optional<QString> failure = m_drawPicturesFirst()) {
+        m_services.messageBox(m_mainWindow, *failure, MessageButtons::Ok);
+        return false;
+    }
     // The live test never asks: its page shows the findings.
     if (!liveTest && !m_checkBeforeWriting(m_pagesStyle))
         return false;
@@ -158,6 +164,9 @@ QString GenerationController::liveTestAddress()
         m_liveTestServer = new LiveTestServer(this);
         auto latest = std::make_shared<QList<PageFile>>();
         const auto pages = [this, latest]() -> std::optional<LivePages> {
+            // A page that names a picture it lacks shows a hole: the run goes on, the
+            // findings tell of it.
+            m_drawPicturesFirst();
             showFindings();
             if (!scratchPagesIn(QDir::currentPath()))
                 return std::nullopt;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DesktopServices;
@@ -29,10 +30,13 @@ public:
     using CheckBeforeWriting = std::function<bool(PageStyle)>;
     // The same check's findings, which the live test shows in its page instead of asking.
     using CheckFindings = std::function<QList<FindingGroup>(PageStyle)>;
+    // Draws the button pictures that are missing or out of date in the pages' folder before a
+    // run: none when all went well, else what went wrong.
+    using DrawPicturesFirst = std::function<std::optional<QString>()>;
 
     GenerationController(const GenerationPanel &panel, const MenuModel &model, const PageOptions &options,
                          CheckBeforeWriting checkBeforeWriting, CheckFindings checkFindings,
-                         DesktopServices &services, QWidget *mainWindow);
+                         DrawPicturesFirst drawPicturesFirst, DesktopServices &services, QWidget *mainWindow);
 
     // What closing the main window ends: the live-test server stops, and the scratch pages the
     // live tests wrote go, and no other file.
@@ -68,6 +72,7 @@ private:
     const PageOptions &m_options;
     CheckBeforeWriting m_checkBeforeWriting;
     CheckFindings m_checkFindings;
+    DrawPicturesFirst m_drawPicturesFirst;
     DesktopServices &m_services;
     QWidget *m_mainWindow;
     // The writer every run uses, normal or live, as modernPagesToggle chooses it.

@@ -1,6 +1,7 @@
 #include "live/LiveTestFiles.h"
 
 #include "pages/PageText.h"
+#include "pages/SubmenuSwitch.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,33 +96,45 @@ QByteArray forwardingPageText(const QUrl &address)
 }
 
 namespace {
-// The script the live test puts in every page it sends. In the top page it follows the event
+// The script the live test has every page it sends load. In the top page it follows the event
 // stream. "reload" names the pages that changed ("reload": all): each open window (the page and its
 // frames) that shows one fetches it anew and compares the two documents node for node; where every
 // one keeps its structure (the same elements, texts and comments in the same places, scripts that
 // differ only inside their strings), the attributes and texts that changed are set, the scripts
-// run again so that their tables follow, and nothing reloads, so focus and scroll stay. Anything
-// else reloads the whole page, every frame with it.
-constexpr char ReloadScript[] = R"js(<script>(function () {
+// run again so that their tables follow, and nothing reloads, so focus and scroll stay. A changed
+// style sheet is fetched anew by the pages that link it. Anything else reloads the whole page,
+// every frame with it. It sets no inline style and runs no text as a script in a page that
+// holds none, so that a page under a strict Content-Security-Policy follows as any other.
+constexpr char ReloadScript[] = R"js((function () {
 function showFindings(d) {
   fetch("/PREFIX/~findings", { cache: "no-store" }).then(function (answer) { return answer.json(); })
     .then(function (findings) { if (findings.length) showBar(d, findings); }).catch(function () {});
+}
+// The live test's own element over the page, its insides in a shadow root that the page's styles
+// do not reach, marked so that a change in place passes over it.
+function liveHost(d, mark, place, css, html) {
+  var host = d.createElement("div");
+  host.setAttribute(mark, "");
+  host.style.cssText = "all:initial;position:fixed;z-index:2147483647;" + place;
+  var root = host.attachShadow({ mode: "open" });
+  var sheet = new CSSStyleSheet();
+  sheet.replaceSync(css);
+  root.adoptedStyleSheets = [sheet];
+  root.innerHTML = html;
+  return host;
 }
 function showBar(d, findings) {
   var errors = 0, warnings = 0;
   findings.forEach(function (group) { group.findings.forEach(function (f) { f.error ? errors++ : warnings++; }); });
   var counted = function (n, one, many) { return n + " " + (n === 1 ? one : many); };
-  var host = d.createElement("div");
-  host.setAttribute("data-live-findings", "");
   // The menu beneath still takes the pointer: only the bar's button does not let it through.
-  host.style.cssText = "all:initial;position:fixed;top:0;left:0;right:0;z-index:2147483647;pointer-events:none";
-  var root = host.attachShadow({ mode: "open" });
-  root.innerHTML = "<style>.bar{font:13px/1.4 sans-serif;color:#000;background:#FFF4CE;border-bottom:2px solid #C80;" +
+  var host = liveHost(d, "data-live-findings", "top:0;left:0;right:0;pointer-events:none",
+    ".bar{font:13px/1.4 sans-serif;color:#000;background:#FFF4CE;border-bottom:2px solid #C80;" +
     "padding:6px 10px;max-height:40vh;overflow:auto;opacity:.92}.summary{margin:0 0 4px;font-weight:bold}" +
     "h2{font-size:13px;margin:6px 0 2px}ul{margin:0;padding-left:20px}li{overflow-wrap:anywhere}" +
-    ".error{color:#A00000}button{float:right;font:inherit;pointer-events:auto}</style>" +
-    "<div class=bar role=alert><button type=button>Dismiss</button><p class=summary></p></div>";
-  var bar = root.querySelector(".bar");
+    ".error{color:#A00000}button{float:right;font:inherit;pointer-events:auto}",
+    "<div class=bar role=alert><button type=button>Dismiss</button><p class=summary></p></div>");
+  var root = host.shadowRoot, bar = root.querySelector(".bar");
   root.querySelector(".summary").textContent = "The check found " + (errors && warnings
     ? counted(errors, "error", "errors") + " and " + counted(warnings, "warning", "warnings")
     : errors ? counted(errors, "error", "errors") : counted(warnings, "warning", "warnings")) + " in these pages.";
@@ -148,9 +161,31 @@ if (window.top !== window) {
         window.top.document.body && window.top.document.body.nodeName === "FRAMESET") showFindings(document);
   });
 }
+// A page with submenus (elements marked SUBMENU_MARKER) gets a switch that shows every one
+// open, by the class OPEN_SUBMENUS on the <html> of each page of the tab; the choice lasts the tab.
+function openAllChosen() {
+  try { return sessionStorage.getItem("OPEN_SUBMENUS") === "1"; } catch (e) { return false; }
+}
+function showOpenAll(d) { d.documentElement.classList.toggle("OPEN_SUBMENUS", openAllChosen()); }
+function chooseOpenAll(open) {
+  try { sessionStorage.setItem("OPEN_SUBMENUS", open ? "1" : "0"); } catch (e) {}
+  windows(window.top, []).forEach(function (w) { try { showOpenAll(w.document); } catch (e) {} });
+}
+function showOpenAllSwitch(d) {
+  if (!d.querySelector("[SUBMENU_MARKER]")) return;
+  var host = liveHost(d, "data-live-switch", "bottom:0;right:0",
+    "label{display:block;font:13px/1.4 sans-serif;color:#000;background:#FFF4CE;" +
+    "border:solid #C80;border-width:2px 0 0 2px;padding:4px 8px;opacity:.92}",
+    "<label><input type=checkbox> Open every submenu</label>");
+  var box = host.shadowRoot.querySelector("input");
+  box.checked = openAllChosen();
+  box.addEventListener("change", function () { chooseOpenAll(box.checked); });
+  d.documentElement.appendChild(host);
+}
+showOpenAll(document);
+whenLoaded(function () { showOpenAllSwitch(document); });
 if (window.top!==window || !window.EventSource) return;
 whenLoaded(function () { if (document.body && document.body.nodeName !== "FRAMESET") showFindings(document); });
-var mine = document.currentScript.text;
 var stream = new EventSource("/PREFIX/~events");
 function windows(w, all) {
   all.push(w);
@@ -159,10 +194,10 @@ function windows(w, all) {
 }
 function pageName(w) { return decodeURIComponent(w.location.pathname.split("/").pop()); }
 function unquoted(text) { return text.replace(/"[^"\n]*"/g, '""'); }
-// The findings' bar is the live test's, in no page.
+// The findings' bar and the submenus' switch are the live test's, in no page.
 function children(node) {
   return Array.prototype.filter.call(node.childNodes, function (n) {
-    return !(n.nodeType === 1 && n.hasAttribute("data-live-findings"));
+    return !(n.nodeType === 1 && (n.hasAttribute("data-live-findings") || n.hasAttribute("data-live-switch")));
   });
 }
 function plan(live, fresh, steps) {
@@ -201,14 +236,34 @@ function update(w, steps) {
     else if (step[2] === null) node.removeAttribute(step[1]);
     else node.setAttribute(step[1], step[2]);
   });
+  showOpenAll(d);
   // The links a menu's script gave handlers to start without them, as in a fresh page.
   Array.prototype.forEach.call(d.querySelectorAll(".menu a"), function (link) {
     var copy = link.cloneNode(true), focused = d.activeElement === link;
     link.replaceWith(copy);
     if (focused) copy.focus({ preventScroll: true });
   });
-  Array.prototype.forEach.call(d.querySelectorAll("script:not([src])"), function (script) {
-    if (script.text !== mine) w.eval(script.text);
+  Array.prototype.forEach.call(d.querySelectorAll("script"), function (script) {
+    if (!script.src) return w.eval(script.text);
+    if (new URL(script.src).pathname === "/PREFIX/SELF") return;
+    var again = d.createElement("script");
+    again.setAttribute("src", script.getAttribute("src"));
+    script.replaceWith(again);
+  });
+}
+function isSheet(name) { return /\.css$/i.test(name); }
+// A style sheet takes its new rules in place, so that the link, and the page, stay as they were.
+function freshSheets(names) {
+  windows(window, []).forEach(function (w) {
+    Array.prototype.forEach.call(w.document.querySelectorAll("link[rel~=stylesheet]"), function (link) {
+      if (!link.sheet || names.indexOf(decodeURIComponent(new URL(link.href).pathname.split("/").pop())) < 0) return;
+      fetch(link.href, { cache: "no-store" }).then(function (answer) { return answer.text(); }).then(function (text) {
+        var fresh = new w.CSSStyleSheet(), sheet = link.sheet;
+        fresh.replaceSync(text);
+        while (sheet.cssRules.length) sheet.deleteRule(0);
+        Array.prototype.forEach.call(fresh.cssRules, function (rule, k) { sheet.insertRule(rule.cssText, k); });
+      });
+    });
   });
 }
 function fetched(w) {
@@ -228,6 +283,7 @@ stream.addEventListener("reload", function (event) {
   var shown = windows(window, []).filter(function (w) { return names.indexOf(pageName(w)) >= 0; });
   Promise.all(shown.map(fetched)).then(function (plans) {
     plans.forEach(function (p) { if (p.steps.length) update(p.w, p.steps); });
+    freshSheets(names.filter(isSheet));
   }).catch(function () { location.reload(); });
 });
 // A tab told to stop says so at its top: in a frameset, in its first frame.
@@ -243,14 +299,23 @@ stream.addEventListener("stop", function () {
     d.body.insertBefore(p, d.body.firstChild);
   } catch (e) {}
 });
-})();</script>)js";
+})();)js";
 } // namespace
+
+QByteArray reloadScriptText(const QString &prefix)
+{
+    return QByteArray(ReloadScript)
+        .replace("PREFIX", prefix.toLatin1())
+        .replace("SELF", ReloadScriptName)
+        .replace("NO_LONGER_FOLLOWING", NoLongerFollowingLine)
+        .replace("OPEN_SUBMENUS", OpenSubmenusClass)
+        .replace("SUBMENU_MARKER", SubmenuMarker);
+}
 
 QByteArray withReloadScript(const QByteArray &page, const QString &prefix)
 {
-    const QByteArray script = QByteArray(ReloadScript)
-                                  .replace("PREFIX", prefix.toLatin1())
-                                  .replace("NO_LONGER_FOLLOWING", NoLongerFollowingLine);
+    const QByteArray script =
+        "<script src=\"/" + prefix.toLatin1() + '/' + QByteArray(ReloadScriptName) + "\"></script>";
     const QByteArray lower = page.toLower();
     qsizetype place = lower.indexOf("</head>");
     // A frameset's own <noframes> may hold a body, where nothing runs: the earlier mark counts.
@@ -261,6 +326,11 @@ QByteArray withReloadScript(const QByteArray &page, const QString &prefix)
     }
     QByteArray served = page;
     return served.insert(place < 0 ? page.size() : place, script);
+}
+
+bool isStrictPage(const QString &name, const QByteArray &page)
+{
+    return name.startsWith(QLatin1Char('~')) && page.startsWith("<!DOCTYPE html>");
 }
 
 QString unguessableToken()

@@ -34,7 +34,10 @@ inline constexpr char FindingsName[] = "~findings";
 inline constexpr char NoLongerFollowingLine[] =
     "This tab no longer follows the edits (too many open); reload it to follow again.";
 
-// page as the live test serves it: with a script that follows the event stream and reloads the
+// The name under the prefix of the reload script (reloadScriptText) that every page loads.
+inline constexpr char ReloadScriptName[] = "~live.js";
+
+// page as the live test serves it: loading a script that follows the event stream and reloads the
 // whole page, frames and all, at each "reload", and at "stop" says that it no longer follows;
 // only the top page opens the stream. The script
 // goes before "</head>", else before the first "<body" or "<frameset" (nothing runs after a
@@ -43,6 +46,13 @@ inline constexpr char NoLongerFollowingLine[] =
 // (LiveTestServing::setFindings), in a bar at the top of the page (a frameset's: in its first
 // frame) that the user can dismiss.
 QByteArray withReloadScript(const QByteArray &page, const QString &prefix);
+QByteArray reloadScriptText(const QString &prefix);
+
+// A modern page of a live test or preview (a scratch page in HTML5), which the server sends under
+// StrictPolicy as well, so that the test shows what a site with that policy shows: every page,
+// style sheet, script and picture from the site itself, none inline.
+bool isStrictPage(const QString &name, const QByteArray &page);
+inline constexpr char StrictPolicy[] = "Content-Security-Policy: default-src 'self'\r\n";
 
 // 128 random bits from the system's source, as 32 hexadecimal digits: a prefix nobody guesses.
 QString unguessableToken();

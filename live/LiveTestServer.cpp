@@ -41,7 +41,9 @@ private:
 
     void readRequests();
     void answer(const RequestHead &request);
-    void send(const RequestHead &request, std::unique_ptr<QIODevice> body, const QByteArray &contentType);
+    // policy: one more header line, a page's own Content-Security-Policy.
+    void send(const RequestHead &request, std::unique_ptr<QIODevice> body, const QByteArray &contentType,
+              const QByteArray &policy = {});
     void startEventStream();
     void refuse(int status);
     void sendMore();
@@ -223,22 +225,30 @@ void LiveTestServer::Connection::answer(const RequestHead &request)
         findings->open(QIODevice::ReadOnly);
         return send(request, std::move(findings), "application/json");
     }
+    if (reads && request.path == prefix + QLatin1String(ReloadScriptName)) {
+        auto script = std::make_unique<QBuffer>();
+        script->setData(reloadScriptText(m_server.m_prefix));
+        script->open(QIODevice::ReadOnly);
+        return send(request, std::move(script), "text/javascript");
+    }
     const std::optional<ServedFile> file =
         reads ? servedFile(m_server.m_folder, m_server.m_prefix, request.path) : std::nullopt;
     auto body = std::make_unique<QFile>(file ? file->path : QString());
     if (!file || !body->open(QIODevice::ReadOnly))
         return refuse(404);
     if (file->contentType.startsWith("text/html") && body->size() <= MaxScriptedPageBytes) {
+        const QByteArray text = body->readAll();
         auto page = std::make_unique<QBuffer>();
-        page->setData(withReloadScript(body->readAll(), m_server.m_prefix));
+        page->setData(withReloadScript(text, m_server.m_prefix));
         page->open(QIODevice::ReadOnly);
-        return send(request, std::move(page), file->contentType);
+        return send(request, std::move(page), file->contentType,
+                    isStrictPage(request.path.section(QLatin1Char('/'), -1), text) ? StrictPolicy : "");
     }
     send(request, std::move(body), file->contentType);
 }
 
 void LiveTestServer::Connection::send(const RequestHead &request, std::unique_ptr<QIODevice> body,
-                                      const QByteArray &contentType)
+                                      const QByteArray &contentType, const QByteArray &policy)
 {
     m_body = std::move(body);
     m_served = true;
@@ -248,7 +258,7 @@ void LiveTestServer::Connection::send(const RequestHead &request, std::unique_pt
     QByteArray head = statusLine(200) + "\r\nContent-Type: " + contentType +
                       "\r\nContent-Length: " + QByteArray::number(m_body->size()) +
                       // Every live test rewrites the pages; a cached copy would show the last run's menu.
-                      "\r\nCache-Control: no-store\r\n" + GuardHeaders;
+                      "\r\nCache-Control: no-store\r\n" + GuardHeaders + policy;
     if (!m_keepAlive)
         head += "Connection: close\r\n";
     m_socket->write(head + "\r\n");

@@ -1,5 +1,6 @@
 #include "live/PreviewCommand.h"
 
+#include "cli/DrawnPictures.h"
 #include "cli/SchemeCommandLine.h"
 #include "desktop/DesktopOpen.h"
 #include "files/SaveWatch.h"
@@ -70,7 +71,7 @@ int linesOf(const QString &path)
 std::optional<LivePages> pagesOf(const PreviewOptions &options, const QString &folder, bool &hadButtons,
                                  const std::function<void(const QString &)> &said)
 {
-    const MenuFileRead scheme = readMenuFile(options.schemePath);
+    MenuFileRead scheme = readMenuFile(options.schemePath);
     if (!scheme.file) {
         said(scheme.error);
         return std::nullopt;
@@ -82,6 +83,10 @@ std::optional<LivePages> pagesOf(const PreviewOptions &options, const QString &f
         return std::nullopt;
     }
     hadButtons = !scheme.file->menu.names.isEmpty();
+    if (scheme.file->format == MenuFormat::Document) {
+        if (const std::optional<QString> failure = drawPicturesFirst(options.schemePath, folder, *scheme.file))
+            said(*failure);
+    }
     if (scheme.file->buttonsLeftOut > 0)
         said(buttonsLeftOutMessage(options.schemePath, scheme.file->buttonsLeftOut));
     MenuDescription menu = scheme.file->menu;

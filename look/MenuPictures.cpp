@@ -29,6 +29,17 @@ QString writeIfChanged(const QString &path, const QByteArray &bytes)
         return file.errorString();
     return {};
 }
+
+void fillButton(ButtonEntry &entry, const DrawnButton &drawn)
+{
+    const ButtonField fields[] = {ButtonField::Normal_Button, ButtonField::Mouse_Over, ButtonField::On_Click,
+                                  ButtonField::HighLight};
+    for (int i = 0; i < 4; ++i)
+        entry[fields[i]] = QLatin1String(PictureFolderName) + u'/' + drawn.files.value(i);
+    entry[ButtonField::Img_Width] = QString::number(drawn.size.width());
+    entry[ButtonField::Img_Height] = QString::number(drawn.size.height());
+    entry.fingerprint = drawn.fingerprint;
+}
 } // namespace
 
 DrawnMenu drawMenuPictures(const QList<PictureButton> &buttons, const QString &folder, const QString &iconFolder)
@@ -75,4 +86,17 @@ DrawnMenu drawMenuPictures(const QList<PictureButton> &buttons, const QString &f
     for (const QStringList &failed : failures)
         drawn.failures << failed;
     return drawn;
+}
+
+QStringList drawAndFillPictures(MenuDescription &menu, const QString &pagesFolder, const QString &iconFolder)
+{
+    const MenuLooks looks = menuLooks(menu);
+    const DrawnMenu drawn =
+        drawMenuPictures(looks.pictures, QDir(pagesFolder).filePath(QLatin1String(PictureFolderName)), iconFolder);
+    for (qsizetype i = 0; i < looks.buttons.size(); ++i) {
+        ButtonEntry entry = menu.table.entry(looks.buttons[i]);
+        fillButton(entry, drawn.buttons[i]);
+        menu.table.setEntry(looks.buttons[i], entry);
+    }
+    return drawn.failures;
 }

@@ -44,13 +44,15 @@ struct MenuDescription {
     bool operator==(const MenuDescription &) const = default;
 };
 
-// The page's own settings, the kept keys and the file's name, from one description into another.
+// The page's own settings, the menu's look, the kept keys and the file's name, from one
+// description into another.
 inline void copyPageSettings(const MenuDescription &from, MenuDescription &to)
 {
     to.title = from.title;
     to.language = from.language;
     to.direction = from.direction;
     to.description = from.description;
+    to.look = from.look;
     to.topKept = from.topKept;
     to.pageKept = from.pageKept;
     to.fileTitle = from.fileTitle;

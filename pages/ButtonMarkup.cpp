@@ -1,6 +1,7 @@
 #include "pages/ButtonMarkup.h"
 
 #include "pages/Decimal.h"
+#include "pages/SubmenuSwitch.h"
 #include "pages/TextEscaping.h"
 
 namespace {
@@ -41,7 +42,7 @@ void appendButtonLine(PageText &page, const MenuDescription &menu, int k)
 }
 } // namespace
 
-void appendButtonMarkup(PageText &page, const MenuDescription &menu)
+void appendButtonMarkup(PageText &page, const MenuDescription &menu, const QList<MenuBranch> &submenus)
 {
     if (!menu.noHighlight) {
         page << QStringLiteral("<IMG SRC=") + Q +
@@ -49,10 +50,23 @@ void appendButtonMarkup(PageText &page, const MenuDescription &menu)
                     QStringLiteral(" NAME=") + Q + QStringLiteral("iconpictIMG") + Q +
                     QStringLiteral(" BORDER=") + Q + QStringLiteral("0") + Q + QStringLiteral("><br>");
     }
+    auto submenu = submenus.cbegin();
     for (int k = 1; k <= menu.buttonCount(); ++k) {
-        if (ButtonTable::hasSlot(k - 1))
+        const int slot = k - 1;
+        const bool inSubmenu = submenu != submenus.cend() && slot >= submenu->subs.first();
+        if (inSubmenu && slot == submenu->subs.first()) {
+            page << QStringLiteral("<DIV ID=") + Q + QStringLiteral("zelkorSubmenu") + Decimal(submenu->top + 1) +
+                        Q + QStringLiteral(" CLASS=") + Q + QStringLiteral("zelkorSubmenu") + Q +
+                        QLatin1Char(' ') + QLatin1String(SubmenuMarker) + QLatin1Char('>');
+        }
+        if (ButtonTable::hasSlot(slot))
             appendButtonLine(page, menu, k);
-        if (menu.vertical)
+        // A submenu lists its buttons one under the other in either placement.
+        if (menu.vertical || inSubmenu)
             page << QStringLiteral("<BR>");
+        if (inSubmenu && slot == submenu->subs.last()) {
+            page << QStringLiteral("</DIV>");
+            ++submenu;
+        }
     }
 }

@@ -5,6 +5,8 @@
 #include "pages/MenuPage.h"
 #include "pages/ModernCompanionPages.h"
 #include "pages/ModernPage.h"
+#include "pages/ModernScript.h"
+#include "pages/ModernStyleSheet.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +32,8 @@ QStringList pageNames(FrameLayout layout, bool liveTest, PageStyle style)
         names << classic.banner;
     if (layout == FrameLayout::FourFrames)
         names << classic.bottom;
+    if (style == PageStyle::Modern)
+        names << classic.style << classic.script << classic.blank;
     if (liveTest)
         std::transform(names.begin(), names.end(), names.begin(), scratchName);
     return names;
@@ -38,7 +42,8 @@ QStringList pageNames(FrameLayout layout, bool liveTest, PageStyle style)
 namespace {
 // One page of the run by its classic name, written under the name names gives it. The modern
 // page holds the menu in every layout; the classic menu page is "contents.htm" inside a frameset.
-// The companion pages of a normal run hold the user's own content once they exist.
+// The companion pages of a normal run hold the user's own content once they exist; the modern
+// pages' style sheet, script and blank picture are the run's own.
 PageFile page(const QString &classic, const PageNames &names, const MenuDescription &menu, bool liveTest,
               PageStyle style, const QString &folder)
 {
@@ -51,11 +56,17 @@ PageFile page(const QString &classic, const PageNames &names, const MenuDescript
     }
     if (classic == PageNames().contents)
         return {name, menuPage(menu, names).bytes()};
+    if (classic == PageNames().style)
+        return {name, modernStyleSheet(menu, PictureFolder(folder)).bytes()};
+    if (classic == PageNames().script)
+        return {name, modernScript().bytes()};
+    if (classic == PageNames().blank)
+        return {name, blankPicture()};
     if (classic == PageNames().main)
-        return {name, (modern ? modernMainPage() : mainPage()).bytes(), !liveTest};
+        return {name, (modern ? modernMainPage(names) : mainPage()).bytes(), !liveTest};
     if (classic == PageNames().banner)
-        return {name, (modern ? modernBannerPage() : bannerPage()).bytes(), !liveTest};
-    return {name, (modern ? modernBottomPage() : bottomPage()).bytes(), !liveTest};
+        return {name, (modern ? modernBannerPage(names) : bannerPage()).bytes(), !liveTest};
+    return {name, (modern ? modernBottomPage(names) : bottomPage()).bytes(), !liveTest};
 }
 } // namespace
 

@@ -3,39 +3,45 @@
 #include "pages/ModernHead.h"
 
 namespace {
-PageText companionPage(const QString &title, bool credited, const QStringList &moreHead)
+PageText companionPage(const QString &title, bool credited, const PageNames &names, const QString &moreHead,
+                       const QString &body)
 {
     PageText page;
-    appendModernHeadStart(page, credited);
+    appendModernHeadStart(page, credited, names);
     page << QStringLiteral("<title>") + title + QStringLiteral("</title>");
-    for (const QString &line : moreHead)
-        page << line;
-    page << QStringLiteral("</head>") << QStringLiteral("<body>") << QStringLiteral("</body>")
-         << QStringLiteral("</html>");
+    if (!moreHead.isEmpty())
+        page << moreHead;
+    page << QStringLiteral("</head>") << body << QStringLiteral("</body>") << QStringLiteral("</html>");
     return page;
 }
 
-// The banner and bottom regions never scroll, and their links open in main, as the menu's do.
-PageText edgePage(const QString &title)
+// The banner and bottom regions never scroll (the style sheet's .edge), and their links open in
+// main, as the menu's do.
+PageText edgePage(const QString &title, const PageNames &names)
 {
     return companionPage(
-        title, false,
-        {QStringLiteral("<base target=") + Q + QStringLiteral("main") + Q + QStringLiteral(">"),
-         QStringLiteral("<style>html { overflow: hidden }</style>")});
+        title, false, names,
+        QStringLiteral("<base target=") + Q + QStringLiteral("main") + Q + QStringLiteral(">"),
+        QStringLiteral("<body class=") + Q + QStringLiteral("edge") + Q + QStringLiteral(">"));
 }
 } // namespace
 
-PageText modernMainPage()
+PageText modernMainPage(const PageNames &names)
 {
-    return companionPage(QStringLiteral("Main Page"), true, {});
+    return companionPage(QStringLiteral("Main Page"), true, names, {}, QStringLiteral("<body>"));
 }
 
-PageText modernBannerPage()
+PageText modernBannerPage(const PageNames &names)
 {
-    return edgePage(QStringLiteral("Banner Page"));
+    return edgePage(QStringLiteral("Banner Page"), names);
 }
 
-PageText modernBottomPage()
+PageText modernBottomPage(const PageNames &names)
 {
-    return edgePage(QStringLiteral("Bottom Page"));
+    return edgePage(QStringLiteral("Bottom Page"), names);
+}
+
+QByteArray blankPicture()
+{
+    return QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7");
 }

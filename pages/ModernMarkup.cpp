@@ -6,9 +6,6 @@
 #include <cmath>
 
 namespace {
-// A transparent GIF pixel: the picture of a state that names none, since <img> needs a source.
-constexpr char NoPicture[] = "data:image/gif;base64,R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7";
-
 QString attribute(const QString &name, const QString &value)
 {
     return QLatin1Char(' ') + name + QStringLiteral("=") + Q + value + Q;
@@ -31,10 +28,11 @@ std::optional<Sources> sourcesOf(const QString &name, const PictureFolder &pictu
     return sources;
 }
 
-QString pictureAttributes(const std::optional<Sources> &sources)
+// A state without a picture shows the run's blank one.
+QString pictureAttributes(const std::optional<Sources> &sources, const PageNames &names)
 {
     if (!sources)
-        return attribute(QStringLiteral("src"), QString::fromLatin1(NoPicture));
+        return attribute(QStringLiteral("src"), htmlAttribute(urlText(names.blank)));
     QString out = attribute(QStringLiteral("src"), sources->src);
     if (!sources->srcset.isEmpty())
         out += attribute(QStringLiteral("srcset"), sources->srcset);
@@ -93,7 +91,7 @@ QString alternativeText(const MenuDescription &menu, int k)
     return name.trimmed().isEmpty() ? QStringLiteral("Button %1").arg(k) : name;
 }
 
-QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictures)
+QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictures, const PageNames &names)
 {
     const ButtonEntry button = menu.table.entry(k - 1);
     // A button without a link is no link (href="" would load the menu page itself, in main too),
@@ -122,19 +120,21 @@ QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictur
                                 sourcesOf(button[ButtonField::HighLight], pictures), true) +
                 highlightSizeAttributes(button[ButtonField::HighLight], pictures);
     return link + QStringLiteral("><img") + ownDirection +
-           pictureAttributes(sourcesOf(button[ButtonField::Normal_Button], pictures)) +
+           pictureAttributes(sourcesOf(button[ButtonField::Normal_Button], pictures), names) +
            attribute(QStringLiteral("alt"), htmlAttribute(alternativeText(menu, k))) +
-           sizeAttributes(shownSize(button, pictures)) + QStringLiteral("></") + element + QStringLiteral("></li>");
+           sizeAttributes(shownSize(button, pictures)) + QStringLiteral("></") + element +
+           QStringLiteral("></li>");
 }
 
 // The first button's highlight until a button is entered; hidden while it names no picture. Its
 // box is as tall as the tallest highlight, so that the buttons stay where they are.
-QString highlightLine(const MenuDescription &menu, const PictureFolder &pictures)
+QString highlightLine(const MenuDescription &menu, const PictureFolder &pictures, const PageNames &names)
 {
     const QString name = menu.table.value(0, ButtonField::HighLight);
     const std::optional<Sources> sources = sourcesOf(name, pictures);
-    return QStringLiteral("<div class=") + Q + QStringLiteral("lights") + Q + QStringLiteral("><img class=") + Q +
-           QStringLiteral("highlight") + Q + pictureAttributes(sources) + attribute(QStringLiteral("alt"), QString()) +
+    return QStringLiteral("<div class=") + Q + QStringLiteral("lights") + Q + QStringLiteral("><img class=") +
+           Q + QStringLiteral("highlight") + Q + pictureAttributes(sources, names) +
+           attribute(QStringLiteral("alt"), QString()) +
            (sources ? sizeAttributes(ownSize(name, pictures)) : QString()) +
            (sources ? QString() : QStringLiteral(" hidden")) + QStringLiteral("></div>");
 }
@@ -162,17 +162,18 @@ std::optional<int> tallestHighlight(const MenuDescription &menu, const PictureFo
     return tallest;
 }
 
-void appendModernMenu(PageText &page, const MenuDescription &menu, const PictureFolder &pictures)
+void appendModernMenu(PageText &page, const MenuDescription &menu, const PictureFolder &pictures,
+                      const PageNames &names)
 {
     page << QStringLiteral("<nav class=") + Q + QStringLiteral("menu ") +
                 (menu.vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal")) + Q +
                 QStringLiteral(">");
     if (!menu.noHighlight)
-        page << highlightLine(menu, pictures);
+        page << highlightLine(menu, pictures, names);
     page << QStringLiteral("<ul>");
     for (int k = 1; k <= menu.buttonCount(); ++k) {
         if (ButtonTable::hasSlot(k - 1))
-            page << linkLine(menu, k, pictures);
+            page << linkLine(menu, k, pictures, names);
     }
     page << QStringLiteral("</ul>") << QStringLiteral("</nav>");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MenuDescription.h"
+#include "pages/PageNames.h"
 #include "pages/PageText.h"
 #include "pages/PictureFolder.h"
 
@@ -20,5 +21,6 @@ std::optional<int> tallestHighlight(const MenuDescription &menu, const PictureFo
 
 // The menu region: a <nav> holding the highlight picture and a list of the buttons' links.
 // Each link holds the normal picture, and names its other pictures in data- attributes for the
-// rollover script.
-void appendModernMenu(PageText &page, const MenuDescription &menu, const PictureFolder &pictures);
+// rollover script. A state without a picture shows names.blank.
+void appendModernMenu(PageText &page, const MenuDescription &menu, const PictureFolder &pictures,
+                      const PageNames &names);

@@ -1,86 +1,11 @@
 #include "pages/ModernPage.h"
 
-#include "model/ColorValue.h"
 #include "pages/Credits.h"
 #include "pages/ModernEscaping.h"
 #include "pages/ModernHead.h"
 #include "pages/ModernMarkup.h"
-#include "pages/ModernScript.h"
 
 namespace {
-// The background as CSS: the colour when it is a colour CSS reads (hex or a name; anything else
-// the browser would drop) or else fallback, the picture when there is one. Neither can end the
-// style sheet.
-QString background(const MenuDescription &menu, const QString &fallback = QString())
-{
-    QStringList layers;
-    if (isPageColour(menu.colour))
-        layers << menu.colour;
-    else if (!fallback.isEmpty())
-        layers << fallback;
-    const QString picture = urlText(menu.backgroundImage);
-    if (!picture.isEmpty())
-        layers << QStringLiteral("url(") + Q + picture + Q + QStringLiteral(")");
-    if (layers.isEmpty())
-        return {};
-    return QStringLiteral("; background: ") + layers.join(QLatin1Char(' '));
-}
-
-// The menu column: the first button's width and 25 pixels more, or as wide as the menu.
-QString menuColumn(const MenuDescription &menu, const PictureFolder &pictures)
-{
-    const std::optional<int> width = shownSize(menu.table.entry(0), pictures).width;
-    return width ? QString::number(*width + 25) + QStringLiteral("px") : QStringLiteral("auto");
-}
-
-void appendGrid(PageText &page, const MenuDescription &menu, const PictureFolder &pictures)
-{
-    QString rows = QStringLiteral("1fr");
-    QString areas = QStringLiteral("\"menu main\"");
-    if (menu.layout != FrameLayout::TwoFrames) {
-        rows = QStringLiteral("64px ") + rows;
-        areas = QStringLiteral("\"banner banner\" ") + areas;
-    }
-    if (menu.layout == FrameLayout::FourFrames) {
-        rows += QStringLiteral(" 64px");
-        areas += QStringLiteral(" \"bottom bottom\"");
-    }
-    // Grey lines part the regions, as a frameset's borders did; the regions are white as frames were.
-    page << QStringLiteral("body { margin: 0; height: 100vh; display: grid; gap: 2px; background: #C0C0C0; "
-                           "grid-template-columns: ") +
-                menuColumn(menu, pictures) + QStringLiteral(" 1fr; grid-template-rows: ") + rows +
-                QStringLiteral("; grid-template-areas: ") + areas + QStringLiteral(" }")
-         << QStringLiteral(".menu { grid-area: menu; overflow: auto; padding: 8px; color: #000000") +
-                background(menu, QStringLiteral("#FFFFFF")) + QStringLiteral(" }")
-         << QStringLiteral(
-                "iframe { display: block; width: 100%; height: 100%; border: 0; background: #FFFFFF }");
-    for (const char *region : {"main", "banner", "bottom"})
-        page << QStringLiteral("iframe[name=%1] { grid-area: %1 }").arg(QLatin1String(region));
-}
-
-constexpr char16_t MenuStyle[] =
-    uR"(.menu ul { display: flex; flex-direction: column; align-items: flex-start; margin: 0; padding: 0; list-style: none }
-.menu.horizontal ul { flex-direction: row; flex-wrap: wrap; align-items: flex-end }
-.menu li > *, .menu img { display: block }
-.menu [hidden] { display: none }
-.skip { position: absolute; left: 8px; top: 8px; z-index: 2; padding: 4px 8px; background: #FFFFFF; color: #000000 }
-.skip:not(:focus) { clip-path: inset(50%) }
-.menu a:focus-visible { position: relative; z-index: 1; outline: 2px solid #000000; outline-offset: 2px; box-shadow: 0 0 0 2px #FFFFFF })";
-
-void appendStyleSheet(PageText &page, const MenuDescription &menu, const PictureFolder &pictures)
-{
-    page << QStringLiteral("<style>");
-    if (menu.framed())
-        appendGrid(page, menu, pictures);
-    else
-        page << QStringLiteral("body { margin: 8px; color: #000000") + background(menu) +
-                    QStringLiteral(" }");
-    page.lines(MenuStyle);
-    if (const std::optional<int> tallest = tallestHighlight(menu, pictures); tallest && !menu.noHighlight)
-        page << QStringLiteral(".menu .lights { height: %1px }").arg(*tallest);
-    page << QStringLiteral("</style>");
-}
-
 // Main is the skip link's target; the banner and bottom pages hold nothing to reach by Tab, and a
 // stop there would show no focus.
 QString region(const QString &name, const QString &title, const QString &page)
@@ -89,6 +14,16 @@ QString region(const QString &name, const QString &title, const QString &page)
                                                          : QStringLiteral(" tabindex=") + Q + QStringLiteral("-1") + Q;
     return QStringLiteral("<iframe name=") + Q + name + Q + stop + QStringLiteral(" title=") + Q + title + Q +
            QStringLiteral(" src=") + Q + page + Q + QStringLiteral("></iframe>");
+}
+
+// The page's own title, or its file's; "Menu" for a page without either.
+QString headingLine(const MenuDescription &menu)
+{
+    const QString text = !menu.title.isEmpty()       ? menu.title
+                         : !menu.fileTitle.isEmpty() ? menu.fileTitle
+                                                     : QStringLiteral("Menu");
+    return QStringLiteral("<h1 class=") + Q + QStringLiteral("heading") + Q + QStringLiteral(">") +
+           htmlAttribute(text) + QStringLiteral("</h1>");
 }
 
 QString skipLink(const MenuDescription &menu)
@@ -103,25 +38,30 @@ QString skipLink(const MenuDescription &menu)
 PageText modernMenuPage(const MenuDescription &menu, const PictureFolder &pictures, const PageNames &names)
 {
     PageText page;
-    appendModernHeadStart(page, true, menu);
+    appendModernHeadStart(page, true, names, menu);
     // A document's page without a title of its own is named after its file.
     page << Credits::titleLine(menu.title.isEmpty() ? menu.fileTitle : menu.title);
     if (!menu.description.isEmpty())
         page << QStringLiteral("<meta name=") + Q + QStringLiteral("description") + Q + QStringLiteral(" content=") +
                     Q + htmlAttribute(menu.description) + Q + QStringLiteral(">");
-    appendStyleSheet(page, menu, pictures);
-    page << QStringLiteral("</head>") << QStringLiteral("<body>") << skipLink(menu);
+    page << QStringLiteral("</head>")
+         << QStringLiteral("<body class=") + Q + QStringLiteral("menu-page") + Q + QStringLiteral(">")
+         << skipLink(menu);
     if (menu.layout == FrameLayout::ThreeFrames || menu.layout == FrameLayout::FourFrames)
         page << region(QStringLiteral("banner"), QStringLiteral("Banner"), names.banner);
-    appendModernMenu(page, menu, pictures);
-    if (menu.framed())
-        page << region(QStringLiteral("main"), QStringLiteral("Main"), names.main);
+    appendModernMenu(page, menu, pictures, names);
+    // The main region holds the page's heading, for screen readers, and where the skip link lands:
+    // the main page's region, or nothing more.
+    page << QStringLiteral("<main>") + headingLine(menu) +
+                (menu.framed() ? region(QStringLiteral("main"), QStringLiteral("Main"), names.main)
+                               : QStringLiteral("<div id=") + Q + QStringLiteral("content") + Q +
+                                     QStringLiteral(" tabindex=") + Q + QStringLiteral("-1") + Q +
+                                     QStringLiteral("></div>")) +
+                QStringLiteral("</main>");
     if (menu.layout == FrameLayout::FourFrames)
         page << region(QStringLiteral("bottom"), QStringLiteral("Bottom"), names.bottom);
-    if (!menu.framed())
-        page << QStringLiteral("<div id=") + Q + QStringLiteral("content") + Q + QStringLiteral(" tabindex=") + Q +
-                    QStringLiteral("-1") + Q + QStringLiteral("></div>");
-    appendModernScript(page);
+    page << QStringLiteral("<script src=") + Q + htmlAttribute(urlText(names.script)) + Q +
+                QStringLiteral("></script>");
     page << QStringLiteral("</body>") << QStringLiteral("</html>");
     return page;
 }

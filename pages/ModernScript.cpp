@@ -8,8 +8,7 @@ namespace {
 // never stays in its over state. A click (Enter and taps too) shows the on-click picture and
 // reloads the banner and bottom regions while the link opens in main. The highlight takes the
 // size of the picture it shows, so that nothing around it is laid out twice.
-constexpr char16_t Script[] = uR"(<script>
-(function () {
+constexpr char16_t Script[] = uR"((function () {
   "use strict";
   var highlight = document.querySelector(".menu .highlight");
   var edges = document.querySelectorAll("iframe[name=banner], iframe[name=bottom]");
@@ -86,11 +85,12 @@ constexpr char16_t Script[] = uR"(<script>
       if (event.persisted) { hovered = focused = null; show(picture, button.normal); }
     });
   });
-})();
-</script>)";
+})();)";
 } // namespace
 
-void appendModernScript(PageText &page)
+PageText modernScript()
 {
-    page.lines(Script);
+    PageText script;
+    script.lines(Script);
+    return script;
 }

@@ -11,6 +11,9 @@ QString PageNames::of(const QString &classic) const
            : classic == defaults.main     ? main
            : classic == defaults.banner   ? banner
            : classic == defaults.bottom   ? bottom
+           : classic == defaults.style    ? style
+           : classic == defaults.script   ? script
+           : classic == defaults.blank    ? blank
                                           : classic;
 }
 
@@ -31,7 +34,12 @@ QString companionName(const QString &folder, const QString &name)
 PageNames liveTestPageNames(const QString &folder)
 {
     const PageNames classic;
-    return PageNames{scratchName(classic.entry), scratchName(classic.contents),
-                     companionName(folder, classic.main), companionName(folder, classic.banner),
-                     companionName(folder, classic.bottom)};
+    return PageNames{scratchName(classic.entry),
+                     scratchName(classic.contents),
+                     companionName(folder, classic.main),
+                     companionName(folder, classic.banner),
+                     companionName(folder, classic.bottom),
+                     scratchName(classic.style),
+                     scratchName(classic.script),
+                     scratchName(classic.blank)};
 }

@@ -96,6 +96,7 @@ QList<HoverRow> hoverTable(QWidget &window)
          {c.hide("Shape_Highl2"), c.hide("Shape_Highl")},
          QStringLiteral("These are your buttons (images)")},
         {c("Lock_Height_Width"), {}, QStringLiteral("Lock the width and height values.")},
+        {c("Btn_Look"), {}, QStringLiteral("Draw the button pictures from a look.")},
         {c("Modern_Pages"), {}, QStringLiteral("Write modern HTML5 pages.")},
         {c("Mouse_Over"), {}, QStringLiteral("The image to display for mouse over.")},
         {c("No_Highlight"), {}, QStringLiteral("Disable the highlighting image.")},

@@ -54,6 +54,7 @@ const Named Controls[]{
     {"Btn_LinkTo_Browse", "Browse for the linked page"},
     {"Btn_Bg_Image", "Browse for the background picture"},
     {"List_buttons", "Buttons"},
+    {"Btn_Look", "Look of the drawn pictures"},
 };
 
 template <typename Control = QWidget> Control *control(const QWidget &window, const QString &name)

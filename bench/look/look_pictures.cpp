@@ -5,8 +5,10 @@
 //   bench_look_pictures --once FOLDER  draws the menu once into FOLDER and lists each picture
 //                                      (file, width, height, label, fill, border, text colour) for
 //                                      bench/look/imagemagick.py
-// Goals: the menu at most 1.2 x the bare program; one button's eight pictures within 16 ms.
+// Goals: the menu at most 1.2 x the bare program; one button's eight pictures within 16 ms, alone
+// and as the Look window draws them from a 51-button menu of one width (every label laid out).
 #include "bench/support/MedianReporter.h"
+#include "editor/LookTarget.h"
 #include "look/ButtonGeometry.h"
 #include "look/ButtonPainter.h"
 #include "look/MenuPictures.h"
@@ -142,6 +144,21 @@ void BM_OneButtonEightPictures(benchmark::State &state)
 }
 BENCHMARK(BM_OneButtonEightPictures)->Unit(benchmark::kMillisecond);
 
+// The Look window's redraw while a slider moves: the menu's sizes, then the selected button's
+// eight pictures.
+void BM_LookWindowEightPictures(benchmark::State &state)
+{
+    MenuDescription menu;
+    menu.look = QStringLiteral("[look]\nradius = 6\nborder-width = 1\nheight = 32\nsame-width = true\n"
+                               "fill = \"gradient\"\nfill-colours = [\"#2F62A8\", \"#173F78\"]\n"
+                               "shadow-y = 2\nshadow-blur = 4\ngloss = 0.4\n");
+    for (const PictureButton &button : menuButtons())
+        menu.names << button.label;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(buttonPictures(menu, 25, QString()));
+}
+BENCHMARK(BM_LookWindowEightPictures)->Unit(benchmark::kMillisecond);
+
 int drawOnce(const QString &folder)
 {
     const QList<PictureButton> buttons = menuButtons();
@@ -184,6 +201,7 @@ int main(int argc, char **argv)
     const double zelkor = reporter.times["BM_ZelkorMenuPictures"];
     const double bare = reporter.times["BM_BareQPainterPictures"];
     const double one = reporter.times["BM_OneButtonEightPictures"];
+    const double inWindow = reporter.times["BM_LookWindowEightPictures"];
     int missed = 0;
     if (zelkor > 0 && bare > 0) {
         std::printf("\n408 pictures, Zelkor / bare QPainter and QImage::save: %.2f x (goal: at most 1.2 x)\n",
@@ -193,6 +211,10 @@ int main(int argc, char **argv)
     if (one > 0) {
         std::printf("one button's eight pictures: %.2f ms (goal: at most 16 ms)\n", one);
         missed += one > 16;
+    }
+    if (inWindow > 0) {
+        std::printf("the Look window's eight pictures of a 51-button menu: %.2f ms (goal: at most 16 ms)\n", inWindow);
+        missed += inWindow > 16;
     }
     benchmark::Shutdown();
     return missed ? 1 : 0;

@@ -1,6 +1,6 @@
 // zelkor-screenshots FOLDER: pictures of the windows as the user sees them, to check the look
-// by eye: the main window, the colour window, the screen pick's cover and the Pong game. Run
-// it on a real X server at both scales, e.g.
+// by eye: the main window, the colour window, the screen pick's cover, the Look window and the
+// Pong game. Run it on a real X server at both scales, e.g.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/zelkor-screenshots shots/1x
 //   QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2560x2048x24" build/bin/zelkor-screenshots shots/2x
 #include "colour/ColourWindow.h"
@@ -9,6 +9,7 @@
 #include "data/screenshots/WindowShots.h"
 #include "shell/OutsideLinks.h"
 #include "desktop/QtDesktopServices.h"
+#include "editor/LookWindow.h"
 #include "editor/MainWindow.h"
 #include "model/AppFolder.h"
 #include "pong/PongWindow.h"
@@ -86,6 +87,14 @@ int main(int argc, char *argv[])
         if (ScreenPickCover *cover = colours->cover())
             cover->close();
         colours->close();
+        WindowShots::settle();
+    }
+
+    window.findChild<QPushButton *>(QStringLiteral("Btn_Look"))->click();
+    WindowShots::settle();
+    if (auto *look = openWindow<LookWindow>()) {
+        written &= WindowShots::save(look->grab(), folder, QStringLiteral("look-window"));
+        look->close();
         WindowShots::settle();
     }
 

@@ -101,7 +101,7 @@ export async function launchBrowser() {
   return chromium.launch({ executablePath: chromiumPath(), args: ['--no-sandbox'] });
 }
 
-// A page that records every script error and every console error it shows.
+// A page (of a browser or a context) that records every script error and every console error it shows.
 export async function watchedPage(browser) {
   const page = await browser.newPage();
   const errors = [];
@@ -121,9 +121,13 @@ export async function watchedPage(browser) {
   return { page, errors };
 }
 
-const contentTypes = { '.htm': 'text/html', '.html': 'text/html', '.gif': 'image/gif' };
+const contentTypes = {
+  '.htm': 'text/html', '.html': 'text/html', '.gif': 'image/gif', '.css': 'text/css', '.js': 'text/javascript',
+};
 
-// Serves folder on a free port of 127.0.0.1 and counts the requests for each path.
+// Serves folder on a free port of 127.0.0.1 and counts the requests for each path. An HTML5 page
+// goes out under the strict policy a site may set, so that the modern pages are tried under it.
+export const strictPolicy = "default-src 'self'; frame-ancestors 'self'";
 export async function serveFolder(folder) {
   const requests = new Map();
   const server = createServer((request, response) => {
@@ -136,8 +140,10 @@ export async function serveFolder(folder) {
     }
     try {
       const body = readFileSync(file);
-      response.writeHead(200, { 'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream',
-        'Cache-Control': 'no-store' });
+      const headers = { 'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream',
+        'Cache-Control': 'no-store' };
+      if (body.subarray(0, 15).toString() === '<!DOCTYPE html>') headers['Content-Security-Policy'] = strictPolicy;
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404).end();
@@ -189,3 +195,10 @@ export async function startPreview(folder, scheme, frames, { modern = false } = 
 // The highlight and button images by the names the markup gives them.
 export const imageSource = (frame, name) => frame.evaluate((n) => document.images[n].src, name);
 export const baseName = (url) => decodeURIComponent(new URL(url).pathname.split('/').pop());
+
+// The classic pages of a scheme whose buttons numbered in subs (1 for the first) are sub-buttons.
+export function generateWithSubmenus(folder, scheme, frames, subs) {
+  const schemePath = join(folder, 'menu.zlk');
+  writeScheme(schemePath, scheme);
+  execFileSync(join(binDir, 'zelkor_submenu_pages_driver'), [schemePath, frames, subs.join(',')]);
+}

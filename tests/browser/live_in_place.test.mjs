@@ -19,11 +19,12 @@ function menuIn(folder) {
   return { colour: '#FFFFFF', buttons: [button('home', 'home.htm', 'Back home'), button('news', 'news.htm', 'What is new')] };
 }
 
-// Every window of the tab, the top first, then its frames by name, each as its document and the
-// script's state: its tables' entries and its per-button functions.
+// Every window of the tab, the top first, then its frames by name, each as its document, its
+// style sheets' rules and the script's state: its tables' entries and its per-button functions.
 const windowsState = (tab) => tab.evaluate(() => {
   const stateOf = (w) => ({
     dom: new XMLSerializer().serializeToString(w.document),
+    sheets: Array.from(w.document.styleSheets, (sheet) => Array.from(sheet.cssRules, (rule) => rule.cssText)),
     tables: ['imgoff', 'imgon', 'clickit', 'iconpict', 'windowstatus'].map((name) => (w[name]
       ? Array.from({ length: w[name].length }, (_, k) => w[name][k + 1]?.src ?? String(w[name][k + 1]))
       : null)),

@@ -1,5 +1,6 @@
-// The modern pages as a checker sees them: valid HTML5 (Nu Html Checker) and no WCAG 2.0/2.1
-// A or AA violation (axe-core), in every layout.
+// The modern pages as a checker sees them: valid HTML5 and CSS (Nu Html Checker) and no WCAG
+// 2.0 to 2.2 A or AA violation nor a breach of axe-core's best practice, in every layout, under
+// the strict policy a site may set.
 import AxeBuilder from '@axe-core/playwright';
 import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
@@ -8,7 +9,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import {
   button, checkerMessages, generate, launchBrowser, makeButtonPictures, makeGif, page, removeFolder, serveFolder,
-  temporaryFolder,
+  temporaryFolder, watchedPage,
 } from './helpers.mjs';
 
 let browser;
@@ -45,7 +46,7 @@ function trickyMenu(folder, { vertical = true, switches = [0, 0, 0] } = {}) {
 
 const layouts = ['X', '2', '3', '4'];
 
-test('every page of every layout, placement and switch setting is valid HTML5 without a warning', () => {
+test('every page and style sheet of every layout, placement and switch setting is valid HTML5 and CSS without a warning', () => {
   const files = [];
   for (const frames of layouts) {
     for (const vertical of [true, false]) {
@@ -54,18 +55,19 @@ test('every page of every layout, placement and switch setting is valid HTML5 wi
         folders.push(folder);
         makeGif(folder, 'paper "1".gif', 8, 8, '#EEEEEE');
         generate(folder, trickyMenu(folder, { vertical, switches }), frames, { modern: true });
-        files.push(...readdirSync(folder).filter((name) => name.endsWith('.htm') && !name.includes(' ') &&
+        files.push(...readdirSync(folder).filter((name) => /\.(htm|css)$/.test(name) && !name.includes(' ') &&
           name !== 'home.htm').map((name) => join(folder, name)));
       }
     }
   }
-  // No frames writes index.htm alone; four frames all four pages.
+  // No frames writes index.htm alone; four frames all four pages; each run its style sheet.
   assert.equal(files.filter((file) => file.endsWith('bottom.htm')).length, 4);
-  assert.equal(files.length, 4 * (1 + 2 + 3 + 4));
+  assert.equal(files.filter((file) => file.endsWith('.css')).length, 16);
+  assert.equal(files.length, 4 * (1 + 2 + 3 + 4) + 16);
   assert.deepEqual(checkerMessages(files).map((m) => `${m.url}:${m.lastLine}: ${m.type}: ${m.message}`), []);
 });
 
-test('axe finds no WCAG 2.0 or 2.1 A or AA violation in any layout', async () => {
+test('axe finds no WCAG A or AA violation and no breach of best practice in any layout', async () => {
   for (const frames of layouts) {
     const folder = temporaryFolder();
     folders.push(folder);
@@ -74,15 +76,16 @@ test('axe finds no WCAG 2.0 or 2.1 A or AA violation in any layout', async () =>
       makeGif(folder, 'paper "1".gif', 8, 8, '#EEEEEE');
       generate(folder, trickyMenu(folder), frames, { modern: true });
       const context = await browser.newContext();
-      const tab = await context.newPage();
+      const { page: tab, errors } = await watchedPage(context);
       await tab.goto(server.url('index.htm'));
       await tab.hover('nav li:nth-child(2) img');
-      const results = await new AxeBuilder({ page: tab }).withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'])
-        .analyze();
+      const results = await new AxeBuilder({ page: tab })
+        .withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice']).analyze();
       assert.deepEqual(results.violations.map((v) => `${frames}: ${v.id}: ${v.nodes.map((n) => n.html).join(' | ')}`),
         []);
       assert.ok(results.passes.some((rule) => rule.id === 'link-name'), `${frames}: the links were checked`);
       if (frames !== 'X') assert.ok(results.passes.some((rule) => rule.id === 'frame-title'), `${frames}: frames`);
+      assert.deepEqual(errors, [], `${frames}: nothing the policy refused, no error`);
       await context.close();
     } finally {
       await server.close();

@@ -272,6 +272,57 @@ QList<Case> cases()
          },
          {"0 errors, 0 warnings; the page preloads 6 pictures, 6.0 KB"},
          0},
+        {"states without pictures, which the modern page shows as the normal picture or not at all",
+         [](CheckFixture &f) {
+             f.set(ButtonField::Mouse_Over, "");
+             f.set(ButtonField::On_Click, " ");
+             f.set(ButtonField::HighLight, "");
+             f.modern = true;
+         },
+         {"0 errors, 0 warnings; the page preloads 1 picture, 1.0 KB"},
+         0},
+        {"the same states on the classic page, which shows broken pictures",
+         [](CheckFixture &f) {
+             f.set(ButtonField::Mouse_Over, "");
+             f.set(ButtonField::HighLight, "");
+         },
+         {R"(menu.zlk:8: error: button "Home": the mouse-over picture is empty: the page shows a broken picture)",
+          R"(menu.zlk:10: error: button "Home": the highlight picture is empty: the page shows a broken picture)",
+          "2 errors, 0 warnings; the page preloads 2 pictures, 2.0 KB"},
+         1},
+        {"names that the modern page writes encoded",
+         [](CheckFixture &f) {
+             f.rename("home-over.gif", "home#over.gif");
+             f.rename("home-click.gif", "50%.gif");
+             f.set(ButtonField::Mouse_Over, "home#over.gif");
+             f.set(ButtonField::On_Click, "50%.gif");
+             f.set(ButtonField::Link_To, "page one.htm");
+             f.files.insert("page one.htm", "<p>");
+             f.modern = true;
+         },
+         {"0 errors, 0 warnings; the page preloads 4 pictures, 4.0 KB"},
+         0},
+        {"an encoded name on the modern page that is missing all the same",
+         [](CheckFixture &f) {
+             f.set(ButtonField::Mouse_Over, "home#over.gif");
+             f.modern = true;
+         },
+         {R"(menu.zlk:8: error: button "Home": the mouse-over picture "home#over.gif" does not exist)",
+          "1 error, 0 warnings; the page preloads 3 pictures, 3.0 KB; missing files were looked for in "
+          "FOLDER"},
+         1},
+        {"an empty name, which the modern page gives the button's number",
+         [](CheckFixture &f) {
+             f.menu.names[0] = " ";
+             f.modern = true;
+         },
+         {R"(menu.zlk:6: warning: button " ": the name is empty: a screen reader hears "Button 1")",
+          "0 errors, 1 warning; the page preloads 4 pictures, 4.0 KB"},
+         0},
+        {"an empty name on the classic page, whose pictures have no text",
+         [](CheckFixture &f) { f.menu.names[0] = ""; },
+         {clean},
+         0},
         {"the same partners on the classic page, which knows none",
          [](CheckFixture &f) {
              f.files.insert("home-over@2x.gif", gifPicture({176, 62}));

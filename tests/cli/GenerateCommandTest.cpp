@@ -121,14 +121,16 @@ TEST_F(GenerateCommandTest, WritesThePagesOfTheLayout)
     EXPECT_TRUE(QDir(here.path()).isEmpty());
     EXPECT_TRUE(QFile::exists(dir.filePath("index.htm")));
 
-    // The modern page holds the menu itself: no contents page beside it.
+    // The modern page holds the menu itself: no contents page beside it, its style sheet, script
+    // and blank picture beside it instead.
     QTemporaryDir modern;
     outcome =
         runZelkor({"generate", "--modern", "--frames", "4", "--dir", modern.path(), scheme}, dir.path());
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     written = QDir(modern.path()).entryList(QDir::Files);
     written.sort();
-    EXPECT_EQ(written, (QStringList{"banner.htm", "bottom.htm", "index.htm", "main.htm"}));
+    EXPECT_EQ(written, (QStringList{"banner.htm", "bottom.htm", "index.htm", "main.htm", "zelkor-blank.gif",
+                                    "zelkor-menu.css", "zelkor-menu.js"}));
     EXPECT_TRUE(readAll(QDir(modern.path()).filePath("index.htm")).startsWith("<!DOCTYPE html>\r\n"));
 }
 
@@ -228,8 +230,10 @@ TEST_F(GenerateCommandTest, WritesTheBytesOfTheWindow)
         services.answerFindings({FindingsAnswer::Choice::WriteAnyway});
         QTest::mouseClick(findControl<ClickablePicture>(&window, "Btn_WriteCode"), Qt::LeftButton);
 
-        const QStringList pages = modern ? QStringList{"index.htm", "main.htm", "banner.htm"}
-                                         : QStringList{"contents.htm", "index.htm", "main.htm", "banner.htm"};
+        const QStringList pages = modern
+                                      ? QStringList{"index.htm",       "main.htm",       "banner.htm",
+                                                    "zelkor-menu.css", "zelkor-menu.js", "zelkor-blank.gif"}
+                                      : QStringList{"contents.htm", "index.htm", "main.htm", "banner.htm"};
         EXPECT_EQ(QDir(windowDir.path()).entryList(QDir::Files).size(), pages.size());
         for (const QString &name : pages) {
             const QByteArray fromWindow = readAll(windowDir.filePath(name));

@@ -1,4 +1,6 @@
 #include "colour/ColourController.h"
+#include "editor/LookController.h"
+#include "editor/LookWindow.h"
 #include "live/LivePreview.h"
 #include "live/LiveTestFiles.h"
 #include "tests/support/ButtonList.h"
@@ -85,6 +87,15 @@ TEST_F(LivePreviewInTheWindow, EveryChangeRewritesTheOpenPage)
          [this] { control<QPushButton>(frameLayoutButton(FrameLayout::TwoFrames))->click(); }, "~index.htm",
          "<frameset"},
         {"the page style", toggle("Modern_Pages"), "~index.htm", "<!DOCTYPE html>"},
+        // Drawn first, the pictures' names in the page.
+        {"the look",
+         [this] {
+             QTest::mouseClick(control("Btn_Look"), Qt::LeftButton);
+             QTest::mouseClick(
+                 findPart<LookController>(&window).lookWindow()->findChild<QWidget *>("Look_Preset_pill"),
+                 Qt::LeftButton);
+         },
+         "~index.htm", "buttons/new-button-over@2x.png"},
     };
     int reloads = 0;
     for (const auto &row : changes) {

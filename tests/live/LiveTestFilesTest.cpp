@@ -107,16 +107,18 @@ TEST(LiveTestFilesTest, ForwardingPage)
 
 // The reload script stands where every page runs it: in the head, before a body or frameset
 // that has none (never in a frameset's <noframes> body), else at the end; the page is otherwise
-// sent as it is.
+// sent as it is. The page loads it from under the prefix, so that a page under a strict policy
+// runs it too.
 TEST(LiveTestFilesTest, ReloadScriptGoesWhereThePageRunsIt)
 {
     const QString p = "0123456789abcdef0123456789abcdef";
     const QByteArray script = withReloadScript("", p);
-    EXPECT_TRUE(script.startsWith("<script>") && script.endsWith("</script>")) << script.toStdString();
-    EXPECT_TRUE(script.contains("new EventSource(\"/" + p.toLatin1() + "/~events\")"))
-        << script.toStdString();
-    EXPECT_TRUE(script.contains("window.top!==window")) << "only the top page follows the stream";
-    EXPECT_TRUE(script.contains(NoLongerFollowingLine)) << "a tab told to stop says so";
+    EXPECT_EQ(script, "<script src=\"/" + p.toLatin1() + "/~live.js\"></script>");
+    const QByteArray text = reloadScriptText(p);
+    EXPECT_TRUE(text.contains("new EventSource(\"/" + p.toLatin1() + "/~events\")")) << text.toStdString();
+    EXPECT_TRUE(text.contains("window.top!==window")) << "only the top page follows the stream";
+    EXPECT_TRUE(text.contains(NoLongerFollowingLine)) << "a tab told to stop says so";
+    EXPECT_FALSE(text.contains("PREFIX") || text.contains("SELF"));
 
     const struct {
         QByteArray page;
@@ -135,6 +137,25 @@ TEST(LiveTestFilesTest, ReloadScriptGoesWhereThePageRunsIt)
         expected.insert(row.before.isEmpty() ? row.page.size() : row.page.indexOf(row.before), script);
         EXPECT_EQ(withReloadScript(row.page, p), expected) << row.page.toStdString();
     }
+}
+
+// The modern pages of a live test go under the strict policy; a classic page, or a page of the
+// user's, does not.
+TEST(LiveTestFilesTest, StrictPagesAreTheLiveTestsModernOnes)
+{
+    const struct {
+        const char *name;
+        QByteArray page;
+        bool strict;
+    } cases[] = {
+        {"~index.htm", "<!DOCTYPE html>\r\n<html lang=\"en\">", true},
+        {"~main.htm", "<!DOCTYPE html>\r\n", true},
+        {"~index.htm", "<html>\r\n<!-- Created with -->", false},
+        {"main.htm", "<!DOCTYPE html>\r\n", false},
+        {"~index.htm", "", false},
+    };
+    for (const auto &row : cases)
+        EXPECT_EQ(isStrictPage(row.name, row.page), row.strict) << row.name << " " << row.page.toStdString();
 }
 
 // A page's charset is judged by its first bytes alone, however large it is: a character cut by

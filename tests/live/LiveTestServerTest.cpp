@@ -39,7 +39,8 @@ struct Reply {
 
 constexpr int Patience = 15000;
 
-// Splits what a connection received into the first answer and whatever follows it.
+// Splits what a connection received into the first answer and whatever follows it. A header
+// sent twice reads as one list, as HTTP has it.
 Reply parse(const QByteArray &received, bool head)
 {
     Reply reply;
@@ -50,7 +51,9 @@ Reply parse(const QByteArray &received, bool head)
     reply.status = lines.first().split(' ').value(1).toInt();
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype colon = lines[i].indexOf(':');
-        reply.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+        const QByteArray name = lines[i].left(colon).trimmed().toLower();
+        const QByteArray value = lines[i].mid(colon + 1).trimmed();
+        reply.headers.insert(name, reply.headers.contains(name) ? reply.headers[name] + ", " + value : value);
     }
     const qsizetype length = head ? 0 : reply.headers.value("content-length", "0").toLongLong();
     reply.body = received.mid(headEnd + 4, length);
@@ -159,6 +162,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(site + "/folder.htm"));
         ASSERT_TRUE(QDir().mkpath(site + "/.hidden"));
         write(site + "/~index.htm", "<html>menu</html>");
+        write(site + "/~modern.htm", "<!DOCTYPE html>\r\n<html>modern</html>");
+        write(site + "/modern.htm", "<!DOCTYPE html>\r\n<html>the user's</html>");
         write(site + "/old.htm", "<html>caf\xE9</html>");
         write(site + "/home.gif", "GIF89a-home");
         write(site + "/home@2x.webp", "RIFF-home");
@@ -226,6 +231,26 @@ TEST_F(LiveTestServerTest, ServesPagesAndPictures)
         EXPECT_EQ(reply.body, page ? withReloadScript(row.body, prefix) : row.body) << row.file;
         EXPECT_TRUE(reply.extra.isEmpty()) << row.file;
     }
+
+    // The live test's modern pages go under the strict policy as well; the reload script they
+    // load comes from under the prefix, whatever the folder holds.
+    const struct {
+        const char *file;
+        const char *policy;
+    } policies[] = {
+        {"~index.htm", "frame-ancestors 'self'"},
+        {"~modern.htm", "frame-ancestors 'self', default-src 'self'"},
+        {"modern.htm", "frame-ancestors 'self'"},
+        {"menu.css", "frame-ancestors 'self'"},
+    };
+    for (const auto &row : policies)
+        EXPECT_EQ(send(port, get(under(row.file))).headers.value("content-security-policy"), row.policy)
+            << row.file;
+    write(site + "/~live.js", "the folder's own");
+    const Reply script = send(port, get(under(ReloadScriptName)));
+    EXPECT_EQ(script.status, 200);
+    EXPECT_EQ(script.headers.value("content-type"), "text/javascript");
+    EXPECT_EQ(script.body, reloadScriptText(prefix));
 
     const Reply head = send(port, get(under("~index.htm"), "HEAD"));
     EXPECT_EQ(head.status, 200);

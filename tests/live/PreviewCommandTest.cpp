@@ -382,3 +382,22 @@ TEST_F(PreviewCommandTest, AFolderDeletedAndMadeAnewIsSaidOnce)
     EXPECT_EQ(preview.errors().count(line), 1);
     EXPECT_TRUE(preview.stopWith(SIGTERM));
 }
+
+// A document's pictures are drawn before its first pages, and a label saved anew is drawn
+// under its new name before the pages that name it.
+TEST_F(PreviewCommandTest, DrawsADocumentsPicturesFirst)
+{
+    const QString document = folder.filePath("menu.zelkor");
+    const QByteArray text = "format = 1\n\n[look]\nshape = \"pill\"\n\n[[button]]\nname = \"Home\"\nlink = \"home.htm\"\n";
+    writeFile(document, text);
+    PreviewProcess preview({"--no-open", document});
+    EXPECT_TRUE(QFile::exists(folder.filePath("buttons/home-hi@2x.png")));
+    EXPECT_TRUE(menuPage("X").contains("buttons/home.png"));
+    EventStreamClient page;
+    ASSERT_TRUE(page.open(preview.port(), preview.under(EventStreamName)));
+
+    writeFile(document, QByteArray(text).append("label = \"Start\"\n"));
+    ASSERT_TRUE(page.waitForEvents("reload", 1)) << preview.errors().toStdString();
+    EXPECT_TRUE(QFile::exists(folder.filePath("buttons/start-over@2x.png")));
+    EXPECT_TRUE(menuPage("X").contains("buttons/start.png"));
+}

@@ -34,6 +34,13 @@ const ButtonEntry Quoted =
 const ButtonEntry Unquoted = entry(
     {"a&b's.gif", "<i>.gif", "x</y/</z.gif", "back\\\\slash.gif", "news.htm", "It's 100% \\n", "100", "30"});
 
+// The button as a sub-button of the top button before it.
+ButtonEntry sub(ButtonEntry button)
+{
+    button.sub = true;
+    return button;
+}
+
 MenuDescription menuOf(const QList<ButtonEntry> &buttons, FrameLayout layout,
                        const std::function<void(MenuDescription &)> &adjust = {})
 {
@@ -229,6 +236,12 @@ TEST(GoldenPagesTest, PagesMatchTheirFixtures)
                                               m.names.clear();
                                               m.colour = "#000000";
                                           })},
+        {"submenus", menuOf({Home, sub(News), sub(Mail), News}, NoFrames)},
+        {"submenus-three-frames-horizontal",
+         menuOf({Home, entry({"news.gif", "news_over.gif", "news_click.gif", "news_light.gif", "", "What is new",
+                              "100", "30"}),
+                 sub(Mail), sub(Home)},
+                ThreeFrames, [](MenuDescription &m) { m.vertical = false; })},
     };
     for (const auto &row : cases) {
         const QMap<QString, QByteArray> expected = goldenPages(row.name);

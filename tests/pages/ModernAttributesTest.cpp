@@ -3,12 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-constexpr char NoPicture[] = "data:image/gif;base64,R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7";
+constexpr char Sheet[] = "zelkor-menu.css";
+constexpr char NoPicture[] = "zelkor-blank.gif";
 
 ButtonEntry entry(const QStringList &texts)
 {
@@ -58,16 +60,22 @@ protected:
         notAPicture.write("not a picture");
     }
 
-    QByteArray page(const MenuDescription &menu) const
+    // The menu page, or another file of the run by its name.
+    QByteArray page(const MenuDescription &menu, const QString &name = "index.htm") const
     {
-        return generatedPages(menu, false, PageStyle::Modern, dir.path()).first().bytes;
+        for (const PageFile &file : generatedPages(menu, false, PageStyle::Modern, dir.path())) {
+            if (file.name == name)
+                return file.bytes;
+        }
+        return {};
     }
 
-    // The lines of the menu page that start with prefix, one under the other.
-    std::string lines(const MenuDescription &menu, const QString &prefix) const
+    // The lines of the menu page (or of the file named) that start with prefix, one under the other.
+    std::string lines(const MenuDescription &menu, const QString &prefix,
+                      const QString &name = "index.htm") const
     {
         QStringList found;
-        for (const QString &line : QString::fromUtf8(page(menu)).split("\r\n")) {
+        for (const QString &line : QString::fromUtf8(page(menu, name)).split("\r\n")) {
             if (line.startsWith(prefix))
                 found << line;
         }
@@ -193,11 +201,11 @@ TEST_F(ModernAttributesTest, HighlightPicture)
     EXPECT_EQ(lines(oneButton("Home", withHighlight("")), spot),
               std::string(R"(<div class="lights"><img class="highlight" src=")") + NoPicture +
                   R"(" alt="" hidden></div>)");
-    EXPECT_EQ(lines(oneButton("Home", withHighlight("")), ".menu .lights"), "");
-    EXPECT_EQ(lines(oneButton("Home", Home), ".menu .lights"), ".menu .lights { height: 20px }");
+    EXPECT_EQ(lines(oneButton("Home", withHighlight("")), ".menu .lights", Sheet), "");
+    EXPECT_EQ(lines(oneButton("Home", Home), ".menu .lights", Sheet), ".menu .lights { height: 20px }");
     const auto noHighlight = [](MenuDescription &m) { m.noHighlight = true; };
     EXPECT_EQ(lines(oneButton("Home", Home, noHighlight), spot), "");
-    EXPECT_EQ(lines(oneButton("Home", Home, noHighlight), ".menu .lights"), "");
+    EXPECT_EQ(lines(oneButton("Home", Home, noHighlight), ".menu .lights", Sheet), "");
 }
 
 // The page declares UTF-8 and is written in it; the background keeps to what CSS reads; the menu
@@ -215,16 +223,17 @@ TEST_F(ModernAttributesTest, PageHeadAndStyle)
                                    m.colour = colour;
                                    m.backgroundImage = picture;
                                }),
-                     "body {");
+                     ".menu-page {", Sheet);
     };
-    EXPECT_EQ(background("#FFFFCC", "paper \"1\".gif"),
-              R"(body { margin: 8px; color: #000000; background: #FFFFCC url("paper%20%221%22.gif") })");
-    EXPECT_EQ(background("red;}</style><script>", ""), "body { margin: 8px; color: #000000 }");
+    EXPECT_EQ(
+        background("#FFFFCC", "paper \"1\".gif"),
+        R"(.menu-page { margin: 8px; color: #000000; background: #FFFFCC url("paper%20%221%22.gif") })");
+    EXPECT_EQ(background("red;}</style><script>", ""), ".menu-page { margin: 8px; color: #000000 }");
 
     const auto column = [this](const ButtonEntry &first) {
         const QString body = QString::fromStdString(
             lines(oneButton("Home", first, [](MenuDescription &m) { m.layout = FrameLayout::TwoFrames; }),
-                  "body {"));
+                  ".menu-page {", Sheet));
         return body.section("grid-template-columns: ", 1).section(';', 0, 0).toStdString();
     };
     EXPECT_EQ(column(Home), "125px 1fr");
@@ -234,8 +243,11 @@ TEST_F(ModernAttributesTest, PageHeadAndStyle)
 
 // Framed layouts write the menu into the entry page itself and the companion pages as before,
 // in the same order and, in a live test, under the same scratch names; there is no contents page.
+// The style sheet, the script and the blank picture come last, and no page holds a script, a
+// style or an event handler of its own, so that a strict Content-Security-Policy takes nothing.
 TEST_F(ModernAttributesTest, PagesOfEachLayout)
 {
+    const QStringList files{"~zelkor-menu.css", "~zelkor-menu.js", "~zelkor-blank.gif"};
     const struct {
         FrameLayout layout;
         QStringList names;
@@ -245,15 +257,28 @@ TEST_F(ModernAttributesTest, PagesOfEachLayout)
         {FrameLayout::ThreeFrames, {"~index.htm", "~main.htm", "~banner.htm"}},
         {FrameLayout::FourFrames, {"~index.htm", "~main.htm", "~banner.htm", "~bottom.htm"}},
     };
+    const QRegularExpression ownCode(R"((<script(?![^>]*\ssrc=)|<style|\sstyle=|\son[a-z]+=|javascript:))",
+                                     QRegularExpression::CaseInsensitiveOption);
     for (const auto &row : cases) {
         MenuDescription menu = oneButton("Home", Home);
         menu.layout = row.layout;
+        menu.table.setEntry(1, entry({"", "", "", "", "", "", "", ""}));
+        menu.names << "Empty";
         QStringList names;
         for (const PageFile &file : generatedPages(menu, true, PageStyle::Modern, dir.path())) {
             names << file.name;
             EXPECT_FALSE(file.keepExisting) << file.name.toStdString();
+            if (!file.name.endsWith(".htm"))
+                continue;
             EXPECT_TRUE(file.bytes.startsWith("<!DOCTYPE html>\r\n")) << file.name.toStdString();
+            const QString text = QString::fromUtf8(file.bytes);
+            EXPECT_FALSE(text.contains(ownCode))
+                << file.name.toStdString() << ": " << ownCode.match(text).captured().toStdString();
+            EXPECT_FALSE(text.contains("data:")) << file.name.toStdString();
         }
-        EXPECT_EQ(names, row.names);
+        EXPECT_EQ(names, row.names + files);
     }
+    MenuDescription menu = oneButton("Home", Home);
+    EXPECT_TRUE(page(menu, "zelkor-blank.gif").startsWith("GIF89a"));
+    EXPECT_TRUE(page(menu, "index.htm").contains(R"(<script src="zelkor-menu.js"></script>)"));
 }

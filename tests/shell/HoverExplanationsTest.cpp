@@ -81,6 +81,7 @@ const HoverCase Rows[] = {
     {"No_Highlight", {Centre, Centre}, All, "Disable the highlighting image.", All},
     {"No_Status_Bar", {Centre, Centre}, All, "Disable Status Bar Messages.", All},
     {"Lock_Height_Width", {Centre, Centre}, All, "Lock the width and height values.", All},
+    {"Btn_Look", {Centre, Centre}, All, "Draw the button pictures from a look.", All},
     {"Vert_Hor", {Centre, Centre}, All, "Horizontal or vertical button's position.", All},
     {"Modern_Pages", {Centre, Centre}, All, "Write modern HTML5 pages.", All},
     {"Label9", {Centre, Centre}, All, "Just a label :)", All},

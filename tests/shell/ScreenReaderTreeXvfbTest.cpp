@@ -117,6 +117,7 @@ const QList<Spoken> MainWindowTree{
     {"Modern_Pages", CheckBox, "Modern", Action::Toggle},
     {"Img_SaveScheme", Button, "Save the scheme", Action::Press},
     {"Img_OpenScheme", Button, "Load a scheme", Action::Press},
+    {"Btn_Look", Button, "Look of the drawn pictures", Action::Press},
 };
 
 const QList<Spoken> ColourWindowTree{
@@ -538,6 +539,7 @@ TEST_F(ScreenReaderTree, TabChainLeavesThePictureButtonsOut)
                             "No_Highlight",
                             "No_Status_Bar",
                             "Lock_Height_Width",
+                            "Btn_Look",
                             "Vert_Hor"};
     QStringList tabbed;
     QWidget *next = control("Normal_Button");

@@ -1,0 +1,84 @@
+#include "pages/ModernStyleSheet.h"
+
+#include "model/ColorValue.h"
+#include "pages/ModernEscaping.h"
+#include "pages/ModernMarkup.h"
+
+namespace {
+// The background as CSS: the colour when it is a colour CSS reads (hex or a name; anything else
+// the browser would drop) or else fallback, the picture when there is one. Neither can end the
+// rule.
+QString background(const MenuDescription &menu, const QString &fallback = QString())
+{
+    QStringList layers;
+    if (isPageColour(menu.colour))
+        layers << menu.colour;
+    else if (!fallback.isEmpty())
+        layers << fallback;
+    const QString picture = urlText(menu.backgroundImage);
+    if (!picture.isEmpty())
+        layers << QStringLiteral("url(") + Q + picture + Q + QStringLiteral(")");
+    if (layers.isEmpty())
+        return {};
+    return QStringLiteral("; background: ") + layers.join(QLatin1Char(' '));
+}
+
+// The menu column: the first button's width and 25 pixels more, or as wide as the menu.
+QString menuColumn(const MenuDescription &menu, const PictureFolder &pictures)
+{
+    const std::optional<int> width = shownSize(menu.table.entry(0), pictures).width;
+    return width ? QString::number(*width + 25) + QStringLiteral("px") : QStringLiteral("auto");
+}
+
+void appendGrid(PageText &sheet, const MenuDescription &menu, const PictureFolder &pictures)
+{
+    QString rows = QStringLiteral("1fr");
+    QString areas = QStringLiteral("\"menu main\"");
+    if (menu.layout != FrameLayout::TwoFrames) {
+        rows = QStringLiteral("64px ") + rows;
+        areas = QStringLiteral("\"banner banner\" ") + areas;
+    }
+    if (menu.layout == FrameLayout::FourFrames) {
+        rows += QStringLiteral(" 64px");
+        areas += QStringLiteral(" \"bottom bottom\"");
+    }
+    // Grey lines part the regions, as a frameset's borders did; the regions are white as frames were.
+    sheet << QStringLiteral(
+                 ".menu-page { margin: 0; height: 100vh; display: grid; gap: 2px; background: #C0C0C0; "
+                 "grid-template-columns: ") +
+                 menuColumn(menu, pictures) + QStringLiteral(" 1fr; grid-template-rows: ") + rows +
+                 QStringLiteral("; grid-template-areas: ") + areas + QStringLiteral(" }")
+          << QStringLiteral(".menu { grid-area: menu; overflow: auto; padding: 8px; color: #000000") +
+                 background(menu, QStringLiteral("#FFFFFF")) + QStringLiteral(" }")
+          << QStringLiteral(
+                 "iframe { display: block; width: 100%; height: 100%; border: 0; background: #FFFFFF }")
+          << QStringLiteral(".menu-page > main { grid-area: main; min-width: 0; min-height: 0 }");
+    for (const char *region : {"banner", "bottom"})
+        sheet << QStringLiteral("iframe[name=%1] { grid-area: %1 }").arg(QLatin1String(region));
+}
+
+// The banner and bottom regions never scroll.
+constexpr char16_t MenuStyle[] = uR"(.edge { overflow: hidden }
+.menu ul { display: flex; flex-direction: column; align-items: flex-start; margin: 0; padding: 0; list-style: none }
+.menu.horizontal ul { flex-direction: row; flex-wrap: wrap; align-items: flex-end }
+.menu li > *, .menu img { display: block }
+.menu [hidden] { display: none }
+.skip { position: absolute; left: 8px; top: 8px; z-index: 2; padding: 4px 8px; background: #FFFFFF; color: #000000 }
+.skip:not(:focus) { clip-path: inset(50%) }
+.heading { position: absolute; width: 1px; height: 1px; margin: 0; overflow: hidden; clip-path: inset(50%); white-space: nowrap }
+.menu a:focus-visible { position: relative; z-index: 1; outline: 2px solid #000000; outline-offset: 2px; box-shadow: 0 0 0 2px #FFFFFF })";
+} // namespace
+
+PageText modernStyleSheet(const MenuDescription &menu, const PictureFolder &pictures)
+{
+    PageText sheet;
+    if (menu.framed())
+        appendGrid(sheet, menu, pictures);
+    else
+        sheet << QStringLiteral(".menu-page { margin: 8px; color: #000000") + background(menu) +
+                     QStringLiteral(" }");
+    sheet.lines(MenuStyle);
+    if (const std::optional<int> tallest = tallestHighlight(menu, pictures); tallest && !menu.noHighlight)
+        sheet << QStringLiteral(".menu .lights { height: %1px }").arg(*tallest);
+    return sheet;
+}
