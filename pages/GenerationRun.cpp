@@ -57,11 +57,11 @@ PageFile page(const QString &classic, const PageNames &names, const MenuDescript
     if (classic == PageNames().contents)
         return {name, menuPage(menu, names).bytes()};
     if (classic == PageNames().style)
-        return {name, modernStyleSheet(menu, PictureFolder(folder)).bytes()};
+        return {name, modernStyleSheet(menu, PictureFolder(folder)).bytes(), false, true};
     if (classic == PageNames().script)
-        return {name, modernScript().bytes()};
+        return {name, modernScript().bytes(), false, true};
     if (classic == PageNames().blank)
-        return {name, blankPicture()};
+        return {name, blankPicture(), false, true};
     if (classic == PageNames().main)
         return {name, (modern ? modernMainPage(names) : mainPage()).bytes(), !liveTest};
     if (classic == PageNames().banner)
@@ -125,7 +125,8 @@ QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &page
             continue;
         }
         // A page or a link counts as the user's own; a folder in its place is a failure to report.
-        kept[k] = page.keepExisting && pagesFolder.holdsFileOrLink(page.name);
+        kept[k] = (page.keepExisting && pagesFolder.holdsFileOrLink(page.name)) ||
+                  (page.keepWhenSame && pagesFolder.holdsBytes(page.name, page.bytes));
         if (kept[k])
             continue;
         if (const std::optional<QString> reason = pagesFolder.writeBeside(page.name, page.bytes, written[k]))
