@@ -45,19 +45,19 @@ namespace {
 // The companion pages of a normal run hold the user's own content once they exist; the modern
 // pages' style sheet, script and blank picture are the run's own.
 PageFile page(const QString &classic, const PageNames &names, const MenuDescription &menu, bool liveTest,
-              PageStyle style, const QString &folder)
+              PageStyle style, const PictureFolder &pictures)
 {
     const bool modern = style == PageStyle::Modern;
     const QString name = names.of(classic);
     if (classic == PageNames().entry) {
         if (modern)
-            return {name, modernMenuPage(menu, PictureFolder(folder), names).bytes()};
+            return {name, modernMenuPage(menu, pictures, names).bytes()};
         return {name, (menu.framed() ? framesetPage(menu, names) : menuPage(menu, names)).bytes()};
     }
     if (classic == PageNames().contents)
         return {name, menuPage(menu, names).bytes()};
     if (classic == PageNames().style)
-        return {name, modernStyleSheet(menu, PictureFolder(folder)).bytes(), false, true};
+        return {name, modernStyleSheet(menu, pictures).bytes(), false, true};
     if (classic == PageNames().script)
         return {name, modernScript().bytes(), false, true};
     if (classic == PageNames().blank)
@@ -74,12 +74,14 @@ QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest, PageS
                                const QString &folder)
 {
     const PageNames names = liveTest ? liveTestPageNames(folder) : PageNames();
+    // One for every page: the menu page and its style sheet ask for the same pictures.
+    const PictureFolder pictures(folder);
     QList<PageFile> pages;
     for (const QString &classic : pageNames(menu.layout, false, style)) {
         // A live test names the user's companion pages as they are and writes only those it makes.
         if (liveTest && !names.of(classic).startsWith(QLatin1Char('~')))
             continue;
-        pages << page(classic, names, menu, liveTest, style, folder);
+        pages << page(classic, names, menu, liveTest, style, pictures);
     }
     return pages;
 }
