@@ -12,8 +12,12 @@
 class PictureFolder
 {
 public:
-    // An empty folder is the current directory.
-    explicit PictureFolder(const QString &folder) : m_folder(folder) {}
+    // An empty folder is the current directory. The folder is opened once, and each picture
+    // looked up from it.
+    explicit PictureFolder(const QString &folder);
+    ~PictureFolder();
+    PictureFolder(const PictureFolder &) = delete;
+    PictureFolder &operator=(const PictureFolder &) = delete;
 
     // The size the picture's header gives, an invalid size when it gives none; nothing when
     // the name leads to no picture there.
@@ -23,7 +27,7 @@ public:
     std::optional<QString> doubleDensityPartner(const QString &name) const;
 
 private:
-    QString m_folder;
+    int m_descriptor; // AT_FDCWD for the current directory, -1 for a folder that is not there
     mutable QHash<QString, std::optional<QSize>> m_sizes; // by the path a name leads to
 };
 
