@@ -15,7 +15,9 @@ QString headingOf(int button, const MenuDescription &menu)
 {
     if (button < 0)
         return QStringLiteral("The page");
-    return QStringLiteral("Button %1, \"%2\"").arg(button + 1).arg(menu.names.value(button));
+    return QStringLiteral("Button %1, \"%2\"%3")
+        .arg(button + 1)
+        .arg(menu.names.value(button), underParent(menu, button));
 }
 // The report's findings a group per button, the buttons with an error first and the errors first
 // in each.

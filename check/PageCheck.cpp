@@ -5,6 +5,7 @@
 #include "check/PageReference.h"
 #include "check/ReadFolderFacts.h"
 #include "model/ColorValue.h"
+#include "model/Submenus.h"
 #include "pages/GenerationRun.h"
 
 #include <QScopeGuard>
@@ -216,6 +217,22 @@ private:
         return Issue{CheckSeverity::Warning, named() + " names a page that does not exist", true};
     }
 
+    // A top button with sub-buttons opens its submenu, so it needs no link of its own; without
+    // one, a submenu of a single sub-button only hides that button behind another click.
+    std::optional<Issue> parentLink(int button)
+    {
+        const QString &text = value(button, ButtonField::Link_To);
+        const QList<int> subs = subButtonPositions(m_menu.table, m_menu.buttonCount(), button);
+        if (subs.isEmpty() || !isBlank(text))
+            return link(text);
+        if (subs.size() == 1)
+            return Issue{CheckSeverity::Warning,
+                         QStringLiteral("the button has no link and a submenu of one, ") +
+                             quoted(m_menu.names.value(subs[0])) +
+                             QStringLiteral(": a link of its own to that page saves a click")};
+        return std::nullopt;
+    }
+
     // One finding for the page: the character set is the page's, whichever buttons it concerns.
     void checkCharacterSet(int buttons)
     {
@@ -319,7 +336,7 @@ private:
             issueOf(ButtonField::On_Click) = state(ButtonField::On_Click, "the on-click picture", click);
         if (!m_menu.noHighlight)
             issueOf(ButtonField::HighLight) = state(ButtonField::HighLight, "the highlight picture", unused);
-        issueOf(ButtonField::Link_To) = link(value(button, ButtonField::Link_To));
+        issueOf(ButtonField::Link_To) = parentLink(button);
         const QString &widthText = value(button, ButtonField::Img_Width);
         const QString &heightText = value(button, ButtonField::Img_Height);
         const std::optional<int> width = positiveWholeNumber(widthText);
@@ -402,4 +419,10 @@ CheckReport checkMenu(const MenuDescription &menu, const CheckOptions &options)
 CheckReport checkMenu(const MenuDescription &menu, const CheckOptions &options, FolderFacts &facts)
 {
     return MenuCheck(menu, options, facts).run();
+}
+
+QString underParent(const MenuDescription &menu, int button)
+{
+    const int parent = parentPosition(menu.table, menu.buttonCount(), button);
+    return parent < 0 ? QString() : QStringLiteral(" under ") + quoted(menu.names.value(parent));
 }

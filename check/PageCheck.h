@@ -46,3 +46,7 @@ struct CheckOptions {
 CheckReport checkMenu(const MenuDescription &menu, const CheckOptions &options);
 // The same with the facts given, which may know some from before.
 CheckReport checkMenu(const MenuDescription &menu, const CheckOptions &options, FolderFacts &facts);
+
+// " under "PARENT"" for a sub-button, so that a finding names the submenu it is in; empty for a
+// top button.
+QString underParent(const MenuDescription &menu, int button);

@@ -40,7 +40,8 @@ SchemeCheck checkMenuFile(const QString &schemePath, const MenuFile &scheme, Fra
         const bool error = finding.severity == CheckSeverity::Error;
         const QString button = finding.button < 0 ? QString()
                                                   : QStringLiteral("button \"") + menu.names[finding.button] +
-                                                        QStringLiteral("\": ");
+                                                        u'"' + underParent(menu, finding.button) +
+                                                        QStringLiteral(": ");
         check.lines << QStringLiteral("%1:%2: %3: %4%5")
                            .arg(schemePath)
                            .arg(lineOf(finding, scheme))

@@ -5,77 +5,59 @@
 #include "look/LookToml.h"
 #include "model/LanguageTag.h"
 
-#include <QBuffer>
 #include <QFile>
 
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <istream>
 #include <sstream>
-#include <streambuf>
+#include <string_view>
 
 namespace {
-// Gives toml++ a device's bytes in pieces, counting the marks that make nodes, and ends the text
-// early once they pass the limit.
-class MarkCountingBuffer : public std::streambuf
+// The marks that make nodes of the parsed tree, and the dots that nest tables, of a document's
+// text as it grows, counted before toml++ parses it.
+class MarkCount
 {
 public:
-    explicit MarkCountingBuffer(QIODevice &device) : m_device(device) {}
+    // Counts what text holds past what was counted before: text is the whole text so far.
+    void countTo(std::string_view text)
+    {
+        const std::string_view piece = text.substr(m_counted);
+        qsizetype dots = 0;
+        for (const char c : piece) {
+            m_marks += c == '=' || c == '[' || c == '{' || c == ',';
+            dots += c == '.';
+        }
+        m_marks += dots;
+        m_dots += dots;
+        // No line holds more dots than the whole text, so lines are looked at only past the limit,
+        // from the start.
+        if (m_dots > DocumentDepthLimit && !m_tooDeep)
+            m_tooDeep = lineTooDeep(text.substr(m_linesCounted));
+        m_counted = text.size();
+    }
 
     bool overLimit() const { return m_marks > DocumentMarkLimit; }
-    bool tooDeep() const { return m_lineDots > DocumentDepthLimit; }
-    bool failed() const { return m_failed; }
-
-protected:
-    int_type underflow() override
-    {
-        if (overLimit() || tooDeep() || m_device.atEnd())
-            return traits_type::eof();
-        constexpr qint64 PieceSize = 64 * 1024;
-        m_pieceStart += m_piece.size();
-        m_piece = m_device.read(PieceSize);
-        if (m_piece.isEmpty()) {
-            m_failed = true;
-            return traits_type::eof();
-        }
-        for (const char c : std::as_const(m_piece)) {
-            m_marks += c == '=' || c == '[' || c == '{' || c == ',' || c == '.';
-            m_lineDots = c == '\n' ? 0 : m_lineDots + (c == '.');
-            if (tooDeep())
-                break;
-        }
-        char *begin = m_piece.data();
-        setg(begin, begin, begin + m_piece.size());
-        return traits_type::to_int_type(*begin);
-    }
-
-    // toml++ reads ahead for a byte order mark and goes back: within the piece at hand.
-    pos_type seekoff(off_type offset, std::ios_base::seekdir direction, std::ios_base::openmode which) override
-    {
-        const off_type here = m_pieceStart + (gptr() - eback());
-        if (direction == std::ios_base::cur)
-            return seekpos(pos_type(here + offset), which);
-        return direction == std::ios_base::beg ? seekpos(pos_type(offset), which) : pos_type(off_type(-1));
-    }
-    pos_type seekpos(pos_type position, std::ios_base::openmode) override
-    {
-        const off_type inPiece = off_type(position) - m_pieceStart;
-        if (inPiece < 0 || inPiece > egptr() - eback())
-            return pos_type(off_type(-1));
-        setg(eback(), eback() + inPiece, egptr());
-        return position;
-    }
+    bool tooDeep() const { return m_tooDeep; }
 
 private:
-    QIODevice &m_device;
-    QByteArray m_piece;
-    qint64 m_pieceStart = 0;
+    bool lineTooDeep(std::string_view text)
+    {
+        m_linesCounted += text.size();
+        for (const char c : text) {
+            m_lineDots = c == '\n' ? 0 : m_lineDots + (c == '.');
+            if (m_lineDots > DocumentDepthLimit)
+                return true;
+        }
+        return false;
+    }
+
+    std::size_t m_counted = 0;
+    std::size_t m_linesCounted = 0;
     qsizetype m_marks = 0;
-    // A key of many dotted parts nests a table in a table for each: toml++ walks the tree by
-    // recursion, so its depth is bounded by the dots of a line.
-    qsizetype m_lineDots = 0;
-    bool m_failed = false;
+    qsizetype m_dots = 0;
+    qsizetype m_lineDots = 0; // of the line the lines counted end in
+    bool m_tooDeep = false;
 };
 
 struct Refusal {
@@ -162,7 +144,16 @@ KeptKey keptKey(const toml::key &key, const toml::node &value, const char *place
     kept.table = text.view().starts_with('[');
     if (kept.table && place) {
         toml::table placed;
-        placed.insert(place, std::move(alone));
+        // A dotted place nests, so that a sub-button's table reads [button.sub.x].
+        const std::string_view where(place);
+        const std::size_t dot = where.find('.');
+        if (dot == std::string_view::npos) {
+            placed.insert(place, std::move(alone));
+        } else {
+            toml::table inner;
+            inner.insert(where.substr(dot + 1), std::move(alone));
+            placed.insert(where.substr(0, dot), std::move(inner));
+        }
         text.str({});
         text << toml::toml_formatter{placed};
     }
@@ -188,7 +179,7 @@ public:
             if (key == "page")
                 takePage(value, menu);
             else if (key == "button")
-                takeButtons(value, menu, read);
+                takeButtons(value, menu, read, false);
             else if (key == "look")
                 menu.look = takeLook(value, "look");
             else
@@ -279,31 +270,48 @@ private:
         return tag;
     }
 
-    void takeButtons(toml::node &node, MenuDescription &menu, DocumentRead &read)
+    // The [[button]] list, or a button's [[button.sub]] list, whose sub-buttons follow it in menu
+    // order and count against the same slots.
+    void takeButtons(toml::node &node, MenuDescription &menu, DocumentRead &read, bool sub)
     {
         toml::array *buttons = node.as_array();
         if (!buttons || !buttons->is_array_of_tables())
-            refuse(node, QStringLiteral("button must be a list of tables: [[button]]"));
+            refuse(node, sub ? QStringLiteral("button.sub must be a list of tables: [[button.sub]]")
+                             : QStringLiteral("button must be a list of tables: [[button]]"));
         for (toml::node &each : *buttons) {
             if (menu.buttonCount() == ButtonTable::SlotCount) {
-                if (read.buttonsLeftOut++ == 0)
+                if (read.buttonsLeftOut == 0)
                     read.firstLeftOutLine = lineOf(each);
+                const toml::array *subs = sub ? nullptr : (*each.as_table())["sub"].as_array();
+                read.buttonsLeftOut += 1 + (subs ? int(subs->size()) : 0);
                 continue;
             }
-            read.lines << takeButton(*each.as_table(), menu);
+            if (toml::node *subs = takeButton(*each.as_table(), menu, read, sub))
+                takeButtons(*subs, menu, read, true);
         }
     }
 
-    ButtonLines takeButton(toml::table &button, MenuDescription &menu)
+    // The button's own keys; its [[button.sub]] list, which the caller takes once the button
+    // holds its slot.
+    toml::node *takeButton(toml::table &button, MenuDescription &menu, DocumentRead &read, bool sub)
     {
         const int slot = menu.buttonCount();
+        const char *place = sub ? "button.sub" : "button";
         ButtonLines lines;
         lines.name = lineOf(button);
         lines.values.fill(lines.name);
         QString name;
         ButtonEntry entry;
+        entry.sub = sub;
+        toml::node *subs = nullptr;
         for (auto &&[key, value] : button) {
             const std::string_view word = key.str();
+            if (word == "sub") {
+                if (sub)
+                    refuse(value, QStringLiteral("a sub-button holds no sub-buttons: a menu is one level deep"));
+                subs = &value;
+                continue;
+            }
             if (word == "name") {
                 name = takeText(value, QStringLiteral("name"));
                 lines.name = lineOf(value);
@@ -315,23 +323,31 @@ private:
                 continue;
             }
             if (word == "look") {
-                entry.look = takeLook(value, "button.look");
+                entry.look = takeLook(value, sub ? "button.sub.look" : "button.look");
                 continue;
             }
             const auto known = std::find(ButtonValueKeys.begin(), ButtonValueKeys.end(), word);
             if (known == ButtonValueKeys.end()) {
-                keep(entry.kept, key, value, "button");
+                keep(entry.kept, key, value, place);
                 continue;
             }
             const std::size_t field = std::size_t(known - ButtonValueKeys.begin());
-            const QString what = QString::fromLatin1(word.data(), qsizetype(word.size()));
+            // Made once: a menu reads hundreds of values.
+            static const std::array<QString, 8> names = [] {
+                std::array<QString, 8> made;
+                for (std::size_t k = 0; k < made.size(); ++k)
+                    made[k] = QString::fromLatin1(ButtonValueKeys[k].data(), qsizetype(ButtonValueKeys[k].size()));
+                return made;
+            }();
+            const QString &what = names[field];
             const bool size = field >= std::size_t(ButtonField::Img_Width);
             entry.values[field] = size ? takeSize(value, what) : takeText(value, what);
             lines.values[field] = lineOf(value);
         }
         menu.names << name;
         menu.table.setEntry(slot, entry);
-        return lines;
+        read.lines << lines;
+        return subs;
     }
 
     // A look table, refused at a value of the wrong kind as every known key is; keys no look knows
@@ -389,28 +405,32 @@ QString located(const QString &path, int line, int column, const QString &messag
     return QStringLiteral("%1:%2:%3: error: %4").arg(path).arg(line).arg(column).arg(message);
 }
 
-DocumentRead parseFrom(QIODevice &device, const QString &path)
+// A count past a limit refuses the text before it is parsed: toml++ makes a node of every mark, and
+// walks nested tables by recursion.
+std::optional<QString> pastLimits(const MarkCount &count, const QString &path)
 {
-    MarkCountingBuffer buffer(device);
-    std::istream stream(&buffer);
+    if (count.tooDeep())
+        return QStringLiteral("%1 is too deep to load: a line of a menu document holds at most %2 dots.")
+            .arg(path)
+            .arg(DocumentDepthLimit);
+    if (count.overLimit())
+        return QStringLiteral("%1 is too large to load: a menu document holds at most %2 keys and values.")
+            .arg(path)
+            .arg(DocumentMarkLimit);
+    return std::nullopt;
+}
+
+// The text is parsed where it lies, and given back before the menu takes the tree's texts.
+DocumentRead parseText(QByteArray &&text, const QString &path)
+{
     toml::table document;
     try {
-        document = toml::parse(stream, path.toStdString());
+        document = toml::parse(std::string_view(text.constData(), std::size_t(text.size())), path.toStdString());
     } catch (const toml::parse_error &error) {
-        if (!buffer.overLimit() && !buffer.tooDeep() && !buffer.failed())
-            return refused(located(path, int(error.source().begin.line), int(error.source().begin.column),
-                                   QString::fromUtf8(error.description().data(), qsizetype(error.description().size()))));
+        return refused(located(path, int(error.source().begin.line), int(error.source().begin.column),
+                               QString::fromUtf8(error.description().data(), qsizetype(error.description().size()))));
     }
-    if (buffer.failed())
-        return refused(QStringLiteral("Could not read %1: %2.").arg(path, device.errorString()));
-    if (buffer.tooDeep())
-        return refused(QStringLiteral("%1 is too deep to load: a line of a menu document holds at most %2 dots.")
-                           .arg(path)
-                           .arg(DocumentDepthLimit));
-    if (buffer.overLimit())
-        return refused(QStringLiteral("%1 is too large to load: a menu document holds at most %2 keys and values.")
-                           .arg(path)
-                           .arg(DocumentMarkLimit));
+    text = QByteArray();
     try {
         return DocumentBuilder(path).build(document);
     } catch (const Refusal &refusal) {
@@ -421,20 +441,40 @@ DocumentRead parseFrom(QIODevice &device, const QString &path)
 
 DocumentRead parseDocument(const QByteArray &bytes, const QString &path)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return parseFrom(buffer, path);
+    MarkCount count;
+    count.countTo(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (const std::optional<QString> past = pastLimits(count, path))
+        return refused(*past);
+    return parseText(QByteArray(bytes), path);
 }
 
+// Read in pieces into one buffer of the file's size, each piece counted as it comes, so that a file
+// past the limits is refused at the piece that passes them.
 DocumentRead readDocumentFile(const QString &path)
 {
     QFile file(path);
     if (const std::optional<QString> reason = openRegularFile(file))
         return refused(QStringLiteral("Could not read %1: %2.").arg(path, *reason));
-    if (file.size() > DocumentByteLimit)
+    const qint64 size = file.size();
+    if (size > DocumentByteLimit)
         return refused(QStringLiteral("%1 is too large to load: a menu document weighs at most %2 MiB.")
                            .arg(path)
                            .arg(DocumentByteLimit / (1024 * 1024)));
-    return parseFrom(file, path);
+    constexpr qint64 PieceSize = 64 * 1024;
+    QByteArray text(size, Qt::Uninitialized);
+    MarkCount count;
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 got = file.read(text.data() + done, std::min(PieceSize, size - done));
+        if (got <= 0)
+            break;
+        done += got;
+        count.countTo(std::string_view(text.constData(), std::size_t(done)));
+        if (const std::optional<QString> past = pastLimits(count, path))
+            return refused(*past);
+    }
+    if (done < size && file.error() != QFileDevice::NoError)
+        return refused(QStringLiteral("Could not read %1: %2.").arg(path, file.errorString()));
+    text.truncate(done);
+    return parseText(std::move(text), path);
 }

@@ -11,18 +11,24 @@
 #include <optional>
 
 namespace {
-// A text typing changes: one of a button's values, or its label (no field).
+// A text typing changes: one of a button's values, its label (no field), or one of the page's own
+// texts (no button).
 struct TypedText {
     int slot = -1;
     std::optional<ButtonField> field;
+    int pageText = -1; // its place in PageTexts
     bool operator==(const TypedText &) const = default;
 };
+constexpr std::array<QString MenuDescription::*, 3> PageTexts{&MenuDescription::title, &MenuDescription::language,
+                                                               &MenuDescription::description};
 
-// The one text of one button that differs, when nothing else does: what typing changes.
+// The one text that differs, when nothing else does.
 std::optional<TypedText> onlyTextChanged(const MenuDescription &before, const MenuDescription &after)
 {
     MenuDescription same = after;
     same.table = before.table;
+    for (QString MenuDescription::*text : PageTexts)
+        same.*text = before.*text;
     if (!(same == before))
         return std::nullopt;
     std::optional<TypedText> found;
@@ -31,6 +37,10 @@ std::optional<TypedText> onlyTextChanged(const MenuDescription &before, const Me
         found = text;
         return first;
     };
+    for (std::size_t text = 0; text < PageTexts.size(); ++text) {
+        if (before.*PageTexts[text] != after.*PageTexts[text] && !differs({-1, std::nullopt, int(text)}))
+            return std::nullopt;
+    }
     for (int slot = 0; slot < ButtonTable::SlotCount; ++slot) {
         const ButtonEntry &was = before.table.entry(slot);
         ButtonEntry is = after.table.entry(slot);
@@ -118,6 +128,7 @@ DescriptionHistory::DescriptionHistory(MenuModel &model, PageOptionControls &opt
         action->setObjectName(QLatin1String(name));
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
+        m_actions << action;
         connect(action, &QAction::triggered, this, step);
     }
     for (FieldEdit *field : fields) {
@@ -134,10 +145,21 @@ DescriptionHistory::DescriptionHistory(MenuModel &model, PageOptionControls &opt
     });
 }
 
+void DescriptionHistory::followTyping(QWidget *otherWindow, const QList<QWidget *> &fields)
+{
+    otherWindow->addActions(m_actions);
+    for (QWidget *field : fields) {
+        field->installEventFilter(this);
+        m_otherFields.insert(field);
+    }
+}
+
 // A field's own undo would keep its text's history apart from the description's: its keys go to
 // the window's actions.
 bool DescriptionHistory::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn && m_otherFields.contains(watched))
+        breakTyping();
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||

@@ -4,12 +4,14 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 #include <QUndoStack>
 
 #include <functional>
 
 class FieldEdit;
+class QAction;
 class MenuModel;
 class PageOptionControls;
 
@@ -28,6 +30,9 @@ public:
                        std::function<void()> showFields, QWidget *window);
 
     QUndoStack &stack() { return m_stack; }
+    // Fields of another window that type into the description: the undo keys work there too, and
+    // the focus coming to one begins a new run of typing.
+    void followTyping(QWidget *otherWindow, const QList<QWidget *> &fields);
 
     // The steps taken so far are history no more: a scheme loaded, a new window.
     void forget();
@@ -54,6 +59,8 @@ private:
     PageOptionControls &m_options;
     std::function<void()> m_showFields;
     QUndoStack m_stack;
+    QList<QAction *> m_actions; // undo and redo
+    QSet<QObject *> m_otherFields;
     QTimer m_pending;
     State m_last;
     int m_typingRun = 0;

@@ -1,6 +1,8 @@
 // Places and sizes are in twips.
 #include "editor/EditorPanel.h"
 
+#include "editor/SubButtonRows.h"
+
 #include "widgets/ClickablePicture.h"
 #include "widgets/FieldEdit.h"
 #include "widgets/FocusRing.h"
@@ -182,7 +184,7 @@ EditorPanel::EditorPanel(QWidget *window)
 
     buttonList = placedControl<QListView>(window, QStringLiteral("List_buttons"), {5640, 2625, 2325, 1620});
     buttonList->setSelectionMode(QAbstractItemView::SingleSelection);
-    buttonList->setItemDelegate(new FocusRingRows(buttonList));
+    buttonList->setItemDelegate(new SubButtonRows(buttonList));
     Look::colour(buttonList, QPalette::Base, Peach);
     Look::bold(buttonList);
     buttonList->setToolTip(

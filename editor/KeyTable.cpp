@@ -26,6 +26,7 @@ const QList<KeyBinding> &keyTable()
          {"Btn_WriteCode", "Btn_WriteCode2"},
          {}},
         {{QKeySequence(Qt::Key_F1)}, "F1", "Btn_Help2", {"Btn_Help", "Btn_Help2"}, {}},
+        {{QKeySequence(Qt::CTRL | Qt::Key_P)}, "Ctrl+P", "openPageWindow", {"Page_Settings"}, {}},
         {{QKeySequence(Qt::CTRL | Qt::Key_L)}, "Ctrl+L", "openLookWindow", {"Btn_Look"}, {}},
         // No field uses these keys, so they act on the selected button from anywhere.
         {{QKeySequence(Qt::Key_Insert)}, "Insert", "addButton", {"Btn_Add"}, "adds"},
@@ -38,6 +39,8 @@ const QList<KeyBinding> &keyTable()
          "moveButtonDown",
          {"Img_Arrow_Down"},
          "moves down"},
+        {{QKeySequence(Qt::ALT | Qt::Key_Right)}, "Alt+Right", "makeSubButton", {}, "makes a sub-button"},
+        {{QKeySequence(Qt::ALT | Qt::Key_Left)}, "Alt+Left", "makeTopButton", {}, "makes a top button"},
         {{QKeySequence(Qt::CTRL | Qt::Key_Z)}, "Ctrl+Z", "undo", {}, {}},
         {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
          "Ctrl+Shift+Z",

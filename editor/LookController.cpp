@@ -102,11 +102,13 @@ void LookController::showPresets(const QString &label)
     if (m_presetsLabel == label)
         return;
     m_presetsLabel = label;
+    // Sharp on a screen of twice the pixels.
+    const int ratio = m_window->devicePixelRatioF() > 1 ? 2 : 1;
     QList<QImage> presets;
     for (const LookPreset &preset : lookPresets()) {
         const Look look = presetLook(preset);
         const QString shown = label.isEmpty() ? preset.name : label;
-        presets << ButtonDrawing(look, shown, pictureSize(look, shown)).picture(ButtonState::Normal, 1);
+        presets << ButtonDrawing(look, shown, pictureSize(look, shown)).picture(ButtonState::Normal, ratio);
     }
     m_window->showPresetPictures(presets);
 }

@@ -16,14 +16,43 @@ Look targetLook(const MenuDescription &menu, LookTarget target)
     return buttonLook(&menuTable, &buttonTable);
 }
 
+namespace {
+// The keys of the table text was made of that no look knows, kept as they were.
+void keepUnknownKeys(toml::table &table, const QString &text)
+{
+    const toml::table old = lookTableOf(text);
+    QList<LookProblem> problems;
+    lookFromTable(old, Look(), &problems);
+    for (const LookProblem &problem : problems) {
+        if (!problem.unknown)
+            continue;
+        const qsizetype dot = problem.key.indexOf(u'.');
+        const std::string state = problem.key.left(dot).toStdString();
+        if (const toml::table *changes = old[state].as_table(); dot > 0 && changes) {
+            const std::string key = problem.key.mid(dot + 1).toStdString();
+            if (const toml::node *node = changes->get(key)) {
+                if (!table[state].as_table())
+                    table.insert_or_assign(state, toml::table());
+                table[state].as_table()->insert_or_assign(key, *node);
+            }
+        } else if (const toml::node *node = old.get(problem.key.toStdString())) {
+            table.insert_or_assign(problem.key.toStdString(), *node);
+        }
+    }
+}
+} // namespace
+
 void storeTargetLook(MenuDescription &menu, LookTarget target, const Look &look)
 {
     if (!target.ownLook) {
-        menu.look = lookTableText(lookTable(look), QStringLiteral("look"));
+        toml::table table = lookTable(look);
+        keepUnknownKeys(table, menu.look);
+        menu.look = lookTableText(table, QStringLiteral("look"));
         return;
     }
-    const toml::table overrides = lookTable(look, targetLook(menu, {target.button, false}));
     ButtonEntry entry = menu.table.entry(target.button);
+    toml::table overrides = lookTable(look, targetLook(menu, {target.button, false}));
+    keepUnknownKeys(overrides, entry.look);
     entry.look = overrides.empty() ? QString() : lookTableText(overrides, QStringLiteral("button.look"));
     menu.table.setEntry(target.button, entry);
 }

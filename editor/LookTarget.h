@@ -16,7 +16,8 @@ struct LookTarget {
 // The look the target's controls show: the menu's, or the button's with its own keys.
 Look targetLook(const MenuDescription &menu, LookTarget target);
 // Writes look as the target's table: the menu's keys that differ from the defaults, or the
-// button's that differ from the menu's (none left: the button follows the menu again).
+// button's that differ from the menu's (none left: the button follows the menu again); keys of
+// the table that no look knows stay.
 void storeTargetLook(MenuDescription &menu, LookTarget target, const Look &look);
 
 // The button's eight pictures as they will be written: its four states at 1x, then at 2x. Its

@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -94,6 +95,7 @@ LookWindow::LookWindow(DesktopServices &services, QWidget *parent) : QWidget(par
     layout->addLayout(target);
     layout->addLayout(columns, 1);
 
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     connect(m_label, &QLineEdit::textEdited, this, &LookWindow::labelChanged);
     connect(m_allButtons, &QRadioButton::toggled, this, &LookWindow::targetChosen);
     connect(m_clearOwnLook, &QPushButton::clicked, this, &LookWindow::ownLookCleared);
@@ -117,6 +119,9 @@ QWidget *LookWindow::createPictures()
         }
     }
     grid->setColumnStretch(3, 1);
+    auto *written = new QLabel(QStringLiteral("Drawn into buttons/ when the pages are written or tested live."), box);
+    written->setWordWrap(true);
+    grid->addWidget(written, 5, 0, 1, 4);
     return box;
 }
 
@@ -201,6 +206,13 @@ QWidget *LookWindow::parameterControl(const LookParameter &parameter, DesktopSer
     }
     case LookParameter::Kind::Text: break;
     }
+    return textControl(parameter, services);
+}
+
+// A text, with a Browse button where it names a file.
+QWidget *LookWindow::textControl(const LookParameter &parameter, DesktopServices &services)
+{
+    const QString name = lookParameterObjectName(parameter.key);
     auto *edit = new QLineEdit(this);
     edit->setObjectName(name);
     edit->setAccessibleName(parameter.caption);
@@ -306,11 +318,10 @@ QWidget *LookWindow::numberControl(const LookParameter &parameter)
 
 void LookWindow::showLook(const Look &look)
 {
+    const QSignalBlocker blocker(this);
     for (const LookParameter &parameter : lookParameters()) {
-        if (&parameter == m_held)
-            continue;
-        const QSignalBlocker blocker(this);
-        m_show.value(parameter.key)(parameter.get(look));
+        if (&parameter != m_held)
+            m_show.value(parameter.key)(parameter.get(look));
     }
 }
 

@@ -56,6 +56,7 @@ private:
     QWidget *createParameters(DesktopServices &services);
     QWidget *parameterControl(const LookParameter &parameter, DesktopServices &services);
     QWidget *numberControl(const LookParameter &parameter);
+    QWidget *textControl(const LookParameter &parameter, DesktopServices &services);
 
     QLabel *m_buttonName;
     QLineEdit *m_label;

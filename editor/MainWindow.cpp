@@ -22,6 +22,8 @@
 #include "editor/LookPanel.h"
 #include "editor/WindowPictures.h"
 #include "editor/PageOptionControls.h"
+#include "editor/PagePanel.h"
+#include "editor/PageWindow.h"
 #include "files/FolderWatch.h"
 #include "live/GenerationController.h"
 #include "live/GenerationPanel.h"
@@ -52,7 +54,8 @@ struct MainWindow::Parts {
     Parts(MainWindow &window, DesktopServices &services, const QString &appFolder)
         : window(window), services(services), fileDialog(services, &window), model(*new MenuModel(&window)),
           shellPanel(&window), editorPanel(&window), colourPanel(&window), generationPanel(&window),
-          schemePanel(&window), lookPanel(&window), colour(*new ColourController(colourPanel, services, &window)),
+          schemePanel(&window), lookPanel(&window), pagePanel(&window),
+          colour(*new ColourController(colourPanel, services, &window)),
           pageOptions(editorPanel, colour, generationPanel.modernPagesToggle),
           images(*new ImageDialogsController(editorPanel, fileDialog, appFolder, &window)),
           generation(*new GenerationController(
@@ -89,7 +92,22 @@ struct MainWindow::Parts {
         // Last: its hover rows name controls of every panel.
         new ShellController(shellPanel, services, appFolder, &window);
         pageOptions.setPageStyleSetter([this](PageStyle style) { generation.useMenuPageStyle(style); });
+        QObject::connect(pagePanel.pageSettingsButton, &QPushButton::clicked, &window, [this] { openPageWindow(); });
         followDescriptionChanges();
+    }
+
+    // Made at its first opening, and kept: the window is hidden when it closes.
+    void openPageWindow()
+    {
+        if (!pageWindow) {
+            pageWindow = new PageWindow(pageOptions, &window);
+            history->followTyping(pageWindow, pageWindow->typingFields());
+            pageWindow->adjustSize();
+            pageWindow->move(window.geometry().center() - pageWindow->rect().center());
+        }
+        pageWindow->show();
+        pageWindow->raise();
+        pageWindow->activateWindow();
     }
 
     // Every change of what the pages are written from: the model's buttons and the page-wide
@@ -135,6 +153,7 @@ struct MainWindow::Parts {
     GenerationPanel generationPanel;
     SchemePanel schemePanel;
     LookPanel lookPanel;
+    PagePanel pagePanel;
     ColourController &colour;
     PageOptionControls pageOptions;
     ImageDialogsController &images;
@@ -150,6 +169,7 @@ struct MainWindow::Parts {
     LookAhead lookAhead;
     DescriptionHistory *history = nullptr;
     LookController *look = nullptr;
+    PageWindow *pageWindow = nullptr;
     FieldEditingController::View viewBeforeSave;
 };
 
@@ -174,7 +194,8 @@ MainWindow::MainWindow(DesktopServices &services, const QString &appFolder, QWid
     setTabOrderDown();
     new FileDrops(this, m_parts->fileDialog, m_parts->model);
     installKeys(this, {{QStringLiteral("saveInPlace"), [this] { m_parts->scheme.saveInPlace(); }},
-                       {QStringLiteral("openLookWindow"), [this] { m_parts->look->openLookWindow(); }}});
+                       {QStringLiteral("openLookWindow"), [this] { m_parts->look->openLookWindow(); }},
+                       {QStringLiteral("openPageWindow"), [this] { m_parts->openPageWindow(); }}});
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -244,7 +265,8 @@ void MainWindow::setTabOrderDown()
                                  e.noStatusBar,
                                  e.sizeLock,
                                  m_parts->lookPanel.lookWindowButton,
-                                 e.vertical};
+                                 e.vertical,
+                                 m_parts->pagePanel.pageSettingsButton};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 }

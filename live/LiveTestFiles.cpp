@@ -252,19 +252,29 @@ function update(w, steps) {
   });
 }
 function isSheet(name) { return /\.css$/i.test(name); }
-// A style sheet takes its new rules in place, so that the link, and the page, stay as they were.
+// A style sheet takes its new rules in place, so that the link, and the page, stay as they were;
+// fetched first, so that they come with the pages' own changes.
 function freshSheets(names) {
+  var links = [];
   windows(window, []).forEach(function (w) {
     Array.prototype.forEach.call(w.document.querySelectorAll("link[rel~=stylesheet]"), function (link) {
-      if (!link.sheet || names.indexOf(decodeURIComponent(new URL(link.href).pathname.split("/").pop())) < 0) return;
-      fetch(link.href, { cache: "no-store" }).then(function (answer) { return answer.text(); }).then(function (text) {
-        var fresh = new w.CSSStyleSheet(), sheet = link.sheet;
+      if (link.sheet && names.indexOf(decodeURIComponent(new URL(link.href).pathname.split("/").pop())) >= 0)
+        links.push({ w: w, link: link });
+    });
+  });
+  return Promise.all(links.map(function (found) {
+    return fetch(found.link.href, { cache: "no-store" }).then(function (answer) {
+      if (!answer.ok) throw answer.status;
+      return answer.text();
+    }).then(function (text) {
+      return function () {
+        var fresh = new found.w.CSSStyleSheet(), sheet = found.link.sheet;
         fresh.replaceSync(text);
         while (sheet.cssRules.length) sheet.deleteRule(0);
         Array.prototype.forEach.call(fresh.cssRules, function (rule, k) { sheet.insertRule(rule.cssText, k); });
-      });
+      };
     });
-  });
+  }));
 }
 function fetched(w) {
   if (w.document.readyState !== "complete") return Promise.reject();
@@ -281,9 +291,9 @@ stream.addEventListener("reload", function (event) {
   if (event.data === "reload") return location.reload();
   var names = event.data.split(" ");
   var shown = windows(window, []).filter(function (w) { return names.indexOf(pageName(w)) >= 0; });
-  Promise.all(shown.map(fetched)).then(function (plans) {
-    plans.forEach(function (p) { if (p.steps.length) update(p.w, p.steps); });
-    freshSheets(names.filter(isSheet));
+  Promise.all([Promise.all(shown.map(fetched)), freshSheets(names.filter(isSheet))]).then(function (fresh) {
+    fresh[1].forEach(function (apply) { apply(); });
+    fresh[0].forEach(function (p) { if (p.steps.length) update(p.w, p.steps); });
   }).catch(function () { location.reload(); });
 });
 // A tab told to stop says so at its top: in a frameset, in its first frame.

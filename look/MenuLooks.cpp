@@ -7,12 +7,15 @@
 #include <QFileInfo>
 
 namespace {
-// The table under the text's own header: [look] or [button.look].
+// The table under the text's own header: [look], [button.look] or a sub-button's
+// [button.sub.look].
 const toml::table *innerTable(const toml::table &root)
 {
     if (const toml::table *look = root["look"].as_table())
         return look;
-    return root["button"]["look"].as_table();
+    if (const toml::table *look = root["button"]["look"].as_table())
+        return look;
+    return root["button"]["sub"]["look"].as_table();
 }
 
 QByteArray iconBytes(const Look &look, const QString &iconFolder)

@@ -26,7 +26,8 @@ MenuLooks menuLooks(const MenuDescription &menu);
 // The folder the pictures go into, inside the pages' folder, and the fields' names for them.
 inline constexpr char PictureFolderName[] = "buttons";
 
-// A look table's text, "[look]" or "[button.look]" and its keys, as the table alone.
+// A look table's text, "[look]", "[button.look]" or "[button.sub.look]" and its keys, as the table
+// alone.
 toml::table lookTableOf(const QString &text);
 
 // The fingerprint each drawn button's pictures would have now, in the order of menuLooks.

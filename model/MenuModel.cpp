@@ -1,5 +1,7 @@
 #include "model/MenuModel.h"
 
+#include "model/Submenus.h"
+
 std::optional<ButtonField> MenuModel::fieldOf(int role)
 {
     const int value = role - FirstValueRole;
@@ -41,6 +43,12 @@ QVariant MenuModel::data(const QModelIndex &index, int role) const
         return m_names[index.row()];
     if (const std::optional<ButtonField> field = fieldOf(role))
         return m_table.value(index.row(), *field);
+    const int parent = parentPosition(m_table, count(), index.row());
+    if (role == SubButtonRole)
+        return parent >= 0;
+    // The indent shows the level; a screen reader says it.
+    if (role == Qt::AccessibleDescriptionRole && parent >= 0)
+        return QStringLiteral("sub-button of %1").arg(m_names[parent]);
     return {};
 }
 
@@ -73,6 +81,7 @@ QHash<int, QByteArray> MenuModel::roleNames() const
                                              "Link_To",       "Status_Bar_Text", "Img_Width", "Img_Height"};
     for (ButtonField field : AllButtonFields)
         names.insert(roleOf(field), valueNames[std::size_t(field)]);
+    names.insert(SubButtonRole, "subButton");
     return names;
 }
 
@@ -109,6 +118,7 @@ bool MenuModel::removeRows(int row, int count, const QModelIndex &parent)
     else if (m_selected >= row)
         m_selected = -1;
     endRemoveRows();
+    keepFirstButtonOnTop();
     return true;
 }
 
@@ -127,6 +137,7 @@ bool MenuModel::moveRows(const QModelIndex &sourceParent, int sourceRow, int cou
         m_table.swap(at, at + step);
     m_names.move(sourceRow, target);
     endMoveRows();
+    keepFirstButtonOnTop();
     return true;
 }
 
@@ -166,6 +177,37 @@ void MenuModel::swapButtons(int first, int second)
     m_table.swap(low, high);
     emit dataChanged(index(low, 0), index(low, 0));
     emit dataChanged(index(high, 0), index(high, 0));
+}
+
+void MenuModel::moveButtons(int first, int count, int to)
+{
+    if (count < 1 || !holds(first) || !holds(first + count - 1) || to < 0 || to > this->count() ||
+        (to >= first && to <= first + count))
+        return;
+    // One row at a time, each to its place in the run's new order.
+    for (int k = 0; k < count; ++k) {
+        if (to < first)
+            moveRows({}, first + k, 1, {}, to + k);
+        else
+            moveRows({}, first, 1, {}, to);
+    }
+}
+
+void MenuModel::setSubButton(int position, bool sub)
+{
+    if (!holds(position) || m_table.entry(position).sub == sub || (sub && position == 0))
+        return;
+    ButtonEntry entry = m_table.entry(position);
+    entry.sub = sub;
+    m_table.setEntry(position, entry);
+    const QModelIndex changed = index(position, 0);
+    emit dataChanged(changed, changed, {SubButtonRole});
+}
+
+void MenuModel::keepFirstButtonOnTop()
+{
+    if (normaliseSubButtons(m_table, count()))
+        emit dataChanged(index(0, 0), index(0, 0), {SubButtonRole});
 }
 
 void MenuModel::renameButton(int position, const QString &name)

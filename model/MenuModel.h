@@ -8,10 +8,10 @@
 #include <functional>
 #include <optional>
 
-// The menu's buttons as an item model: one row per button in list order, its name the display
-// and edit role, its eight values the roles after Qt::UserRole, held in a ButtonTable whose slot
-// i belongs to row i. Rows hang from the root only for now, but indexes carry their parent, so
-// that buttons can later hold buttons. The model also holds the selected position.
+// The menu's buttons as an item model: one row per button in menu order, top and sub-buttons
+// alike, its name the display and edit role, its eight values the roles after Qt::UserRole, held
+// in a ButtonTable whose slot i belongs to row i; SubButtonRole tells a sub-button's row, which
+// opens under the top button before it. The model also holds the selected position.
 class MenuModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -19,6 +19,8 @@ public:
     // The role of the first value; the others follow in ButtonField's order.
     static constexpr int FirstValueRole = Qt::UserRole + 1;
     static int roleOf(ButtonField field) { return FirstValueRole + int(field); }
+    // True for a sub-button: one that opens under the top button before it.
+    static constexpr int SubButtonRole = FirstValueRole + int(AllButtonFields.size());
     static std::optional<ButtonField> fieldOf(int role);
 
     explicit MenuModel(QObject *parent = nullptr);
@@ -57,6 +59,12 @@ public:
     void removeButton(int position);
     // Names and slots change places.
     void swapButtons(int first, int second);
+    // The count buttons from first go before the button at position to (count() for the end),
+    // in their order.
+    void moveButtons(int first, int count, int to);
+    // A sub-button opens under the nearest top button before it; the first button stays a top
+    // button.
+    void setSubButton(int position, bool sub);
     void renameButton(int position, const QString &name);
     // Every button goes, none is selected; the slots keep their values.
     void removeAllButtons();
@@ -82,6 +90,8 @@ signals:
 private:
     bool holds(int position) const { return position >= 0 && position < count(); }
     void slotChanged(int position);
+    // A first button marked as a sub-button, after a removal or a move, becomes a top button.
+    void keepFirstButtonOnTop();
 
     QStringList m_names;
     ButtonTable m_table;

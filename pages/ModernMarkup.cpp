@@ -109,6 +109,9 @@ QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictur
     link += ownDirection;
     if (!target.isEmpty() && menu.framed())
         link += attribute(QStringLiteral("target"), QStringLiteral("main"));
+    // The page main opens with is this link's: it is the current one until another is followed.
+    if (!target.isEmpty() && menu.framed() && target == urlText(names.main))
+        link += attribute(QStringLiteral("aria-current"), QStringLiteral("page"));
     const QString status = button[ButtonField::Status_Bar_Text];
     if (!menu.noStatusBar && !status.trimmed().isEmpty())
         link += attribute(QStringLiteral("title"), htmlAttribute(status));
@@ -149,13 +152,19 @@ ShownSize shownSize(const ButtonEntry &button, const PictureFolder &pictures)
     return own.width ? own : size;
 }
 
+ShownSize highlightSize(const ButtonEntry &button, const PictureFolder &pictures)
+{
+    const QString name = button[ButtonField::HighLight];
+    return urlText(name).isEmpty() ? ShownSize{} : ownSize(name, pictures);
+}
+
 std::optional<int> tallestHighlight(const MenuDescription &menu, const PictureFolder &pictures)
 {
     std::optional<int> tallest;
     for (int k = 1; k <= menu.buttonCount(); ++k) {
-        if (!ButtonTable::hasSlot(k - 1) || urlText(menu.table.value(k - 1, ButtonField::HighLight)).isEmpty())
+        if (!ButtonTable::hasSlot(k - 1))
             continue;
-        const std::optional<int> height = ownSize(menu.table.value(k - 1, ButtonField::HighLight), pictures).height;
+        const std::optional<int> height = highlightSize(menu.table.entry(k - 1), pictures).height;
         if (height && (!tallest || *height > *tallest))
             tallest = height;
     }
@@ -168,9 +177,14 @@ void appendModernMenu(PageText &page, const MenuDescription &menu, const Picture
     page << QStringLiteral("<nav class=") + Q + QStringLiteral("menu ") +
                 (menu.vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal")) + Q +
                 QStringLiteral(">");
+    // Shown by the script on a narrow screen where the menu is longer than the screen is high.
+    page << QStringLiteral("<button type=") + Q + QStringLiteral("button") + Q + QStringLiteral(" class=") + Q +
+                QStringLiteral("menu-button") + Q + QStringLiteral(" aria-expanded=") + Q + QStringLiteral("true") + Q +
+                QStringLiteral(" aria-controls=") + Q + QStringLiteral("menu-items") + Q +
+                QStringLiteral(" hidden>Menu</button>");
     if (!menu.noHighlight)
         page << highlightLine(menu, pictures, names);
-    page << QStringLiteral("<ul>");
+    page << QStringLiteral("<ul id=") + Q + QStringLiteral("menu-items") + Q + QStringLiteral(">");
     for (int k = 1; k <= menu.buttonCount(); ++k) {
         if (ButtonTable::hasSlot(k - 1))
             page << linkLine(menu, k, pictures, names);

@@ -16,6 +16,9 @@ struct ShownSize {
 };
 ShownSize shownSize(const ButtonEntry &button, const PictureFolder &pictures);
 
+// The own size of a button's highlight picture; none without one.
+ShownSize highlightSize(const ButtonEntry &button, const PictureFolder &pictures);
+
 // The height of the tallest highlight picture the menu names, when any has a size.
 std::optional<int> tallestHighlight(const MenuDescription &menu, const PictureFolder &pictures);
 

@@ -23,14 +23,42 @@ QString background(const MenuDescription &menu, const QString &fallback = QStrin
     return QStringLiteral("; background: ") + layers.join(QLatin1Char(' '));
 }
 
-// The menu column: the first button's width and 25 pixels more, or as wide as the menu.
+// The menu column: the widest of the buttons' and highlight pictures and 25 pixels more (the
+// region's padding and the focus ring's room), or as wide as the menu when none has a width.
 QString menuColumn(const MenuDescription &menu, const PictureFolder &pictures)
 {
-    const std::optional<int> width = shownSize(menu.table.entry(0), pictures).width;
-    return width ? QString::number(*width + 25) + QStringLiteral("px") : QStringLiteral("auto");
+    std::optional<int> widest;
+    const auto take = [&](std::optional<int> width) {
+        if (width && (!widest || *width > *widest))
+            widest = width;
+    };
+    for (int k = 0; k < menu.buttonCount(); ++k) {
+        if (!ButtonTable::hasSlot(k))
+            continue;
+        take(shownSize(menu.table.entry(k), pictures).width);
+        if (!menu.noHighlight)
+            take(highlightSize(menu.table.entry(k), pictures).width);
+    }
+    return widest ? QString::number(*widest + 25) + QStringLiteral("px") : QStringLiteral("auto");
 }
 
-void appendGrid(PageText &sheet, const MenuDescription &menu, const PictureFolder &pictures)
+// The regions one above the other: the banner, the menu, main taking the rest, the bottom. On a
+// narrow screen main keeps at least half the screen's height, and the page grows past it.
+QString stackedGrid(const MenuDescription &menu, bool narrow)
+{
+    const bool banner = menu.layout != FrameLayout::TwoFrames;
+    const bool bottom = menu.layout == FrameLayout::FourFrames;
+    const QString main = narrow ? QStringLiteral("minmax(50vh, 1fr)") : QStringLiteral("1fr");
+    const QString rows = (banner ? QStringLiteral("64px ") : QString()) + QStringLiteral("auto ") + main +
+                         (bottom ? QStringLiteral(" 64px") : QString());
+    const QString areas = (banner ? QStringLiteral("\"banner\" ") : QString()) + QStringLiteral("\"menu\" \"main\"") +
+                          (bottom ? QStringLiteral(" \"bottom\"") : QString());
+    return QStringLiteral("grid-template-columns: minmax(0, 1fr); grid-template-rows: ") + rows +
+           QStringLiteral("; grid-template-areas: ") + areas;
+}
+
+// The menu a column beside main, the banner above both and the bottom below.
+QString sideBySideGrid(const MenuDescription &menu, const PictureFolder &pictures)
 {
     QString rows = QStringLiteral("1fr");
     QString areas = QStringLiteral("\"menu main\"");
@@ -42,12 +70,17 @@ void appendGrid(PageText &sheet, const MenuDescription &menu, const PictureFolde
         rows += QStringLiteral(" 64px");
         areas += QStringLiteral(" \"bottom bottom\"");
     }
+    return QStringLiteral("grid-template-columns: ") + menuColumn(menu, pictures) +
+           QStringLiteral(" minmax(0, 1fr); grid-template-rows: ") + rows + QStringLiteral("; grid-template-areas: ") +
+           areas;
+}
+
+// A vertical menu is the column beside main, a horizontal one the row above it.
+void appendGrid(PageText &sheet, const MenuDescription &menu, const PictureFolder &pictures)
+{
     // Grey lines part the regions, as a frameset's borders did; the regions are white as frames were.
-    sheet << QStringLiteral(
-                 ".menu-page { margin: 0; height: 100vh; display: grid; gap: 2px; background: #C0C0C0; "
-                 "grid-template-columns: ") +
-                 menuColumn(menu, pictures) + QStringLiteral(" 1fr; grid-template-rows: ") + rows +
-                 QStringLiteral("; grid-template-areas: ") + areas + QStringLiteral(" }")
+    sheet << QStringLiteral(".menu-page { margin: 0; height: 100vh; display: grid; gap: 2px; background: #C0C0C0; ") +
+                 (menu.vertical ? sideBySideGrid(menu, pictures) : stackedGrid(menu, false)) + QStringLiteral(" }")
           << QStringLiteral(".menu { grid-area: menu; overflow: auto; padding: 8px; color: #000000") +
                  background(menu, QStringLiteral("#FFFFFF")) + QStringLiteral(" }")
           << QStringLiteral(
@@ -55,6 +88,11 @@ void appendGrid(PageText &sheet, const MenuDescription &menu, const PictureFolde
           << QStringLiteral(".menu-page > main { grid-area: main; min-width: 0; min-height: 0 }");
     for (const char *region : {"banner", "bottom"})
         sheet << QStringLiteral("iframe[name=%1] { grid-area: %1 }").arg(QLatin1String(region));
+    // Forced colours paint the grey between the regions in the page's colour: lines part them there.
+    sheet << QStringLiteral("@media (forced-colors: active) { .menu-page > .menu, .menu-page > main, "
+                            ".menu-page > iframe { outline: 1px solid CanvasText } }");
+    sheet << QStringLiteral("@media (max-width: 40em) { .menu-page { height: auto; min-height: 100vh; ") +
+                 stackedGrid(menu, true) + QStringLiteral(" } }");
 }
 
 // The banner and bottom regions never scroll.
@@ -66,7 +104,10 @@ constexpr char16_t MenuStyle[] = uR"(.edge { overflow: hidden }
 .skip { position: absolute; left: 8px; top: 8px; z-index: 2; padding: 4px 8px; background: #FFFFFF; color: #000000 }
 .skip:not(:focus) { clip-path: inset(50%) }
 .heading { position: absolute; width: 1px; height: 1px; margin: 0; overflow: hidden; clip-path: inset(50%); white-space: nowrap }
-.menu a:focus-visible { position: relative; z-index: 1; outline: 2px solid #000000; outline-offset: 2px; box-shadow: 0 0 0 2px #FFFFFF })";
+.menu a:focus-visible { position: relative; z-index: 1; outline: 2px solid #000000; outline-offset: 2px; box-shadow: 0 0 0 2px #FFFFFF }
+.menu-button { display: block; margin: 0 0 8px; padding: 4px 12px; font: inherit }
+.menu.folded ul, .menu.folded .lights { display: none }
+@media (max-width: 40em) { .menu img { max-width: 100%; height: auto } })";
 } // namespace
 
 PageText modernStyleSheet(const MenuDescription &menu, const PictureFolder &pictures)

@@ -1,5 +1,6 @@
 #include "scheme/MenuFile.h"
 
+#include "model/Submenus.h"
 #include "scheme/SchemeFile.h"
 
 #include <QFileInfo>
@@ -92,6 +93,17 @@ QStringList schemeLeavesOut(const MenuDescription &menu, LossScope scope)
     for (const auto &[holds, phrase] : pageParts) {
         if (holds)
             lost << QLatin1String(phrase);
+    }
+    // A scheme's buttons are one list: the sub-buttons would become top buttons.
+    for (const MenuBranch &branch : menuBranches(menu.table, menu.buttonCount())) {
+        if (branch.subs.isEmpty())
+            continue;
+        QStringList subs;
+        for (int sub : branch.subs)
+            subs << QStringLiteral("\"%1\"").arg(menu.names[sub]);
+        lost << QStringLiteral("the submenu of button \"%1\" (%2 would become %3)")
+                    .arg(menu.names[branch.top], subs.join(QLatin1String(", ")),
+                         subs.size() == 1 ? QLatin1String("a top button") : QLatin1String("top buttons"));
     }
     QStringList unknown;
     for (const KeptKeys *keys : {&menu.topKept, &menu.pageKept}) {

@@ -60,7 +60,7 @@ QString buttonsLeftOutMessage(const QString &path, int leftOut);
 
 // The description a scheme gives on top of base (what `zelkor generate` writes).
 MenuDescription descriptionFromScheme(const SchemeContent &scheme, MenuDescription base = {});
-// The button's values over entry: a value the file lacks keeps entry's own.
+// The button's values over entry, as a top button: a value the file lacks keeps entry's own.
 ButtonEntry schemeEntry(const SchemeButton &button, ButtonEntry entry);
 
 // Writes a scheme line by line, each line ended by CR LF, in the locale's encoding. Texts are

@@ -251,6 +251,8 @@ MenuDescription descriptionFromScheme(const SchemeContent &scheme, MenuDescripti
 
 ButtonEntry schemeEntry(const SchemeButton &button, ButtonEntry entry)
 {
+    // A scheme's buttons are one list.
+    entry.sub = false;
     for (ButtonField field : AllButtonFields) {
         if (const std::optional<QString> &value = button.values[std::size_t(field)])
             entry[field] = *value;

@@ -103,6 +103,7 @@ QList<HoverRow> hoverTable(QWidget &window)
         {c("No_On_Click"), {}, QStringLiteral("Disable On Click")},
         {c("No_Status_Bar"), {}, QStringLiteral("Disable Status Bar Messages.")},
         {c("Normal_Button"), {}, QStringLiteral("The default image.")},
+        {c("Page_Settings"), {}, QStringLiteral("The page's title, language and description.")},
         {c("On_Click"), {}, QStringLiteral("The image to display when clicked.")},
         {c("Status_Bar_Text"), {}, QStringLiteral("Type a status bar message.")},
         {c("Tovrak"),

@@ -54,6 +54,7 @@ const Named Controls[]{
     {"Btn_LinkTo_Browse", "Browse for the linked page"},
     {"Btn_Bg_Image", "Browse for the background picture"},
     {"List_buttons", "Buttons"},
+    {"Page_Settings", "Page settings"},
     {"Btn_Look", "Look of the drawn pictures"},
 };
 

@@ -7,6 +7,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, sep } from 'node:path';
 import { createInterface } from 'node:readline';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const binDir = process.env.ZELKOR_BIN_DIR;
@@ -101,6 +102,19 @@ export async function launchBrowser() {
   return chromium.launch({ executablePath: chromiumPath(), args: ['--no-sandbox'] });
 }
 
+// One browser for the tests of a file, and the servers and folders they leave to its end: the
+// browser is there from the first test on, and all three go after the last.
+export function sharedBrowser() {
+  const shared = { browser: null, servers: [], folders: [] };
+  before(async () => { shared.browser = await launchBrowser(); });
+  after(async () => {
+    await shared.browser?.close();
+    await Promise.all(shared.servers.map((server) => server.close()));
+    shared.folders.forEach(removeFolder);
+  });
+  return shared;
+}
+
 // A page (of a browser or a context) that records every script error and every console error it shows.
 export async function watchedPage(browser) {
   const page = await browser.newPage();
@@ -122,7 +136,8 @@ export async function watchedPage(browser) {
 }
 
 const contentTypes = {
-  '.htm': 'text/html', '.html': 'text/html', '.gif': 'image/gif', '.css': 'text/css', '.js': 'text/javascript',
+  '.htm': 'text/html', '.html': 'text/html', '.gif': 'image/gif', '.png': 'image/png', '.css': 'text/css',
+  '.js': 'text/javascript',
 };
 
 // Serves folder on a free port of 127.0.0.1 and counts the requests for each path. An HTML5 page

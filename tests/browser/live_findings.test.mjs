@@ -19,14 +19,21 @@ const barIn = (frame) => frame.evaluate(() => {
   return host ? Array.from(host.shadowRoot.querySelectorAll('.summary, h2, li'), (line) => line.textContent) : null;
 });
 
-for (const [frames, shownIn] of [['X', (tab) => tab.mainFrame()], ['2', (tab) => tab.frame({ name: 'contents' })]]) {
-  test(`window, frames ${frames}: the findings show in the live page, dismissed until the next load, gone once mended`, async () => {
+// The bar's own style, which a modern page's strict policy lets through as well.
+const barColour = (frame) => frame.evaluate(() => getComputedStyle(
+  document.querySelector('[data-live-findings]').shadowRoot.querySelector('.bar')).backgroundColor);
+
+for (const [frames, shownIn, options] of [['X', (tab) => tab.mainFrame(), {}],
+  ['2', (tab) => tab.frame({ name: 'contents' }), {}], ['4', (tab) => tab.mainFrame(), { modern: true }]]) {
+  const style = options.modern ? 'modern' : 'classic';
+  test(`window, ${style}, frames ${frames}: the findings show in the live page, dismissed until the next load, gone once mended`, async () => {
     const folder = temporaryFolder();
     let live;
     try {
       makeButtonPictures(folder, 'home');
       page(folder, 'home.htm', 'Home page');
-      live = await startLiveTest(folder, { buttons: [button('home', 'home.htm', 'Home', { normal: 'gone.gif' })] }, frames);
+      live = await startLiveTest(folder, { buttons: [button('home', 'home.htm', 'Home', { normal: 'gone.gif' })] }, frames,
+        options);
       const { page: tab, errors } = await watchedPage(browser);
       const stream = tab.waitForResponse((response) => response.url().endsWith('/~events'));
       await tab.goto(pathToFileURL(live.opened).href);
@@ -38,7 +45,8 @@ for (const [frames, shownIn] of [['X', (tab) => tab.mainFrame()], ['2', (tab) =>
       assert.equal(lines[0], 'The check found 1 error in these pages.');
       assert.equal(lines[1], 'Button 1, "home"');
       assert.match(lines[2], /^Error: .*gone\.gif.* does not exist/);
-      if (frames !== 'X') assert.equal(await barIn(tab.mainFrame()), null, 'a frameset has no room for it');
+      assert.equal(await barColour(frame()), 'rgb(255, 244, 206)');
+      if (frames === '2') assert.equal(await barIn(tab.mainFrame()), null, 'a frameset has no room for it');
 
       await frame().evaluate(() => document.querySelector('[data-live-findings]').shadowRoot.querySelector('button').click());
       assert.equal(await barIn(frame()), null);
@@ -46,7 +54,7 @@ for (const [frames, shownIn] of [['X', (tab) => tab.mainFrame()], ['2', (tab) =>
       await frame().waitForSelector('[data-live-findings]', { state: 'attached' });
       assert.deepEqual(await barIn(frame()), lines);
 
-      for (const name of ['~index.htm', ...(frames === 'X' ? [] : ['~contents.htm'])]) {
+      for (const name of ['~index.htm', ...(frames === '2' ? ['~contents.htm'] : [])]) {
         const written = readFileSync(join(folder, name), 'latin1');
         assert.ok(!written.includes('gone.gif does not exist') && !written.includes('data-live-findings'), name);
       }

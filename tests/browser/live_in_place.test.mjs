@@ -128,7 +128,8 @@ test('zelkor preview, modern page: a picture changed in place is the one the poi
     const followed = await followedPreview(folder, menu, 'X', { modern: true });
     preview = followed.preview;
     const { tab } = followed;
-    await tab.setViewportSize({ width: 300, height: 40 });
+    // Wider than a phone, where the menu would fold away.
+    await tab.setViewportSize({ width: 700, height: 40 });
     await tab.focus('nav li:nth-child(2) a');
     await tab.evaluate(() => window.scrollTo(0, 15));
     const scrolled = await tab.evaluate(() => window.scrollY);

@@ -145,10 +145,11 @@ for (const frames of ['X', '2', '3', '4']) {
       await tab.tap(link(1));
       await followed(tab, frames, 'home.htm');
       await waitShown(tab, withLight('home_light.gif', ['home_click.gif', 'news.gif', 'mail.gif']));
-      // Without an on-click picture the tapped button shows its normal one again.
+      // Without an on-click picture the tapped button shows its over one: it is the current page now,
+      // and the one tapped before shows its normal picture again.
       await tab.tap(link(3));
       await followed(tab, frames, 'mail.htm');
-      await waitShown(tab, withLight('mail_light.gif', normal));
+      await waitShown(tab, withLight('mail_light.gif', ['home.gif', 'news.gif', 'mail_over.gif']));
     }
     await context.close();
   });

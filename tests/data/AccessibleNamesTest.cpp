@@ -9,7 +9,9 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -32,12 +34,13 @@ bool isDecoration(const QWidget *widget)
            !label->pixmap().isNull();
 }
 
-// The scroll bars and viewport of a list belong to the list, which carries the name.
-bool isPartOfScrollArea(const QWidget *widget, const QWidget *window)
+// The scroll bars and viewport of a list belong to the list, and the text and list of a combo box
+// to the box, which carries the name.
+bool isPartOfNamedControl(const QWidget *widget, const QWidget *window)
 {
     for (const QWidget *parent = widget->parentWidget(); parent && parent != window;
          parent = parent->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea *>(parent))
+        if (qobject_cast<const QAbstractScrollArea *>(parent) || qobject_cast<const QComboBox *>(parent))
             return true;
     return false;
 }
@@ -48,7 +51,7 @@ std::string unnamedControls(QWidget *window)
     std::string unnamed;
     const QList<QWidget *> controls = window->findChildren<QWidget *>();
     for (QWidget *control : controls) {
-        if (isDecoration(control) || isPartOfScrollArea(control, window) || !spokenName(control).isEmpty())
+        if (isDecoration(control) || isPartOfNamedControl(control, window) || !spokenName(control).isEmpty())
             continue;
         unnamed += control->objectName().toStdString() + " (" + control->metaObject()->className() + ")\n";
     }
@@ -67,7 +70,11 @@ TEST(AccessibleNames, EveryWindowNamesEveryControl)
     screen.fill(Qt::darkBlue);
     ScreenPickCover cover(screen, colourWindow);
     PongWindow pong;
-    for (QWidget *window : std::initializer_list<QWidget *>{&mainWindow, &colourWindow, &cover, &pong}) {
+    mainWindow.findChild<QPushButton *>("Page_Settings")->click();
+    auto *pageWindow = mainWindow.findChild<QWidget *>("PageWindow");
+    ASSERT_NE(pageWindow, nullptr);
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{&mainWindow, &colourWindow, &cover, &pong, pageWindow}) {
         SCOPED_TRACE(window->objectName().toStdString());
         EXPECT_EQ(unnamedControls(window), "");
     }

@@ -192,3 +192,22 @@ TEST_F(ConvertCommandTest, RefusalsAndUsage)
     }
     EXPECT_EQ(convert({"--help"}, "x").outcome.exitCode, 0);
 }
+
+// A document with a submenu converts into a scheme only with --lossy, which flattens it: the
+// sub-buttons it names become top buttons.
+TEST_F(ConvertCommandTest, SubmenusAreFlattenedOnlyWithLossy)
+{
+    put("shop.zelkor", "format = 1\n[[button]]\nname = \"Products\"\n[[button.sub]]\nname = \"Shoes\"\n");
+    const Converted refused = convert({"shop.zelkor", "shop.zlk"}, "shop.zlk");
+    EXPECT_EQ(refused.outcome.exitCode, 1);
+    EXPECT_TRUE(refused.bytes.isEmpty());
+    EXPECT_EQ(refused.outcome.err.toStdString(),
+              "zelkor convert: shop.zlk leaves out the submenu of button \"Products\" (\"Shoes\" would become a "
+              "top button)\n"
+              "zelkor convert: nothing written (--lossy writes shop.zlk without them)\n");
+    const Converted lossy = convert({"--lossy", "shop.zelkor", "shop.zlk"}, "shop.zlk");
+    EXPECT_EQ(lossy.outcome.exitCode, 0);
+    const SchemeReadResult flat = parseScheme(lossy.bytes);
+    ASSERT_TRUE(flat.content);
+    EXPECT_EQ(descriptionFromScheme(*flat.content).names, QStringList({"Products", "Shoes"}));
+}

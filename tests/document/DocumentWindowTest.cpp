@@ -122,3 +122,35 @@ TEST_F(DocumentWindow, SchemeMenusStaySchemes)
     EXPECT_EQ(dialogs[0].file.filter, "ZELKOR Scheme (*.zlk)|*.zlk;|ZELKOR Menu (*.zelkor)|*.zelkor;");
     EXPECT_EQ(dialogs[0].file.fileName, "default.zlk");
 }
+
+// A document's submenus load into the window and save back byte for byte; a scheme save names
+// each submenu it would flatten before it writes.
+TEST_F(DocumentWindow, SubmenusLoadSaveAndAreNamedByALossySave)
+{
+    const QByteArray document = "format = 1\n\n[page]\ntitle = \"Shop\"\nstyle = \"classic\"\nframes = \"none\"\nplacement = \"vertical\"\n"
+                                "background-colour = \"#000000\"\nbackground-picture = \"\"\nno-highlight = false\n"
+                                "no-click = false\nno-status = false\n\n[[button]]\nname = \"Products\"\n\n"
+                                "[[button.sub]]\nname = \"Shoes\"\nlink = \"shoes.htm\"\n\n[[button.sub]]\n"
+                                "name = \"Hats\"\nlink = \"hats.htm\"\n\n[[button]]\nname = \"Contact\"\n";
+    writeFile("shop.zelkor", document);
+    load(path("shop.zelkor"));
+    services.clear();
+    services.answerFile(path("shop.zlk"));
+    services.answerLossySave(LossySaveAnswer::SaveDocument);
+    click("Img_SaveScheme");
+    const QList<DesktopCall> asked = services.callsOf(DesktopCall::Kind::LossySave);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].text, "shop.zlk is a scheme, which cannot hold the page's title, the submenu of button "
+                             "\"Products\" (\"Shoes\", \"Hats\" would become top buttons). Save the menu as "
+                             "shop.zelkor instead, which holds everything?");
+    EXPECT_FALSE(QFile::exists(path("shop.zlk")));
+    EXPECT_EQ(readFile("shop.zelkor").toStdString(), document.toStdString());
+
+    // A scheme loaded over it holds no sub-buttons, whatever its slots held before.
+    MenuDescription flat;
+    flat.names = QStringList{"One", "Two", "Three"};
+    writeFile("flat.zlk", writeScheme(flat));
+    load(path("flat.zlk"));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_FALSE(window.description().table.entry(k).sub) << k;
+}

@@ -293,3 +293,22 @@ TEST_F(FileDrops, ADropIsUndoneAtOnce)
     EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 0);
     EXPECT_EQ(fieldTexts(), valuesOf("Home"));
 }
+
+// Pictures dropped on the list while a sub-button is selected add sub-buttons, at the end of its
+// submenu.
+TEST_F(FileDrops, PicturesOnTheListFollowASubButtonsLevel)
+{
+    setButtons({"Home", "News", "Links"}, 1);
+    model().setSubButton(1, true);
+    const QStringList dropped{placeAs("home.gif", "home.gif"), placeAs("logo.png", "news.png")};
+
+    EXPECT_TRUE(drop(listArea(), dropped));
+
+    EXPECT_EQ(names(), (QStringList{"Home", "News", "home", "news", "Links"}));
+    QList<bool> subs;
+    for (int k = 0; k < model().count(); ++k)
+        subs << model().table().entry(k).sub;
+    EXPECT_EQ(subs, (QList<bool>{false, true, true, true, false}));
+    EXPECT_EQ(slotValues(3), (QStringList{"news.png", "", "", "", "", "", "33", "21"}));
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 3);
+}

@@ -57,7 +57,7 @@ const char *const PushButtons[] = {
     "Btn_LinkTo_Browse",  "Frm_Frames(3)",        "Frm_Frames(0)",      "Frm_Frames(1)",
     "Frm_Frames(2)",      "Modern_Pages",         "Btn_Bg_Image",       "Colours_Dialog",
     "No_On_Click",        "No_Highlight",         "No_Status_Bar",      "Lock_Height_Width",
-    "Btn_Look"};
+    "Btn_Look",           "Page_Settings"};
 } // namespace
 
 // With the keyboard focus, each button is ringed all round in a colour of at least 3:1 against its

@@ -173,7 +173,8 @@ TEST_F(Keys, ContextMenuOffersTheListOperations)
     for (const QAction *action : menu->actions())
         entries << action->text();
     EXPECT_EQ(entries, (QStringList{"Add\tInsert", "Duplicate\tCtrl+D", "Rename\tF2", "Delete\tAlt+Delete",
-                                    "Move up\tAlt+Up", "Move down\tAlt+Down"}));
+                                    "Move up\tAlt+Up", "Move down\tAlt+Down", "Make sub-button\tAlt+Right",
+                                    "Make top button\tAlt+Left"}));
     menu->actions()[1]->trigger();
     menu->close();
     EXPECT_EQ(names(), (QStringList{"Home", "News", "News copy"}));
@@ -185,7 +186,8 @@ TEST_F(Keys, ContextMenuOffersTheListOperations)
     EXPECT_EQ(names(), (QStringList{"News", "Home", "News copy"}));
 }
 
-// Each picture's tip, and the list's, names its key below the tooltip, which stays as it is.
+// Each picture's tip, the Look button's and the list's, names its key below the tooltip, which stays
+// as it is.
 TEST_F(Keys, TipsNameTheKeys)
 {
     const struct {
@@ -205,6 +207,8 @@ TEST_F(Keys, TipsNameTheKeys)
         {"Img_Edit", "Edit/Rename Button", "Shortcut: F2"},
         {"Img_Arrow_Up", "Move selected Button up", "Shortcut: Alt+Up"},
         {"Img_Arrow_Down", "Move selected Button down", "Shortcut: Alt+Down"},
+        {"Page_Settings", "The page's own title, language, direction and description.", "Shortcut: Ctrl+P"},
+        {"Btn_Look", "Draw the buttons' pictures from a look: presets, shapes, fonts, colours.", "Shortcut: Ctrl+L"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.control);
@@ -217,6 +221,6 @@ TEST_F(Keys, TipsNameTheKeys)
     EXPECT_EQ(shownToolTip(list->viewport()),
               listTooltip +
                   "\nInsert adds, Ctrl+D duplicates, F2 renames, Alt+Delete deletes, Alt+Up moves up, "
-                  "Alt+Down moves down.");
+                  "Alt+Down moves down, Alt+Right makes a sub-button, Alt+Left makes a top button.");
     EXPECT_EQ(list->toolTip(), listTooltip);
 }

@@ -340,3 +340,21 @@ TEST_F(ListOperations, EachClickOfADoubleClickCounts)
         EXPECT_TRUE(services.allAnswersUsed());
     }
 }
+
+// The add stores the fields into the selected slot and keeps what no field shows of it: its
+// level, label, look and the document's kept keys.
+TEST_F(ListOperations, AddKeepsWhatTheFieldsDoNotShow)
+{
+    setButtons({"A", "B"}, 1);
+    ButtonEntry entry = model().table().entry(1);
+    entry.sub = true;
+    entry.label = "Bee";
+    entry.look = "[button.sub.look]\nshape = \"tab\"\n";
+    entry.kept << KeptKey{"button.sub.mood", "mood = 1\n", 9, false};
+    model().setEntry(1, entry);
+    model().select(1);
+
+    click(control<ClickablePicture>("Btn_Add"));
+
+    EXPECT_EQ(model().table().entry(1), entry);
+}

@@ -262,14 +262,20 @@ TEST_F(LookWindowTest, WriteCodeDrawsThePicturesFirst)
     EXPECT_TRUE(readFile("index.htm").contains("buttons/write-to-us.png"));
 }
 
-// Ctrl+L opens the window from anywhere in the main window, and the button's tip names the key.
+// Ctrl+L opens the window from anywhere in the main window, and Escape closes it.
 TEST_F(LookWindowTest, KeyOpensTheWindow)
 {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(control("Normal_Button"), Qt::Key_L, Qt::ControlModifier);
-    ASSERT_NE(findPart<LookController>(&window).lookWindow(), nullptr);
-    EXPECT_TRUE(findPart<LookController>(&window).lookWindow()->isVisible());
+    LookWindow *look = findPart<LookController>(&window).lookWindow();
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(look->isVisible());
+
+    // Escape closes it.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(look));
+    QTest::keyClick(look->focusWidget() ? look->focusWidget() : look, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !findPart<LookController>(&window).lookWindow(); }));
 }
 
 // An icon chosen by its dialog is named from the pages' folder and drawn beside the label.
@@ -286,4 +292,23 @@ TEST_F(LookWindowTest, IconFromTheFileDialog)
     EXPECT_TRUE(window.description().look.contains("icon = \"star.svg\"")) << window.description().look.toStdString();
     EXPECT_GT(shownPicture("Look_Picture_normal_1x").width(), before.width());
     EXPECT_EQ(services.callsOf(DesktopCall::Kind::OpenFile).value(0).file.filter, "Icons (SVG, PNG)|*.svg;*.png");
+}
+
+// Keys no look knows stay in the menu's and a button's tables through the window's changes.
+TEST_F(LookWindowTest, UnknownKeysStayThroughChanges)
+{
+    writeFile("menu.zelkor", "format = 1\n\n[look]\nfont-size = 15\nsparkle = true\n\n[look.over]\nglow = 2\n\n"
+                             "[[button]]\nname = \"Home\"\n\n[button.look]\nradius = 3\nwobble = \"yes\"\n");
+    services.answerFile(path("menu.zelkor"));
+    click("Img_OpenScheme");
+    settle();
+    openLook();
+    inLook<QRadioButton>("Look_AllButtons")->setChecked(true);
+    inLook<QDoubleSpinBox>("Look_font_size")->setValue(18);
+    settle();
+    EXPECT_EQ(window.description().look, "[look]\nfont-size = 18\nsparkle = true\n\n[look.over]\nglow = 2\n");
+    inLook<QRadioButton>("Look_ThisButton")->setChecked(true);
+    inLook<QDoubleSpinBox>("Look_radius")->setValue(9);
+    settle();
+    EXPECT_EQ(model().table().entry(0).look, "[button.look]\nradius = 9\nwobble = \"yes\"\n");
 }

@@ -91,3 +91,29 @@ TEST(DocumentLook, SchemeLeavesLooksAndLabelsOut)
     EXPECT_TRUE(lost.contains("the label of button \"Home\""));
     EXPECT_TRUE(lost.contains("the look of button \"Home\""));
 }
+
+// A sub-button's own look is drawn as a button's is, under the header it was read with and
+// under a top button's, which it keeps after a level change in the window.
+TEST(DocumentLook, SubButtonsLooksAreDrawn)
+{
+    const DocumentRead read = parseDocument("format = 1\n[[button]]\nname = \"Shop\"\n[button.look]\nradius = 2\n"
+                                            "[[button.sub]]\nname = \"Hats\"\n[button.sub.look]\nshape = \"tab\"\n",
+                                            "m.zelkor");
+    ASSERT_TRUE(read.menu) << read.error.toStdString();
+    MenuDescription menu = *read.menu;
+    MenuLooks looks = menuLooks(menu);
+    ASSERT_EQ(looks.buttons, (QList<int>{0, 1}));
+    EXPECT_EQ(looks.pictures[0].look.radius, 2);
+    EXPECT_EQ(looks.pictures[1].look.shape, LookShape::Tab);
+
+    ButtonEntry shop = menu.table.entry(0);
+    shop.sub = true;
+    shop.look = "[button.sub.look]\nradius = 2\n";
+    menu.table.setEntry(0, shop);
+    ButtonEntry hats = menu.table.entry(1);
+    hats.look = "[button.look]\nshape = \"tab\"\n";
+    menu.table.setEntry(1, hats);
+    looks = menuLooks(menu);
+    EXPECT_EQ(looks.pictures[0].look.radius, 2);
+    EXPECT_EQ(looks.pictures[1].look.shape, LookShape::Tab);
+}

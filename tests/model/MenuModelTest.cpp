@@ -208,3 +208,51 @@ TEST(MenuModel, RowsHoldTheNameAndTheValuesAsRoles)
     model.resetButtons({QStringLiteral("A")}, ButtonTable{});
     EXPECT_EQ(model.rowCount(), 1);
 }
+
+// The levels: a sub-button's row says so, a level change is one changed row, a run of rows moves
+// in its order, and whatever comes first is a top button.
+TEST(MenuModel, SubButtonsAndRunsOfRows)
+{
+    const struct {
+        const char *name;
+        void (*change)(MenuModel &);
+        QStringList names;
+        QList<bool> subRole; // of each row
+        QStringList heard;
+    } rows[] = {
+        {"a sub-button", [](MenuModel &m) { m.setSubButton(1, true); }, {"A", "B", "C"}, {false, true, false},
+         {"changed 1-1"}},
+        {"the first button stays a top button", [](MenuModel &m) { m.setSubButton(0, true); }, {"A", "B", "C"},
+         {false, false, false}, {}},
+        {"a run moves up in its order",
+         [](MenuModel &m) {
+             m.setSubButton(2, true);
+             m.moveButtons(1, 2, 0);
+         },
+         {"B", "C", "A"}, {false, true, false}, {"changed 2-2", "moved 1 to 0", "moved 2 to 1"}},
+        {"a run moves down in its order", [](MenuModel &m) { m.moveButtons(0, 2, 3); }, {"C", "A", "B"},
+         {false, false, false}, {"moved 0 to 3", "moved 0 to 3"}},
+        {"a run into itself goes nowhere", [](MenuModel &m) { m.moveButtons(0, 2, 1); }, {"A", "B", "C"},
+         {false, false, false}, {}},
+        {"a sub-button that comes first after a removal becomes a top button",
+         [](MenuModel &m) {
+             m.setSubButton(1, true);
+             m.removeButton(0);
+         },
+         {"B", "C"}, {false, false}, {"changed 1-1", "removed 0-0", "changed 0-0"}},
+    };
+    for (const auto &row : rows) {
+        MenuModel model;
+        fillABC(model);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        Heard heard(model);
+        row.change(model);
+        EXPECT_EQ(model.names(), row.names) << row.name;
+        QList<bool> subRole;
+        for (int k = 0; k < model.count(); ++k)
+            subRole << model.index(k, 0).data(MenuModel::SubButtonRole).toBool();
+        EXPECT_EQ(subRole, row.subRole) << row.name;
+        EXPECT_EQ(heard.lines, row.heard) << row.name;
+        EXPECT_FALSE(model.table().entry(0).sub) << row.name;
+    }
+}

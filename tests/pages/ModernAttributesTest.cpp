@@ -181,6 +181,14 @@ TEST_F(ModernAttributesTest, SwitchesAndLayouts)
     };
     for (const auto &row : cases)
         EXPECT_EQ(lines(oneButton("Home", Home, row.adjust), "<li>"), row.expected.toStdString()) << row.what;
+
+    // The link of the page main opens with is the current one; without frames there is none.
+    ButtonEntry toMain = Home;
+    toMain[ButtonField::Link_To] = "main.htm";
+    const auto framed = [](MenuDescription &m) { m.layout = FrameLayout::TwoFrames; };
+    EXPECT_TRUE(QString::fromStdString(lines(oneButton("Home", toMain, framed), "<li>"))
+                    .startsWith(R"(<li><a href="main.htm" target="main" aria-current="page" title=)"));
+    EXPECT_FALSE(QString::fromStdString(lines(oneButton("Home", toMain), "<li>")).contains("aria-current"));
 }
 
 // The highlight spot shows the first button's highlight at its own size, hidden while that names
@@ -230,15 +238,30 @@ TEST_F(ModernAttributesTest, PageHeadAndStyle)
         R"(.menu-page { margin: 8px; color: #000000; background: #FFFFCC url("paper%20%221%22.gif") })");
     EXPECT_EQ(background("red;}</style><script>", ""), ".menu-page { margin: 8px; color: #000000 }");
 
-    const auto column = [this](const ButtonEntry &first) {
-        const QString body = QString::fromStdString(
-            lines(oneButton("Home", first, [](MenuDescription &m) { m.layout = FrameLayout::TwoFrames; }),
-                  ".menu-page {", Sheet));
-        return body.section("grid-template-columns: ", 1).section(';', 0, 0).toStdString();
+    // With frames a vertical menu is a column as wide as the widest button or highlight picture and
+    // 25 pixels more; a horizontal one a row above main, as wide as the page.
+    const auto columns = [this](const ButtonEntry &first, const ButtonEntry &second, bool vertical) {
+        MenuDescription menu = oneButton("Home", first, [&](MenuDescription &m) {
+            m.layout = FrameLayout::ThreeFrames;
+            m.vertical = vertical;
+        });
+        menu.names << "Second";
+        menu.table.setEntry(1, second);
+        const QString body = QString::fromStdString(lines(menu, ".menu-page {", Sheet));
+        return body.section("grid-template-columns: ", 1).section(';', 0, 0).toStdString() + " / " +
+               body.section("grid-template-areas: ", 1).section(" }", 0, 0).toStdString();
     };
-    EXPECT_EQ(column(Home), "125px 1fr");
-    EXPECT_EQ(column(entry({"lone.gif", "", "", "", "", "", "", ""})), "89px 1fr");
-    EXPECT_EQ(column(entry({"missing.gif", "", "", "", "", "", "", ""})), "auto 1fr");
+    const ButtonEntry lone = entry({"lone.gif", "", "", "", "", "", "", ""});
+    const ButtonEntry missing = entry({"missing.gif", "", "", "", "", "", "", ""});
+    const ButtonEntry narrowWithWideLight = entry({"a,b.gif", "", "", "home_light.gif", "", "", "", ""});
+    const ButtonEntry wideField = entry({"a,b.gif", "", "", "", "", "", "130", ""});
+    const std::string besides = R"( minmax(0, 1fr) / "banner banner" "menu main")";
+    EXPECT_EQ(columns(Home, missing, true), "125px" + besides);
+    EXPECT_EQ(columns(lone, missing, true), "89px" + besides);
+    EXPECT_EQ(columns(missing, narrowWithWideLight, true), "85px" + besides);
+    EXPECT_EQ(columns(lone, wideField, true), "155px" + besides);
+    EXPECT_EQ(columns(missing, missing, true), "auto" + besides);
+    EXPECT_EQ(columns(Home, wideField, false), R"(minmax(0, 1fr) / "banner" "menu" "main")");
 }
 
 // Framed layouts write the menu into the entry page itself and the companion pages as before,

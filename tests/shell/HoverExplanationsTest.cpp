@@ -84,6 +84,7 @@ const HoverCase Rows[] = {
     {"Btn_Look", {Centre, Centre}, All, "Draw the button pictures from a look.", All},
     {"Vert_Hor", {Centre, Centre}, All, "Horizontal or vertical button's position.", All},
     {"Modern_Pages", {Centre, Centre}, All, "Write modern HTML5 pages.", All},
+    {"Page_Settings", {Centre, Centre}, All, "The page's title, language and description.", All},
     {"Label9", {Centre, Centre}, All, "Just a label :)", All},
     {"AnimatedGIF(0)", {Centre, Centre}, All, "The home site of ZELKOR", All},
     // Controls without a row change nothing.

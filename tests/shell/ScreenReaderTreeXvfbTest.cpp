@@ -118,6 +118,7 @@ const QList<Spoken> MainWindowTree{
     {"Img_SaveScheme", Button, "Save the scheme", Action::Press},
     {"Img_OpenScheme", Button, "Load a scheme", Action::Press},
     {"Btn_Look", Button, "Look of the drawn pictures", Action::Press},
+    {"Page_Settings", Button, "Page settings", Action::Press},
 };
 
 const QList<Spoken> ColourWindowTree{
@@ -540,7 +541,8 @@ TEST_F(ScreenReaderTree, TabChainLeavesThePictureButtonsOut)
                             "No_Status_Bar",
                             "Lock_Height_Width",
                             "Btn_Look",
-                            "Vert_Hor"};
+                            "Vert_Hor",
+                            "Page_Settings"};
     QStringList tabbed;
     QWidget *next = control("Normal_Button");
     do {

@@ -18,7 +18,7 @@ fi
 sources=(
   document/DocumentReader.cpp document/DocumentWriter.cpp scheme/MenuFile.cpp
   scheme/SchemeReader.cpp scheme/SchemeWriter.cpp scheme/SchemeFields.cpp scheme/SchemeText.cpp files/ReadableFile.cpp
-  model/ButtonTable.cpp model/LanguageTag.cpp look/LookColour.cpp look/Look.cpp look/LookToml.cpp
+  model/ButtonTable.cpp model/Submenus.cpp model/LanguageTag.cpp look/LookColour.cpp look/Look.cpp look/LookToml.cpp
   tests/document/fuzz/DocumentReaderFuzz.cpp
 )
 headers=(document/MenuDocument.h document/DocumentKeys.h scheme/MenuFile.h model/MenuDescription.h
