@@ -86,7 +86,11 @@ export function checkerMessages(files) {
   // A short run: Java's quick compiler alone costs a third of the processor time the optimising
   // one does, for the same wall time; its frames are larger, so the checker's stack is too.
   const java = ['-Xss4m', '-XX:TieredStopAtLevel=1', '-XX:+UseSerialGC'];
-  const run = spawnSync('java', [...java, '-jar', jar, '--format', 'json', '--stdout', '--also-check-css', ...files],
+  // The checker makes its HTML checker anew after each style sheet: the pages first, then the
+  // style sheets, checks the same files in a third of the time.
+  const isStyleSheet = (file) => file.endsWith('.css');
+  const ordered = [...files.filter((file) => !isStyleSheet(file)), ...files.filter(isStyleSheet)];
+  const run = spawnSync('java', [...java, '-jar', jar, '--format', 'json', '--stdout', '--also-check-css', ...ordered],
     { encoding: 'utf8' });
   if (run.error) throw run.error;
   return JSON.parse(run.stdout).messages;
