@@ -31,7 +31,8 @@ Warnings:
   - a document's drawn pictures: a label wider than the look's fixed width, text and fill
     below 4.5:1 contrast in a state, a font the look names that is not installed
 On-click and highlight pictures and status texts are checked only when their switch leaves
-them in the page. Pictures and pages are looked for in the folder the pages go to: the
+them in the page. A button whose pictures its look draws and that are missing or out of date
+gets no finding on its pictures and size: `generate` draws them first, at the look's size. Pictures and pages are looked for in the folder the pages go to: the
 scheme's own folder, or the one --dir names.
 
 A field gets one finding at most, the most specific. Each is one line, SCHEME:LINE: error:
@@ -76,7 +77,7 @@ int runCheckCommand(const QStringList &arguments, QTextStream &out, QTextStream 
 
     const bool modern = command.isSet(modernOption) || scheme.file->menu.style == PageStyle::Modern;
     const SchemeCheck check = checkMenuFile(schemePath, *scheme.file, command.layoutOver(scheme.file->menu),
-                                            CheckOptions{folder, modern},
+                                            CheckOptions{folder, modern, QFileInfo(schemePath).path()},
                                             lookWarningLines(schemePath, scheme.file->menu));
     for (const QString &line : check.lines)
         out << line << "\n";

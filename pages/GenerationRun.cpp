@@ -59,7 +59,7 @@ PageFile page(const QString &classic, const PageNames &names, const MenuDescript
     if (classic == PageNames().style)
         return {name, modernStyleSheet(menu, pictures).bytes(), false, true};
     if (classic == PageNames().script)
-        return {name, modernScript().bytes(), false, true};
+        return {name, modernScript(menu).bytes(), false, true};
     if (classic == PageNames().blank)
         return {name, blankPicture(), false, true};
     if (classic == PageNames().main)
