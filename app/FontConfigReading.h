@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArrayView>
+
 #include <thread>
 
 // Reads the system's font configuration on a thread of its own from the very start, while Qt loads
@@ -9,7 +11,13 @@
 class FontConfigReading
 {
 public:
-    FontConfigReading();
+    // Reads ahead only where Qt connects to a display (see readsAhead()).
+    FontConfigReading(int argc, char *argv[]);
+
+    // Qt's offscreen platform connects to nothing: its font database asks for the configuration
+    // at once, and a thread reading it meanwhile would parse it a second time beside Qt.
+    // platformVariable is QT_QPA_PLATFORM's value; a -platform argument goes before it.
+    static bool readsAhead(int argc, char *argv[], QByteArrayView platformVariable);
 
 private:
     std::jthread m_thread;

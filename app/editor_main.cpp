@@ -16,7 +16,7 @@
 int main(int argc, char *argv[])
 {
     DisplayCheck::exitCleanlyWhenUnavailable();
-    const FontConfigReading fonts;
+    const FontConfigReading fonts(argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelkor"));

@@ -122,6 +122,29 @@ bool OpenFolder::holdsFileOrLink(const QString &name) const
            (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode));
 }
 
+bool OpenFolder::holdsBytes(const QString &name, const QByteArray &bytes) const
+{
+    const int descriptor = ::openat(m_fd, QFile::encodeName(name).constData(),
+                                    O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0)
+        return false;
+    struct stat status = {};
+    bool same = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size == bytes.size();
+    // One byte more than expected tells a file that grew since.
+    QByteArray held(bytes.size() + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (same && got < held.size()) {
+        const ssize_t part = ::read(descriptor, held.data() + got, size_t(held.size() - got));
+        if (part < 0 && errno == EINTR)
+            continue;
+        if (part <= 0)
+            break;
+        got += part;
+    }
+    ::close(descriptor);
+    return same && got == bytes.size() && QByteArrayView(held.constData(), got) == bytes;
+}
+
 std::optional<QString> OpenFolder::writeBeside(const QString &name, const QByteArray &bytes,
                                                Beside &beside) const
 {

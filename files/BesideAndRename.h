@@ -22,6 +22,8 @@ public:
     QString pathOf(const QString &name) const { return m_path + name; }
     // Whether a file, or a symbolic link to anything, has the name.
     bool holdsFileOrLink(const QString &name) const;
+    // Whether a file of its own (no link) has the name and holds exactly these bytes.
+    bool holdsBytes(const QString &name, const QByteArray &bytes) const;
 
     // A new page written beside the entry, not yet in its place.
     struct Beside {

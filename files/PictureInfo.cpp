@@ -56,17 +56,13 @@ quint32 le24(const QByteArray &b, qsizetype o)
     return le16(b, o) | quint32(uchar(b[o + 2])) << 16;
 }
 
-// count bytes from offset, fewer where the file ends; the descriptor's own position stays. A
-// failed read leaves its error in error.
-QByteArray readAt(int descriptor, qint64 offset, qint64 count, int *error = nullptr)
+// Reads count bytes from offset into bytes, fewer where the file ends, and tells how many; the
+// descriptor's own position stays. A failed read leaves its error in error.
+qint64 readInto(int descriptor, char *bytes, qint64 offset, qint64 count, int *error = nullptr)
 {
-    if (offset < 0 || count <= 0)
-        return {};
-    QByteArray bytes(count, Qt::Uninitialized);
     qint64 got = 0;
     while (got < count) {
-        const ssize_t part =
-            ::pread(descriptor, bytes.data() + got, size_t(count - got), off_t(offset + got));
+        const ssize_t part = ::pread(descriptor, bytes + got, size_t(count - got), off_t(offset + got));
         if (part < 0 && errno == EINTR)
             continue;
         if (part < 0 && error)
@@ -75,7 +71,15 @@ QByteArray readAt(int descriptor, qint64 offset, qint64 count, int *error = null
             break;
         got += part;
     }
-    bytes.truncate(got);
+    return got;
+}
+
+QByteArray readAt(int descriptor, qint64 offset, qint64 count, int *error = nullptr)
+{
+    if (offset < 0 || count <= 0)
+        return {};
+    QByteArray bytes(count, Qt::Uninitialized);
+    bytes.truncate(readInto(descriptor, bytes.data(), offset, count, error));
     return bytes;
 }
 
@@ -122,7 +126,10 @@ private:
         if (m_prefixRead || m_bytes.size() < LeadBytes)
             return;
         m_prefixRead = true;
-        m_bytes += readAt(m_descriptor, m_bytes.size(), PictureHeaderLimit - m_bytes.size());
+        // Read where it stays, into room for no more than the file holds.
+        const qint64 lead = m_bytes.size();
+        m_bytes.resize(std::max(lead, std::min(m_size, PictureHeaderLimit)));
+        m_bytes.truncate(lead + readInto(m_descriptor, m_bytes.data() + lead, lead, m_bytes.size() - lead));
     }
 
     const int m_descriptor;

@@ -4,7 +4,7 @@
 
 #include <QDir>
 #include <QFile>
-
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 bool holdsAlready(const QString &folder, const PageFile &page)
@@ -26,6 +26,13 @@ LivePreview::LivePreview(LiveTestServing &server, PagesSource pages, When when, 
         if (count > 0 && std::exchange(m_waitingForAPage, false))
             rewrite();
     });
+    connect(&m_making, &QFutureWatcherBase::finished, this, &LivePreview::made);
+}
+
+LivePreview::~LivePreview()
+{
+    // The source may hold what its owner destroys next.
+    m_making.waitForFinished();
 }
 
 void LivePreview::descriptionChanged()
@@ -39,7 +46,26 @@ void LivePreview::rewrite()
         m_waitingForAPage = true;
         return;
     }
-    const std::optional<LivePages> live = m_pages();
+    if (!m_onAWorker) {
+        write(m_pages());
+        return;
+    }
+    if (m_making.isRunning()) {
+        m_changedWhileMaking = true;
+        return;
+    }
+    m_making.setFuture(QtConcurrent::run(m_pages));
+}
+
+void LivePreview::made()
+{
+    write(m_making.result());
+    if (std::exchange(m_changedWhileMaking, false))
+        rewrite();
+}
+
+void LivePreview::write(const std::optional<LivePages> &live)
+{
     if (!live)
         return;
     const QString folder = QDir(live->folder).absolutePath();

@@ -3,6 +3,7 @@
 #include "files/Clock.h"
 #include "pages/GenerationRun.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 
 #include <chrono>
@@ -26,9 +27,11 @@ class LivePreview : public QObject
 {
     Q_OBJECT
 public:
-    // The window's quiet after the last key: short enough to follow typing, long enough that a
-    // word typed makes one write.
-    static constexpr std::chrono::milliseconds TypingQuiet{100};
+    // The window's quiet after the last change: long enough that the changes of one action make
+    // one write (a row picked sets every field, a paste, keys that come together, a held key's
+    // quickest repeats), short enough that the page follows each key as it is typed, since a page
+    // takes a change in place at little cost.
+    static constexpr std::chrono::milliseconds TypingQuiet{15};
     // WhileAPageFollows writes only while a page follows the server's event stream, and the
     // change that came meanwhile once one does.
     enum class When { Always, WhileAPageFollows };
@@ -40,8 +43,15 @@ public:
     LivePreview(LiveTestServing &server, PagesSource pages, When when, std::chrono::milliseconds quiet,
                 Clock &clock = systemClock(), QObject *parent = nullptr);
 
-    // A change waits for the quiet.
-    bool isPending() const { return m_quiet->isActive(); }
+    ~LivePreview() override;
+
+    // From now on the pages are made on a worker thread and written here once made, so that a
+    // scheme file of any size holds none of the server's answers meanwhile. The source runs on
+    // one thread at a time; a change that comes while it runs makes the pages again after it.
+    void makePagesOnAWorker() { m_onAWorker = true; }
+
+    // A change waits for the quiet, or for its pages.
+    bool isPending() const { return m_quiet->isActive() || m_making.isRunning(); }
 
 public slots:
     void descriptionChanged();
@@ -53,6 +63,8 @@ signals:
 
 private:
     void rewrite();
+    void write(const std::optional<LivePages> &live);
+    void made();
 
     LiveTestServing &m_server;
     PagesSource m_pages;
@@ -60,4 +72,7 @@ private:
     std::chrono::milliseconds m_quietPeriod;
     std::unique_ptr<ClockTimer> m_quiet;
     bool m_waitingForAPage = false;
+    bool m_onAWorker = false;
+    bool m_changedWhileMaking = false;
+    QFutureWatcher<std::optional<LivePages>> m_making;
 };

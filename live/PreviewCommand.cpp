@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <functional>
+#include <mutex>
 #include <variant>
 
 namespace {
@@ -71,13 +73,9 @@ int linesOf(const QString &path)
 // read, or when it reads as no button at all while the last one read had buttons (a save caught
 // half way, a slip in an editor), so that the last good pages stay.
 std::optional<LivePages> pagesOf(const PreviewOptions &options, const QString &folder, bool &hadButtons,
-                                 QTextStream &err)
+                                 const std::function<void(const QString &)> &said)
 {
     MenuFileRead scheme = readMenuFile(options.schemePath);
-    const auto said = [&err](const QString &line) {
-        err << "zelkor preview: " << line << "\n";
-        err.flush();
-    };
     if (!scheme.file) {
         said(scheme.error);
         return std::nullopt;
@@ -112,8 +110,15 @@ int runPreviewCommand(const QStringList &arguments, QTextStream &out, QTextStrea
     const PreviewOptions &options = std::get<PreviewOptions>(parsed);
 
     const QString folder = QFileInfo(options.schemePath).absolutePath();
+    // The scheme is read on a worker while the server answers here: both speak on err.
+    std::mutex speaking;
+    const auto said = [&](const QString &line) {
+        const std::lock_guard lock(speaking);
+        err << "zelkor preview: " << line << "\n";
+        err.flush();
+    };
     bool hadButtons = false;
-    std::optional<LivePages> latest = pagesOf(options, folder, hadButtons, err);
+    std::optional<LivePages> latest = pagesOf(options, folder, hadButtons, said);
     if (!latest)
         return 1;
     ScratchPages scratch(folder);
@@ -152,30 +157,27 @@ int runPreviewCommand(const QStringList &arguments, QTextStream &out, QTextStrea
     LivePreview preview(
         server,
         [&] {
-            std::optional<LivePages> read = pagesOf(options, folder, hadButtons, err);
+            std::optional<LivePages> read = pagesOf(options, folder, hadButtons, said);
             if (read)
                 latest = read;
             return read;
         },
         LivePreview::When::Always, OneSave);
+    preview.makePagesOnAWorker();
     QObject::connect(&preview, &LivePreview::updated,
                      [&](const QString &, const QList<PageFailure> &failures) {
                          scratch.written(latest->pages);
-                         if (!failures.isEmpty()) {
-                             err << "zelkor preview: " << failureReport(failures) << "\n";
-                             err.flush();
-                         }
+                         if (!failures.isEmpty())
+                             said(failureReport(failures));
                      });
     const SaveWatch watch(options.schemePath);
-    if (!watch.isWatching()) {
-        err << "zelkor preview: cannot watch " << options.schemePath << " for saves\n";
-        err.flush();
-    }
+    if (!watch.isWatching())
+        said(QStringLiteral("cannot watch %1 for saves").arg(options.schemePath));
     QObject::connect(&watch, &SaveWatch::saved, &preview, &LivePreview::descriptionChanged);
     QObject::connect(&watch, &SaveWatch::folderLost, [&] {
-        err << "zelkor preview: stopped following " << options.schemePath
-            << ": its folder was deleted or moved away; start zelkor preview again to follow it\n";
-        err.flush();
+        said(QStringLiteral("stopped following %1: its folder was deleted or moved away; start zelkor "
+                            "preview again to follow it")
+                 .arg(options.schemePath));
     });
 
     int stoppedBy = 0;

@@ -45,23 +45,23 @@ namespace {
 // The companion pages of a normal run hold the user's own content once they exist; the modern
 // pages' style sheet, script and blank picture are the run's own.
 PageFile page(const QString &classic, const PageNames &names, const MenuDescription &menu, bool liveTest,
-              PageStyle style, const QString &folder)
+              PageStyle style, const PictureFolder &pictures)
 {
     const bool modern = style == PageStyle::Modern;
     const QString name = names.of(classic);
     if (classic == PageNames().entry) {
         if (modern)
-            return {name, modernMenuPage(menu, PictureFolder(folder), names).bytes()};
+            return {name, modernMenuPage(menu, pictures, names).bytes()};
         return {name, (menu.framed() ? framesetPage(menu, names) : menuPage(menu, names)).bytes()};
     }
     if (classic == PageNames().contents)
         return {name, menuPage(menu, names).bytes()};
     if (classic == PageNames().style)
-        return {name, modernStyleSheet(menu, PictureFolder(folder)).bytes()};
+        return {name, modernStyleSheet(menu, pictures).bytes(), false, true};
     if (classic == PageNames().script)
-        return {name, modernScript(menu).bytes()};
+        return {name, modernScript(menu).bytes(), false, true};
     if (classic == PageNames().blank)
-        return {name, blankPicture()};
+        return {name, blankPicture(), false, true};
     if (classic == PageNames().main)
         return {name, (modern ? modernMainPage(names) : mainPage()).bytes(), !liveTest};
     if (classic == PageNames().banner)
@@ -74,12 +74,14 @@ QList<PageFile> generatedPages(const MenuDescription &menu, bool liveTest, PageS
                                const QString &folder)
 {
     const PageNames names = liveTest ? liveTestPageNames(folder) : PageNames();
+    // One for every page: the menu page and its style sheet ask for the same pictures.
+    const PictureFolder pictures(folder);
     QList<PageFile> pages;
     for (const QString &classic : pageNames(menu.layout, false, style)) {
         // A live test names the user's companion pages as they are and writes only those it makes.
         if (liveTest && !names.of(classic).startsWith(QLatin1Char('~')))
             continue;
-        pages << page(classic, names, menu, liveTest, style, folder);
+        pages << page(classic, names, menu, liveTest, style, pictures);
     }
     return pages;
 }
@@ -125,7 +127,8 @@ QList<PageFailure> writePages(const QString &folder, const QList<PageFile> &page
             continue;
         }
         // A page or a link counts as the user's own; a folder in its place is a failure to report.
-        kept[k] = page.keepExisting && pagesFolder.holdsFileOrLink(page.name);
+        kept[k] = (page.keepExisting && pagesFolder.holdsFileOrLink(page.name)) ||
+                  (page.keepWhenSame && pagesFolder.holdsBytes(page.name, page.bytes));
         if (kept[k])
             continue;
         if (const std::optional<QString> reason = pagesFolder.writeBeside(page.name, page.bytes, written[k]))

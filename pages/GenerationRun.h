@@ -14,6 +14,10 @@ struct PageFile {
     QByteArray bytes;
     // The companion pages hold the user's own content once they exist.
     bool keepExisting = false;
+    // A file of the run's own that the folder holds with these very bytes stays as it is: most
+    // runs make the modern pages' style sheet, script and blank picture as the last one did, and
+    // a new file in the folder costs more than the page.
+    bool keepWhenSame = false;
 };
 
 struct PageFailure {

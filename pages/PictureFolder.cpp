@@ -3,7 +3,10 @@
 #include "files/PictureInfo.h"
 #include "pages/ModernEscaping.h"
 
-#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -18,17 +21,31 @@ qsizetype pathEnd(const QString &url)
 }
 } // namespace
 
+PictureFolder::PictureFolder(const QString &folder)
+    : m_descriptor(folder.isEmpty() ? AT_FDCWD
+                                    : ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+{}
+
+PictureFolder::~PictureFolder()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
 std::optional<QSize> PictureFolder::pictureSize(const QString &name) const
 {
     const QString url = urlText(name);
     const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(url.left(pathEnd(url)).toUtf8()));
     if (path.isEmpty())
         return std::nullopt;
-    const PictureInfo info =
-        readPictureInfo(QDir(m_folder.isEmpty() ? QStringLiteral(".") : m_folder).filePath(path));
-    if (info.format == PictureFormat::Unknown)
-        return std::nullopt;
-    return info.size;
+    if (const auto known = m_sizes.constFind(path); known != m_sizes.cend())
+        return *known;
+    // An absolute path is looked up as it is.
+    const PictureInfo info = readPictureFile(m_descriptor, path).info;
+    const std::optional<QSize> size =
+        info.format == PictureFormat::Unknown ? std::nullopt : std::optional<QSize>(info.size);
+    m_sizes.insert(path, size);
+    return size;
 }
 
 std::optional<QString> PictureFolder::doubleDensityPartner(const QString &name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSize>
 #include <QString>
 
@@ -7,12 +8,16 @@
 
 // The pictures a page names, as they stand in the folder the page is written to: the file a name
 // leads to is the one a browser asks for (urlText, its path percent-decoded). Only the pictures'
-// headers are read.
+// headers are read, each once: a page asks for a picture's size and partner several times.
 class PictureFolder
 {
 public:
-    // An empty folder is the current directory.
-    explicit PictureFolder(const QString &folder) : m_folder(folder) {}
+    // An empty folder is the current directory. The folder is opened once, and each picture
+    // looked up from it.
+    explicit PictureFolder(const QString &folder);
+    ~PictureFolder();
+    PictureFolder(const PictureFolder &) = delete;
+    PictureFolder &operator=(const PictureFolder &) = delete;
 
     // The size the picture's header gives, an invalid size when it gives none; nothing when
     // the name leads to no picture there.
@@ -22,7 +27,8 @@ public:
     std::optional<QString> doubleDensityPartner(const QString &name) const;
 
 private:
-    QString m_folder;
+    int m_descriptor; // AT_FDCWD for the current directory, -1 for a folder that is not there
+    mutable QHash<QString, std::optional<QSize>> m_sizes; // by the path a name leads to
 };
 
 // "NAME@2x.EXT" for the URL text "NAME.EXT": the mark goes before the last suffix of the file

@@ -8,7 +8,8 @@ user's pages land on, not a RAM disk); the file system is printed first.
 
 1. the example menu (4 buttons), pages written, against a bare QCoreApplication that starts and
    exits (bench_bare_core): median of the pairs' ratios at most 1.25 x;
-2. 51 buttons in four frames, against the same: at most 1.4 x;
+2. 51 buttons in four frames, against the same: at most 1.4 x; the modern page of them
+   (--modern): at most 1.3 x;
 3. a run that refuses, as index.htm exists and --force is not given: at most 1.1 x;
 4. the index.htm check: the example written without --force into a folder of 20,000 other files,
    against the same in an empty folder: at most 1.2 x.
@@ -83,6 +84,11 @@ def main():
             report("zelkor generate, 51 buttons, four frames", "bare QCoreApplication", 1.4,
                    *interleaved(runs, warmups,
                                 measure([zelkor, "generate", "--force", "--frames", "4", "menu.zlk"], large),
+                                measure(bare, large))),
+            report("zelkor generate --modern, 51 buttons, four frames", "bare QCoreApplication", 1.3,
+                   *interleaved(runs, warmups,
+                                measure([zelkor, "generate", "--force", "--modern", "--frames", "4", "menu.zlk"],
+                                        large),
                                 measure(bare, large))),
             report("zelkor generate that refuses (index.htm exists)", "bare QCoreApplication", 1.1,
                    *interleaved(runs, warmups, measure([zelkor, "generate", "menu.zlk"], refusing, 1),

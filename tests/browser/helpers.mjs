@@ -21,10 +21,21 @@ export function removeFolder(folder) {
   rmSync(folder, { recursive: true, force: true });
 }
 
+// zelkor-make-gif draws the same bytes from the same arguments: each picture is drawn once a file
+// of tests, and written again where another test asks for it.
+const drawnGifs = new Map();
 export function makeGif(folder, name, width, height, colour, label = '') {
-  const args = [String(width), String(height), colour, join(folder, name)];
+  const path = join(folder, name);
+  const key = JSON.stringify([width, height, colour, label]);
+  const drawn = drawnGifs.get(key);
+  if (drawn) {
+    writeFileSync(path, drawn);
+    return;
+  }
+  const args = [String(width), String(height), colour, path];
   if (label) args.push(label);
   execFileSync(join(binDir, 'zelkor-make-gif'), args);
+  drawnGifs.set(key, readFileSync(path));
 }
 
 // One picture set per button: normal, mouse-over, on-click and highlight, each its own colour;
@@ -72,7 +83,14 @@ export function generate(folder, scheme, frames = 'X', { modern = false } = {}) 
 // What the Nu Html Checker says of the files, errors and warnings alike, run with the system's Java.
 export function checkerMessages(files) {
   const jar = String(createRequire(import.meta.url)('vnu-jar'));
-  const run = spawnSync('java', ['-jar', jar, '--format', 'json', '--stdout', '--also-check-css', ...files],
+  // A short run: Java's quick compiler alone costs a third of the processor time the optimising
+  // one does, for the same wall time; its frames are larger, so the checker's stack is too.
+  const java = ['-Xss4m', '-XX:TieredStopAtLevel=1', '-XX:+UseSerialGC'];
+  // The checker makes its HTML checker anew after each style sheet: the pages first, then the
+  // style sheets, checks the same files in a third of the time.
+  const isStyleSheet = (file) => file.endsWith('.css');
+  const ordered = [...files.filter((file) => !isStyleSheet(file)), ...files.filter(isStyleSheet)];
+  const run = spawnSync('java', [...java, '-jar', jar, '--format', 'json', '--stdout', '--also-check-css', ...ordered],
     { encoding: 'utf8' });
   if (run.error) throw run.error;
   return JSON.parse(run.stdout).messages;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -152,12 +151,18 @@ TEST(colourOfHexPairs, PairsOfTheTail)
 // Over every colour: its hex text is the RRGGBB of its bytes, and reading it back gives the colour.
 TEST(ColourRoundTrip, EveryColour)
 {
+    // The expected text by a table, not by printf: 16.7 million formatted strings would cost the
+    // test most of its time.
     const auto roundTrips = [](ColorValue colour) {
-        char expected[8];
-        std::snprintf(expected, sizeof expected, "#%02X%02X%02X", redOf(colour), greenOf(colour),
-                      blueOf(colour));
-        const QString text = "#" + hexDigitsOf(colour);
-        return text == QLatin1String(expected) && colourOfHexPairs(text) == colour;
+        static constexpr char hex[] = "0123456789ABCDEF";
+        char expected[6];
+        int at = 0;
+        for (int channel : {redOf(colour), greenOf(colour), blueOf(colour)}) {
+            expected[at++] = hex[channel >> 4];
+            expected[at++] = hex[channel & 0xF];
+        }
+        const QString digits = hexDigitsOf(colour);
+        return digits == QLatin1StringView(expected, 6) && colourOfHexPairs(digits) == colour;
     };
     for (ColorValue colour : coloursWhereFails(roundTrips))
         ADD_FAILURE() << colour << " gave " << ("#" + hexDigitsOf(colour)).toStdString();

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+
 namespace {
 QByteArray readAll(const QString &path)
 {
@@ -214,4 +217,73 @@ TEST_F(LivePreviewTest, ServesTheFolderThePagesGoTo)
     EXPECT_EQ(writesOfBurst(updates), 1);
     EXPECT_EQ(server.servedFolder(), QDir(other.path()).absolutePath());
     EXPECT_TRUE(page.waitForEvents("reload", 2));
+}
+
+// Pages made on a worker hold none of the server's answers while they are made (a page comes to
+// follow meanwhile), and a change that comes meanwhile makes them again once, afterwards, so that
+// the last state is written.
+TEST_F(LivePreviewTest, PagesMadeOnAWorkerHoldNoAnswer)
+{
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> made = 0;
+    LivePreview live(
+        server,
+        [&]() -> std::optional<LivePages> {
+            const int turn = ++made;
+            if (turn == 1)
+                released.wait();
+            return LivePages{pagesFolder, {PageFile{"~index.htm", "turn " + QByteArray::number(turn)}}};
+        },
+        LivePreview::When::Always, Quiet, clock);
+    live.makePagesOnAWorker();
+    QSignalSpy updates(&live, &LivePreview::updated);
+    live.descriptionChanged();
+    clock.advance(Quiet);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return made == 1; }));
+
+    EventStreamClient page;
+    follow(page);
+    live.descriptionChanged();
+    live.descriptionChanged();
+    clock.advance(Quiet);
+    EXPECT_TRUE(live.isPending());
+    EXPECT_EQ(updates.count(), 0);
+    EXPECT_EQ(made, 1);
+
+    release.set_value();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return updates.count() == 2; }, EventStreamClient::Patience));
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(readAll(entryPage()), "turn 2");
+    EXPECT_FALSE(live.isPending());
+    EXPECT_TRUE(page.waitForEvents("reload", 2));
+}
+
+// The window's quiet: changes closer together than it (a burst of keys 10 ms apart) make one write
+// of the last state; keys typed at a person's pace (80 ms apart and more) each make their own.
+TEST_F(LivePreviewTest, TheWindowsQuietCoalescesABurstAndFollowsTyping)
+{
+    using namespace std::chrono_literals;
+    static_assert(LivePreview::TypingQuiet > 10ms && LivePreview::TypingQuiet < 80ms);
+    LivePreview live(
+        server, [this] { return std::optional(LivePages{pagesFolder, {PageFile{"~index.htm", text}}}); },
+        LivePreview::When::Always, LivePreview::TypingQuiet, clock);
+    QSignalSpy updates(&live, &LivePreview::updated);
+    for (const char *typed : {"b", "bu", "bur", "burs", "burst"}) {
+        text = typed;
+        live.descriptionChanged();
+        clock.advance(10ms);
+    }
+    EXPECT_EQ(updates.count(), 0);
+    clock.advance(LivePreview::TypingQuiet);
+    EXPECT_EQ(updates.count(), 1);
+    EXPECT_EQ(readAll(entryPage()), "burst");
+
+    for (const char *typed : {"burst!", "burst!!"}) {
+        text = typed;
+        live.descriptionChanged();
+        clock.advance(80ms);
+    }
+    EXPECT_EQ(updates.count(), 3);
+    EXPECT_EQ(readAll(entryPage()), "burst!!");
 }

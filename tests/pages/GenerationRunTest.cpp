@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 #include <memory>
 
 namespace {
@@ -405,6 +406,46 @@ TEST(WritePages, NeverThroughALink)
     for (const auto &link : links)
         EXPECT_EQ(QFileInfo(dir.filePath(link.name)).symLinkTarget(), link.target) << link.name;
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("bottom.htm")));
+}
+
+// A file of the run's own that the folder holds byte for byte stays, the same file; one that
+// differs in any way is replaced, and a link in its place is never followed, whatever it holds.
+TEST(WritePages, OwnFilesHeldAlikeStay)
+{
+    QTemporaryDir dir, elsewhere;
+    const QByteArray style = "nav { display: flex; }\n";
+    const struct {
+        const char *what;
+        QByteArray held;
+        bool stays;
+    } cases[] = {
+        {"the same bytes", style, true},
+        {"other bytes of that length", QByteArray(style.size(), 'x'), false},
+        {"the bytes and one more", style + "\n", false},
+        {"the bytes but their last", style.chopped(1), false},
+        {"nothing", QByteArray(), false},
+    };
+    const auto inode = [](const QString &path) {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    const QString path = dir.filePath("zelkor-menu.css");
+    for (const auto &c : cases) {
+        writeBytes(path, c.held);
+        const ino_t before = inode(path);
+        EXPECT_TRUE(writePages(dir.path(), {PageFile{"zelkor-menu.css", style, false, true}}).isEmpty()) << c.what;
+        EXPECT_EQ(readAll(path), style) << c.what;
+        EXPECT_EQ(inode(path) == before, c.stays) << c.what;
+    }
+
+    const QString theirs = elsewhere.filePath("theirs.css");
+    writeBytes(theirs, style);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(theirs, path));
+    const QList<PageFailure> failures = writePages(dir.path(), {PageFile{"zelkor-menu.css", style, false, true}});
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures.first().reason, "is a link to " + theirs + "; not replaced");
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), theirs);
 }
 
 // A link named index.htm is asked about even when it names nothing, and a live test reports a
