@@ -59,8 +59,12 @@ void FieldEditingController::showButtonValues()
     if (!ButtonTable::hasSlot(selected))
         return;
     const std::array<FieldEdit *, 8> fields = m_panel.buttonFields();
-    for (ButtonField field : AllButtonFields)
-        fields[std::size_t(field)]->setText(m_model.value(selected, field));
+    // A field that already shows its value keeps its cursor and selection.
+    for (ButtonField field : AllButtonFields) {
+        FieldEdit *edit = fields[std::size_t(field)];
+        if (const QString value = m_model.value(selected, field); edit->text() != value)
+            edit->setText(value);
+    }
 }
 
 FieldEditingController::View FieldEditingController::view() const
