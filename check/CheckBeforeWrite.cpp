@@ -19,13 +19,20 @@ QString headingOf(int button, const MenuDescription &menu)
         .arg(button + 1)
         .arg(menu.names.value(button), underParent(menu, button));
 }
-// The report's findings a group per button, the buttons with an error first and the errors first
-// in each.
-QList<QList<CheckFinding>> byButton(const CheckReport &report)
+// The report's findings and the drawn pictures' a group per button, the buttons with an error
+// first and the errors first in each.
+QList<QList<CheckFinding>> byButton(const CheckReport &report, const QList<CheckFinding> &drawnWarnings)
 {
-    // The report holds the page's findings first, then each button's together.
+    // The report holds the page's findings first, then each button's together, in button order.
+    QList<CheckFinding> findings = report.findings;
+    for (const CheckFinding &warning : drawnWarnings) {
+        const auto after = std::find_if(findings.begin(), findings.end(), [&](const CheckFinding &finding) {
+            return finding.button > warning.button;
+        });
+        findings.insert(after, warning);
+    }
     QList<QList<CheckFinding>> groups;
-    for (const CheckFinding &finding : report.findings) {
+    for (const CheckFinding &finding : findings) {
         if (groups.isEmpty() || groups.last().first().button != finding.button)
             groups.append(QList<CheckFinding>());
         groups.last() << finding;
@@ -52,10 +59,9 @@ QList<FindingGroup> listed(const QList<QList<CheckFinding>> &byButton, const Men
 
 WriteCheck checkBeforeWrite(DesktopServices &services, QWidget *owner, const MenuDescription &menu,
                             const CheckOptions &options, RememberedCheck &check,
-                            QList<FindingGroup> &writtenAnyway)
+                            QList<FindingGroup> &writtenAnyway, const QList<CheckFinding> &drawnWarnings)
 {
-    const CheckReport report = check.check(menu, options);
-    const QList<QList<CheckFinding>> groups = byButton(report);
+    const QList<QList<CheckFinding>> groups = byButton(check.check(menu, options), drawnWarnings);
     if (groups.isEmpty())
         return {true, std::nullopt};
     const QList<FindingGroup> shown = listed(groups, menu);
@@ -77,7 +83,8 @@ WriteCheck checkBeforeWrite(DesktopServices &services, QWidget *owner, const Men
     return {false, FindingPlace{button, chosen.field, chosen.colour}};
 }
 
-QList<FindingGroup> checkFindings(const MenuDescription &menu, const CheckOptions &options, RememberedCheck &check)
+QList<FindingGroup> checkFindings(const MenuDescription &menu, const CheckOptions &options, RememberedCheck &check,
+                                  const QList<CheckFinding> &drawnWarnings)
 {
-    return listed(byButton(check.check(menu, options)), menu);
+    return listed(byButton(check.check(menu, options), drawnWarnings), menu);
 }

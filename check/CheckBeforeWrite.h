@@ -27,11 +27,13 @@ struct FindingGroup;
 // The check the window runs before it writes. Without a finding the pages are written; with
 // findings the user sees them, a group per button, the buttons with an error first and in each
 // group the errors first, and chooses. Findings the user wrote anyway (writtenAnyway, which a
-// "Write anyway" sets) are not asked about again while they stay the same.
+// "Write anyway" sets) are not asked about again while they stay the same. drawnWarnings are
+// the buttons' findings on their drawn pictures (labels that do not fit, low contrast, fonts not
+// installed), which only a program that draws can find; they join their buttons' groups.
 WriteCheck checkBeforeWrite(DesktopServices &services, QWidget *owner, const MenuDescription &menu,
                             const CheckOptions &options, RememberedCheck &check,
-                            QList<FindingGroup> &writtenAnyway);
+                            QList<FindingGroup> &writtenAnyway, const QList<CheckFinding> &drawnWarnings);
 
 // The same findings, grouped as the user sees them, for the live test, which asks nothing.
 QList<FindingGroup> checkFindings(const MenuDescription &menu, const CheckOptions &options,
-                                  RememberedCheck &check);
+                                  RememberedCheck &check, const QList<CheckFinding> &drawnWarnings);

@@ -4,6 +4,7 @@
 #include "check/PageFolder.h"
 #include "check/PageReference.h"
 #include "check/ReadFolderFacts.h"
+#include "look/MenuLooks.h"
 #include "model/ColorValue.h"
 #include "model/Submenus.h"
 #include "pages/GenerationRun.h"
@@ -117,7 +118,9 @@ class MenuCheck
 public:
     MenuCheck(const MenuDescription &menu, const CheckOptions &options, FolderFacts &facts)
         : m_menu(menu), m_options(options), m_facts(facts), m_folder(options.folder, facts),
-          m_written(pageNames(menu.layout, false, options.modern ? PageStyle::Modern : PageStyle::Classic))
+          m_written(pageNames(menu.layout, false, options.modern ? PageStyle::Modern : PageStyle::Classic)),
+          m_drawnFirst(outOfDateButtons(menu, options.folder,
+                                        options.iconFolder.isEmpty() ? options.folder : options.iconFolder))
     {}
 
     CheckReport run()
@@ -319,6 +322,11 @@ private:
         auto issueOf = [&](ButtonField field) -> std::optional<Issue> & {
             return issues[std::size_t(field)];
         };
+        if (m_drawnFirst.contains(button)) {
+            issueOf(ButtonField::Link_To) = parentLink(button);
+            addFindings(button, issues);
+            return;
+        }
         std::optional<Located> normal, over, click, unused;
 
         issueOf(ButtonField::Normal_Button) =
@@ -370,6 +378,11 @@ private:
                 preloadPartner(value(button, ButtonField::HighLight));
         }
 
+        addFindings(button, issues);
+    }
+
+    void addFindings(int button, const std::array<std::optional<Issue>, 8> &issues)
+    {
         // The modern page names each link by its button's name; the classic page names none.
         if (m_options.modern && isBlank(m_menu.names.value(button)))
             m_report.findings << CheckFinding{CheckSeverity::Warning, button, std::nullopt,
@@ -377,7 +390,7 @@ private:
                                                              "\"Button %1\"")
                                                   .arg(button + 1)};
         for (ButtonField field : AllButtonFields) {
-            if (const std::optional<Issue> &issue = issueOf(field))
+            if (const std::optional<Issue> &issue = issues[std::size_t(field)])
                 m_report.findings << CheckFinding{issue->severity, button, field, issue->message,
                                                   issue->missing};
         }
@@ -397,6 +410,7 @@ private:
     FolderFacts &m_facts;
     PageFolder m_folder;
     const QStringList m_written;
+    const QList<int> m_drawnFirst; // the buttons whose pictures are drawn before the pages
     qsizetype m_pageFindings = 0; // the findings before the first button's
     // Each path's facts once, however many fields name it; told apart at the end.
     std::vector<const PictureFile *> m_preloaded;

@@ -37,12 +37,15 @@ struct CheckReport {
 struct CheckOptions {
     QString folder; // where the pages go; empty: the current directory
     bool modern = false;
+    QString iconFolder; // where the looks' icons are read; empty: folder
 
     bool operator==(const CheckOptions &) const = default;
 };
 
 // The menu's pictures and links as the pages in options.folder would name them, before they are
-// written. Reads folder listings and picture headers only, each folder and picture once.
+// written. Reads folder listings and picture headers only, each folder and picture once. The
+// pictures of a button its look draws first (missing or out of date) are not looked for: their
+// four states and size come from the look.
 CheckReport checkMenu(const MenuDescription &menu, const CheckOptions &options);
 // The same with the facts given, which may know some from before.
 CheckReport checkMenu(const MenuDescription &menu, const CheckOptions &options, FolderFacts &facts);

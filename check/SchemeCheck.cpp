@@ -12,12 +12,6 @@ int lineOf(const CheckFinding &finding, const MenuFile &file)
     return finding.field ? lines.values[std::size_t(*finding.field)] : lines.name;
 }
 
-// The fields a drawing fills: the four pictures and the size.
-bool drawnField(ButtonField field)
-{
-    return field != ButtonField::Link_To && field != ButtonField::Status_Bar_Text;
-}
-
 QString counted(qint64 count, const char *one, const char *many)
 {
     return QString::number(count) + u' ' + QLatin1String(count == 1 ? one : many);
@@ -31,8 +25,7 @@ SchemeCheck checkScheme(const QString &schemePath, const SchemeContent &scheme, 
 }
 
 SchemeCheck checkMenuFile(const QString &schemePath, const MenuFile &scheme, FrameLayout layout,
-                          const CheckOptions &options, const QStringList &moreWarnings,
-                          const QList<int> &drawnFirst)
+                          const CheckOptions &options, const QStringList &moreWarnings)
 {
     MenuDescription menu = scheme.menu;
     menu.layout = layout;
@@ -43,8 +36,6 @@ SchemeCheck checkMenuFile(const QString &schemePath, const MenuFile &scheme, Fra
     check.warnings += int(scheme.unknownKeys.size());
     bool missing = false;
     for (const CheckFinding &finding : report.findings) {
-        if (drawnFirst.contains(finding.button) && finding.field && drawnField(*finding.field))
-            continue;
         missing = missing || finding.missing;
         const bool error = finding.severity == CheckSeverity::Error;
         const QString button = finding.button < 0 ? QString()

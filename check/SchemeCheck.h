@@ -16,11 +16,8 @@ struct SchemeCheck {
 // The pages a scheme or a document gives in the layout, checked; every finding names the line of
 // its field. A document's unknown keys are warnings, and so is a page without a title of its own;
 // moreWarnings (lines of their own, the looks' for one) count among them, before the summary.
-// drawnFirst lists the buttons whose pictures and size are drawn before the pages are written:
-// what those fields hold now is the drawing's to fill, no finding.
 SchemeCheck checkMenuFile(const QString &schemePath, const MenuFile &scheme, FrameLayout layout,
-                          const CheckOptions &options, const QStringList &moreWarnings = {},
-                          const QList<int> &drawnFirst = {});
+                          const CheckOptions &options, const QStringList &moreWarnings = {});
 // The same of a scheme's content.
 SchemeCheck checkScheme(const QString &schemePath, const SchemeContent &scheme, FrameLayout layout,
                         const CheckOptions &options);

@@ -3,7 +3,6 @@
 #include "check/SchemeCheck.h"
 #include "cli/DrawnPictures.h"
 #include "cli/SchemeCommandLine.h"
-#include "look/MenuLooks.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -32,10 +31,9 @@ Warnings:
   - a document's drawn pictures: a label wider than the look's fixed width, text and fill
     below 4.5:1 contrast in a state, a font the look names that is not installed
 On-click and highlight pictures and status texts are checked only when their switch leaves
-them in the page. Pictures and pages are looked for in the folder the pages go to: the
-scheme's own folder, or the one --dir names. A document's drawn buttons whose pictures are
-missing or out of date get their pictures and sizes from the drawing that comes before the
-pages: those fields are not checked, and a first note line counts the buttons.
+them in the page. A button whose pictures its look draws and that are missing or out of date
+gets no finding on its pictures and size: `generate` draws them first, at the look's size. Pictures and pages are looked for in the folder the pages go to: the
+scheme's own folder, or the one --dir names.
 
 A field gets one finding at most, the most specific. Each is one line, SCHEME:LINE: error:
 ... (or warning:), LINE being the scheme line of the field; a last line counts them and tells
@@ -78,15 +76,9 @@ int runCheckCommand(const QStringList &arguments, QTextStream &out, QTextStream 
     }
 
     const bool modern = command.isSet(modernOption) || scheme.file->menu.style == PageStyle::Modern;
-    // generate and the window draw these first; the check draws nothing.
-    const QList<int> drawnFirst =
-        outOfDateButtons(scheme.file->menu, folder, QFileInfo(schemePath).absolutePath());
-    if (!drawnFirst.isEmpty())
-        out << schemePath << ": note: the pictures of " << drawnFirst.size()
-            << (drawnFirst.size() == 1 ? " button are" : " buttons are") << " drawn when the pages are written\n";
     const SchemeCheck check = checkMenuFile(schemePath, *scheme.file, command.layoutOver(scheme.file->menu),
-                                            CheckOptions{folder, modern},
-                                            lookWarningLines(schemePath, scheme.file->menu), drawnFirst);
+                                            CheckOptions{folder, modern, QFileInfo(schemePath).path()},
+                                            lookWarningLines(schemePath, scheme.file->menu));
     for (const QString &line : check.lines)
         out << line << "\n";
     return checkExitCode(check, command.isSet(strictOption));

@@ -98,8 +98,8 @@ int runPicturesCommand(const QStringList &arguments, QTextStream &out, QTextStre
     }
     if (parser.isSet(checkOption)) {
         for (const LookWarning &warning : lookWarnings(menu))
-            out << path << ":" << read.file->lines.value(warning.button).name << ": warning: " << warning.message
-                << "\n";
+            out << path << ":" << read.file->lines.value(warning.button).name << ": warning: button \""
+                << menu.names.value(warning.button) << "\": " << warning.message << "\n";
         return 0;
     }
     const MenuLooks looks = menuLooks(menu);

@@ -27,6 +27,7 @@
 #include "files/FolderWatch.h"
 #include "live/GenerationController.h"
 #include "live/GenerationPanel.h"
+#include "look/LookWarnings.h"
 #include "model/MenuModel.h"
 #include "pong/PongController.h"
 #include "scheme/SchemeController.h"
@@ -48,6 +49,18 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace {
+// The looks' warnings at the buttons they concern, on the field the drawn pictures go into.
+QList<CheckFinding> drawnPictureWarnings(const MenuDescription &menu)
+{
+    QList<CheckFinding> findings;
+    for (const LookWarning &warning : lookWarnings(menu))
+        findings << CheckFinding{CheckSeverity::Warning, warning.button, ButtonField::Normal_Button, warning.message,
+                                 false, {}, false};
+    return findings;
+}
+} // namespace
+
 // The window's panels, made in the order they stack, and the controllers that answer them. The
 // controllers and the model are children of the window.
 struct MainWindow::Parts {
@@ -62,8 +75,9 @@ struct MainWindow::Parts {
               generationPanel, model, pageOptions,
               [this](PageStyle style) { return checkBeforeWriting(style); },
               [this](PageStyle style) {
-                  return checkFindings(describeMenu(model, pageOptions), {QString(), style == PageStyle::Modern},
-                                       rememberedCheck);
+                  const MenuDescription menu = describeMenu(model, pageOptions);
+                  return checkFindings(menu, {QString(), style == PageStyle::Modern}, rememberedCheck,
+                                       drawnPictureWarnings(menu));
               },
               // The pages go into the current folder, their pictures into its buttons/; the
               // selected button's fields show the drawn pictures' names and size.
@@ -134,9 +148,9 @@ struct MainWindow::Parts {
     // finding selects its button and puts the focus in its field.
     bool checkBeforeWriting(PageStyle style)
     {
-        const WriteCheck check = checkBeforeWrite(services, &window, describeMenu(model, pageOptions),
-                                                  {QString(), style == PageStyle::Modern}, rememberedCheck,
-                                                  findingsWrittenAnyway);
+        const MenuDescription menu = describeMenu(model, pageOptions);
+        const WriteCheck check = checkBeforeWrite(services, &window, menu, {QString(), style == PageStyle::Modern},
+                                                  rememberedCheck, findingsWrittenAnyway, drawnPictureWarnings(menu));
         if (check.goTo) {
             if (check.goTo->button >= 0)
                 model.select(check.goTo->button);

@@ -39,14 +39,13 @@ QList<LookWarning> lookWarnings(const MenuDescription &menu)
         const int k = looks.buttons[i];
         const Look &look = looks.pictures[i].look;
         const QString &label = looks.pictures[i].label;
-        const QString button = QStringLiteral("button \"%1\": ").arg(menu.names[k]);
 
         const int fixed = textTurned(look) ? look.height : look.width;
         const ShapeMargins margins = shapeMargins(look);
         const int needed = int(std::ceil(labelRoom(look, label))) +
                            (textTurned(look) ? margins.top + margins.bottom : margins.left + margins.right);
         if (fixed > 0 && needed > fixed)
-            warnings.append({k, button + QStringLiteral("the label \"%1\" needs %2 pixels, and the fixed %3 is %4")
+            warnings.append({k, QStringLiteral("the label \"%1\" needs %2 pixels, and the fixed %3 is %4")
                                              .arg(label)
                                              .arg(needed)
                                              .arg(textTurned(look) ? QStringLiteral("height") : QStringLiteral("width"))
@@ -55,7 +54,7 @@ QList<LookWarning> lookWarnings(const MenuDescription &menu)
         for (ButtonState state : AllButtonStates) {
             const double contrast = stateContrast(look, state, ground);
             if (contrast < LeastContrast)
-                warnings.append({k, button + QStringLiteral("text and fill of the %1 picture reach %2:1, and text "
+                warnings.append({k, QStringLiteral("text and fill of the %1 picture reach %2:1, and text "
                                                             "needs at least 4.5:1 (WCAG 1.4.3)")
                                                  .arg(QLatin1String(stateName(state)))
                                                  .arg(std::floor(contrast * 10) / 10, 0, 'f', 1)});
@@ -63,7 +62,7 @@ QList<LookWarning> lookWarnings(const MenuDescription &menu)
 
         const QString first = look.fontFamilies.value(0);
         if (!first.isEmpty() && !genericFamily(first) && !QFontDatabase::hasFamily(first))
-            warnings.append({k, button + QStringLiteral("the font \"%1\" is not installed: the pictures use \"%2\"")
+            warnings.append({k, QStringLiteral("the font \"%1\" is not installed: the pictures use \"%2\"")
                                              .arg(first, QFontInfo(lookFont(look)).family())});
     }
     return warnings;

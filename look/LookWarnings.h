@@ -10,6 +10,6 @@
 // where the fill lets it through), the look's first font not installed.
 struct LookWarning {
     int button; // its position in the menu
-    QString message; // button "Home": ...
+    QString message; // the fault, without the button
 };
 QList<LookWarning> lookWarnings(const MenuDescription &menu);

@@ -178,11 +178,13 @@ export async function startLiveTest(folder, scheme, frames, { modern = false } =
   };
 }
 
-// `zelkor preview --no-open` on the scheme file in folder: the address it printed, and a way to
-// stop it with a signal, which it answers by ending of that signal.
-export async function startPreview(folder, scheme, frames, { modern = false } = {}) {
-  const schemePath = join(folder, 'menu.zlk');
-  writeScheme(schemePath, scheme);
+// `zelkor preview --no-open` on the scheme file in folder (with subs: the menu document with
+// those sub-buttons): the address it printed, and a way to stop it with a signal, which it
+// answers by ending of that signal.
+export async function startPreview(folder, scheme, frames, { modern = false, subs } = {}) {
+  const schemePath = join(folder, subs ? 'menu.zelkor' : 'menu.zlk');
+  if (subs) writeSubmenuDocument(schemePath, scheme, subs);
+  else writeScheme(schemePath, scheme);
   const preview = spawn(join(binDir, 'zelkor'), ['preview', '--no-open', '--frames', frames,
     ...(modern ? ['--modern'] : []), schemePath], { cwd: folder, stdio: ['ignore', 'pipe', 'inherit'] });
   const exited = new Promise((resolve) => preview.once('exit', (code, signal) => resolve(signal ?? code)));
@@ -197,9 +199,26 @@ export async function startPreview(folder, scheme, frames, { modern = false } = 
 export const imageSource = (frame, name) => frame.evaluate((n) => document.images[n].src, name);
 export const baseName = (url) => decodeURIComponent(new URL(url).pathname.split('/').pop());
 
-// The classic pages of a scheme whose buttons numbered in subs (1 for the first) are sub-buttons.
+const tomlText = (value) => JSON.stringify(String(value));
+
+// A classic menu document of the scheme's menu, in which the buttons numbered in subs (1 for the
+// first) are [[button.sub]] tables under the top button before them.
+export function writeSubmenuDocument(path, { colour = '#FFFFFF', vertical = true, buttons }, subs) {
+  const lines = ['format = 1', '', '[page]', 'style = "classic"',
+    `placement = "${vertical ? 'vertical' : 'horizontal'}"`, `background-colour = ${tomlText(colour)}`];
+  buttons.forEach((b, index) => {
+    lines.push('', subs.includes(index + 1) ? '[[button.sub]]' : '[[button]]');
+    for (const [key, value] of [['name', b.name], ['normal', b.normal], ['over', b.over], ['click', b.click],
+      ['highlight', b.light], ['link', b.link], ['status', b.status], ['width', b.width], ['height', b.height]]) {
+      lines.push(`${key} = ${tomlText(value)}`);
+    }
+  });
+  writeFileSync(path, lines.join('\n') + '\n');
+}
+
+// The classic pages, written by `zelkor generate`, of the scheme's menu with those sub-buttons.
 export function generateWithSubmenus(folder, scheme, frames, subs) {
-  const schemePath = join(folder, 'menu.zlk');
-  writeScheme(schemePath, scheme);
-  execFileSync(join(binDir, 'zelkor_submenu_pages_driver'), [schemePath, frames, subs.join(',')]);
+  const documentPath = join(folder, 'menu.zelkor');
+  writeSubmenuDocument(documentPath, scheme, subs);
+  execFileSync(join(binDir, 'zelkor'), ['generate', '--frames', frames, '--dir', folder, '--force', documentPath]);
 }

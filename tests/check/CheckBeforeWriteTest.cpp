@@ -1,3 +1,4 @@
+#include "live/LiveTestFiles.h"
 #include "pages/GenerationRun.h"
 #include "tests/check/CheckFixture.h"
 #include "tests/support/ButtonList.h"
@@ -8,6 +9,9 @@
 
 #include <QDir>
 #include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -314,4 +318,56 @@ TEST_F(CheckBeforeWriteTest, APageFindingGoesToItsControl)
         EXPECT_EQ(QApplication::focusWidget(), control(row.focus));
         services.clear();
     }
+}
+
+// The looks' warnings join their button's findings, as warnings, before write code and in the
+// live test's findings; the pictures the window draws first are not missing. Choosing one goes
+// to the button's normal picture, where its drawn pictures go.
+TEST_F(CheckBeforeWriteTest, LookWarningsAtTheirButton)
+{
+    writeFile("page.htm", "<html></html>\n");
+    writeFile("menu.zelkor", "format = 1\n\n[look]\ntext-colour = \"#FFFFFF\"\nfill-colours = [\"#1D4F91\"]\n\n"
+                             "[[button]]\nname = \"Home\"\nlink = \"page.htm\"\n\n"
+                             "[[button]]\nname = \"Frequently asked questions\"\nlink = \"page.htm\"\n\n"
+                             "[button.look]\nwidth = 60\n[button.look.over]\nfill-colours = [\"#9999FF\"]\n");
+    window.loadSchemeFile(path("menu.zelkor"));
+    ASSERT_EQ(services.calls().size(), 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    services.answerFindings({Choice::GoToFinding, 0, 1});
+    click("Btn_WriteCode");
+    ASSERT_EQ(services.calls().size(), 1);
+    const QList<FindingGroup> groups = services.calls().first().findings;
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0].heading, "Button 2, \"Frequently asked questions\"");
+    ASSERT_EQ(groups[0].findings.size(), 2);
+    EXPECT_FALSE(groups[0].findings[0].error);
+    EXPECT_TRUE(groups[0].findings[0].text.startsWith("the label \"Frequently asked questions\" needs "))
+        << groups[0].findings[0].text.toStdString();
+    EXPECT_FALSE(groups[0].findings[1].error);
+    EXPECT_EQ(groups[0].findings[1].text,
+              "text and fill of the over picture reach 2.5:1, and text needs at least 4.5:1 (WCAG 1.4.3)");
+    EXPECT_EQ(currentRow(control<QListView>("List_buttons")), 1);
+    EXPECT_EQ(QApplication::focusWidget(), control<FieldEdit>("Normal_Button"));
+    EXPECT_TRUE(QFile::exists(path("buttons/home.png")));
+    EXPECT_EQ(readFile("index.htm"), "");
+
+    services.clear();
+    click("Img_Clipboard");
+    ASSERT_EQ(services.openedItems().size(), 1);
+    // The opening page forwards the browser to the server's secret address.
+    QFile forwarding(services.openedItems().first());
+    ASSERT_TRUE(forwarding.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch address =
+        QRegularExpression("url=(http://[^\"]+)\"").match(QString::fromUtf8(forwarding.readAll()));
+    ASSERT_TRUE(address.hasMatch());
+    const QUrl findings = QUrl(address.captured(1)).resolved(QUrl(FindingsName));
+    QNetworkAccessManager network;
+    QNetworkReply *reply = network.get(QNetworkRequest(findings));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }));
+    const QByteArray json = reply->readAll();
+    EXPECT_TRUE(json.contains("Button 2, \\\"Frequently asked questions\\\"")) << json.toStdString();
+    EXPECT_TRUE(json.contains("text and fill of the over picture reach 2.5:1")) << json.toStdString();
+    reply->deleteLater();
 }

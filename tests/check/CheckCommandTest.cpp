@@ -80,6 +80,7 @@ TEST_F(CheckCommandTest, HelpDescribesEveryCheck)
                              "a name holds #, ?, % or a character beyond ASCII",
                              "a link is empty",
                              "character set",
+                             "its look draws",
                              "Exit status"})
         EXPECT_TRUE(help.out.contains(text)) << text;
     EXPECT_TRUE(runZelkor({"--help"}, dir.path()).out.contains("zelkor check [--frames X|2|3|4] [--modern]"));

@@ -95,7 +95,7 @@ TEST(SubmenuCheck, WindowHeadingsNameTheSubmenu)
     fixture.writeInto(dir.path());
     ReadFolderFacts facts;
     RememberedCheck check(facts);
-    const QList<FindingGroup> groups = checkFindings(fixture.menu, CheckOptions{dir.path(), false}, check);
+    const QList<FindingGroup> groups = checkFindings(fixture.menu, CheckOptions{dir.path(), false}, check, {});
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(groups[0].heading, "Button 3, \"Shoes\" under \"Shop\"");
 }

@@ -186,3 +186,22 @@ TEST_F(PageWindow, EditsAreUndoneAsOtherEdits)
     EXPECT_EQ(field<QComboBox>("Page_Language")->currentText(), "");
     EXPECT_FALSE(field("Page_Language_Problem")->isVisible());
 }
+
+// A menu held as a scheme keeps the page's settings while the window is open: a save into the
+// scheme asks first, naming them, and the window holds them after it.
+TEST_F(PageWindow, SchemeMenuKeepsTheSettingsWhileOpen)
+{
+    writeFile("plain.zlk", writeScheme(MenuDescription{.names = {"Only"}}));
+    load(path("plain.zlk"));
+    open();
+    type(field("Page_Title"), "Shop");
+    services.answerFile(path("plain.zlk"));
+    services.answerLossySave(LossySaveAnswer::SaveScheme);
+    click("Img_SaveScheme");
+    const QList<DesktopCall> asked = services.callsOf(DesktopCall::Kind::LossySave);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].text.startsWith("plain.zlk is a scheme, which cannot hold the page's title."))
+        << asked[0].text.toStdString();
+    EXPECT_EQ(window.description().title, "Shop");
+    EXPECT_EQ(field<QLineEdit>("Page_Title")->text(), "Shop");
+}

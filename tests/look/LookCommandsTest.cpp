@@ -82,22 +82,3 @@ TEST_F(LookCommands, CheckTellsTheLooksWarnings)
         EXPECT_EQ(strict.exitCode, 1);
     }
 }
-
-// Before any pictures are drawn, check takes the drawn buttons' pictures and sizes as the drawing
-// will fill them, says so, and still tells what drawing does not mend; it draws nothing itself.
-TEST_F(LookCommands, CheckBeforeDrawingLeavesTheDrawnFieldsToTheDrawing)
-{
-    write("format = 1\n\n[page]\ntitle = \"Shop\"\n\n[look]\nfont-size = 14\n\n"
-          "[[button]]\nname = \"Products\"\nlink = \"https://example.com/\"\n\n"
-          "[[button]]\nname = \"Hats\"\nlink = \"hats.htm\"\n");
-    const ZelkorOutcome run = runZelkor({"check", "menu.zelkor"}, folder.path());
-    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
-    EXPECT_FALSE(run.out.contains("picture is empty")) << run.out.toStdString();
-    EXPECT_FALSE(run.out.contains("not a positive whole number")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.startsWith("menu.zelkor: note: the pictures of 2 buttons are drawn when the pages "
-                                   "are written\n"))
-        << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains(QRegularExpression("menu\\.zelkor:[0-9]+: warning: button \"Hats\": .*hats\\.htm")))
-        << run.out.toStdString();
-    EXPECT_FALSE(QDir(folder.filePath("buttons")).exists());
-}

@@ -17,7 +17,7 @@ QStringList messages(const MenuDescription &menu)
 {
     QStringList found;
     for (const LookWarning &warning : lookWarnings(menu))
-        found << QString::number(warning.button) + ": " + warning.message;
+        found << QString::number(warning.button) + ": button \"" + menu.names[warning.button] + "\": " + warning.message;
     return found;
 }
 } // namespace
