@@ -108,7 +108,13 @@ void FieldEditingController::showView(const View &seen)
 void FieldEditingController::showSelectedButton()
 {
     showButtonValues();
-    if (m_panel.normalField->window()->isVisible())
+    if (!m_panel.normalField->window()->isVisible())
+        return;
+    // A focus that is there already does not arrive again: the newly selected button is
+    // previewed as its arrival would.
+    if (m_panel.normalField->hasFocus())
+        fieldFocused(FieldRow{m_panel.normalField, ButtonField::Normal_Button, true});
+    else
         m_panel.normalField->setFocus(Qt::OtherFocusReason);
 }
 
