@@ -59,7 +59,7 @@ PageFile page(const QString &classic, const PageNames &names, const MenuDescript
     if (classic == PageNames().style)
         return {name, modernStyleSheet(menu, PictureFolder(folder)).bytes()};
     if (classic == PageNames().script)
-        return {name, modernScript().bytes()};
+        return {name, modernScript(menu).bytes()};
     if (classic == PageNames().blank)
         return {name, blankPicture()};
     if (classic == PageNames().main)

@@ -1,7 +1,9 @@
 #include "pages/ModernMarkup.h"
 
+#include "model/Submenus.h"
 #include "pages/MenuColumnWidth.h"
 #include "pages/ModernEscaping.h"
+#include "pages/SubmenuSwitch.h"
 
 #include <cmath>
 
@@ -91,42 +93,98 @@ QString alternativeText(const MenuDescription &menu, int k)
     return name.trimmed().isEmpty() ? QStringLiteral("Button %1").arg(k) : name;
 }
 
-QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictures, const PageNames &names)
+// A page that names its language or direction has each name and status text find its own, so
+// that a name in another script reads in its order.
+QString ownDirection(const MenuDescription &menu)
 {
-    const ButtonEntry button = menu.table.entry(k - 1);
+    return !menu.language.isEmpty() || menu.direction != TextDirection::Auto
+               ? attribute(QStringLiteral("dir"), QStringLiteral("auto"))
+               : QString();
+}
+
+// The status text and the other pictures a button's element names for the rollover script.
+QString rolloverAttributes(const MenuDescription &menu, const ButtonEntry &button,
+                           const PictureFolder &pictures)
+{
+    QString out;
+    const QString status = button[ButtonField::Status_Bar_Text];
+    if (!menu.noStatusBar && !status.trimmed().isEmpty())
+        out += attribute(QStringLiteral("title"), htmlAttribute(status));
+    out += stateAttributes(QStringLiteral("over"), sourcesOf(button[ButtonField::Mouse_Over], pictures));
+    if (!menu.noOnClick)
+        out += stateAttributes(QStringLiteral("click"), sourcesOf(button[ButtonField::On_Click], pictures));
+    if (!menu.noHighlight)
+        out += stateAttributes(QStringLiteral("highlight"),
+                               sourcesOf(button[ButtonField::HighLight], pictures), true) +
+               highlightSizeAttributes(button[ButtonField::HighLight], pictures);
+    return out;
+}
+
+QString pictureElement(const MenuDescription &menu, int k, const PictureFolder &pictures,
+                       const PageNames &names)
+{
+    const ButtonEntry &button = menu.table.entry(k - 1);
+    return QStringLiteral("<img") + ownDirection(menu) +
+           pictureAttributes(sourcesOf(button[ButtonField::Normal_Button], pictures), names) +
+           attribute(QStringLiteral("alt"), htmlAttribute(alternativeText(menu, k))) +
+           sizeAttributes(shownSize(button, pictures)) + QStringLiteral(">");
+}
+
+QString linkElement(const MenuDescription &menu, int k, const PictureFolder &pictures, const PageNames &names)
+{
+    const ButtonEntry &button = menu.table.entry(k - 1);
     // A button without a link is no link (href="" would load the menu page itself, in main too),
     // and no <a>, which a browser whose script listens to it calls a link.
     const QString target = urlText(button[ButtonField::Link_To]);
     const QString element = target.isEmpty() ? QStringLiteral("span") : QStringLiteral("a");
-    QString link = QStringLiteral("<li><") + element;
+    QString link = QStringLiteral("<") + element;
     if (!target.isEmpty())
         link += attribute(QStringLiteral("href"), htmlAttribute(target));
-    // A page that names its language or direction has each name and status text find its own, so
-    // that a name in another script reads in its order.
-    const QString ownDirection = !menu.language.isEmpty() || menu.direction != TextDirection::Auto
-                                     ? attribute(QStringLiteral("dir"), QStringLiteral("auto"))
-                                     : QString();
-    link += ownDirection;
+    link += ownDirection(menu);
     if (!target.isEmpty() && menu.framed())
         link += attribute(QStringLiteral("target"), QStringLiteral("main"));
     // The page main opens with is this link's: it is the current one until another is followed.
     if (!target.isEmpty() && menu.framed() && target == urlText(names.main))
         link += attribute(QStringLiteral("aria-current"), QStringLiteral("page"));
-    const QString status = button[ButtonField::Status_Bar_Text];
-    if (!menu.noStatusBar && !status.trimmed().isEmpty())
-        link += attribute(QStringLiteral("title"), htmlAttribute(status));
-    link += stateAttributes(QStringLiteral("over"), sourcesOf(button[ButtonField::Mouse_Over], pictures));
-    if (!menu.noOnClick)
-        link += stateAttributes(QStringLiteral("click"), sourcesOf(button[ButtonField::On_Click], pictures));
-    if (!menu.noHighlight)
-        link += stateAttributes(QStringLiteral("highlight"),
-                                sourcesOf(button[ButtonField::HighLight], pictures), true) +
-                highlightSizeAttributes(button[ButtonField::HighLight], pictures);
-    return link + QStringLiteral("><img") + ownDirection +
-           pictureAttributes(sourcesOf(button[ButtonField::Normal_Button], pictures), names) +
-           attribute(QStringLiteral("alt"), htmlAttribute(alternativeText(menu, k))) +
-           sizeAttributes(shownSize(button, pictures)) + QStringLiteral("></") + element +
-           QStringLiteral("></li>");
+    return link + rolloverAttributes(menu, button, pictures) + QStringLiteral(">") +
+           pictureElement(menu, k, pictures, names) + QStringLiteral("</") + element + QStringLiteral(">");
+}
+
+QString linkLine(const MenuDescription &menu, int k, const PictureFolder &pictures, const PageNames &names)
+{
+    return QStringLiteral("<li>") + linkElement(menu, k, pictures, names) + QStringLiteral("</li>");
+}
+
+QString submenuId(int k)
+{
+    return QStringLiteral("zelkor-submenu-%1").arg(k);
+}
+
+// The toggle's state as the page ships it: open, so that every sub-button is reachable without
+// the script, which closes it.
+QString toggleAttributes(int k)
+{
+    return attribute(QStringLiteral("type"), QStringLiteral("button")) +
+           attribute(QStringLiteral("aria-expanded"), QStringLiteral("true")) +
+           attribute(QStringLiteral("aria-controls"), submenuId(k));
+}
+
+// A top button with sub-buttons: without a link of its own it is the toggle; with one, its link
+// is followed by a toggle of its own, named after the button.
+QString parentOpening(const MenuDescription &menu, int k, const PictureFolder &pictures,
+                      const PageNames &names)
+{
+    const ButtonEntry &button = menu.table.entry(k - 1);
+    QString line = QStringLiteral("<li class=") + Q + QStringLiteral("parent") + Q + QStringLiteral(">");
+    if (urlText(button[ButtonField::Link_To]).isEmpty())
+        return line + QStringLiteral("<button") + toggleAttributes(k) + ownDirection(menu) +
+               rolloverAttributes(menu, button, pictures) + QStringLiteral(">") +
+               pictureElement(menu, k, pictures, names) + QStringLiteral("</button>");
+    return line + linkElement(menu, k, pictures, names) + QStringLiteral("<button class=") + Q +
+           QStringLiteral("more") + Q + toggleAttributes(k) +
+           attribute(QStringLiteral("aria-label"),
+                     htmlAttribute(QStringLiteral("More %1 pages").arg(alternativeText(menu, k)))) +
+           QStringLiteral("></button>");
 }
 
 // The first button's highlight until a button is entered; hidden while it names no picture. Its
@@ -178,16 +236,26 @@ void appendModernMenu(PageText &page, const MenuDescription &menu, const Picture
                 (menu.vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal")) + Q +
                 QStringLiteral(">");
     // Shown by the script on a narrow screen where the menu is longer than the screen is high.
-    page << QStringLiteral("<button type=") + Q + QStringLiteral("button") + Q + QStringLiteral(" class=") + Q +
-                QStringLiteral("menu-button") + Q + QStringLiteral(" aria-expanded=") + Q + QStringLiteral("true") + Q +
-                QStringLiteral(" aria-controls=") + Q + QStringLiteral("menu-items") + Q +
-                QStringLiteral(" hidden>Menu</button>");
+    page << QStringLiteral("<button type=") + Q + QStringLiteral("button") + Q + QStringLiteral(" class=") +
+                Q + QStringLiteral("menu-button") + Q + QStringLiteral(" aria-expanded=") + Q +
+                QStringLiteral("true") + Q + QStringLiteral(" aria-controls=") + Q +
+                QStringLiteral("menu-items") + Q + QStringLiteral(" hidden>Menu</button>");
     if (!menu.noHighlight)
         page << highlightLine(menu, pictures, names);
     page << QStringLiteral("<ul id=") + Q + QStringLiteral("menu-items") + Q + QStringLiteral(">");
-    for (int k = 1; k <= menu.buttonCount(); ++k) {
-        if (ButtonTable::hasSlot(k - 1))
+    for (const MenuBranch &branch : menuBranches(menu.table, menu.buttonCount())) {
+        const int k = branch.top + 1;
+        if (branch.subs.isEmpty()) {
             page << linkLine(menu, k, pictures, names);
+            continue;
+        }
+        page << parentOpening(menu, k, pictures, names)
+             << QStringLiteral("<ul class=") + Q + QStringLiteral("submenu") + Q + QStringLiteral(" id=") +
+                    Q + submenuId(k) + Q + QLatin1Char(' ') + QLatin1String(SubmenuMarker) +
+                    QStringLiteral(">");
+        for (const int sub : branch.subs)
+            page << linkLine(menu, sub + 1, pictures, names);
+        page << QStringLiteral("</ul></li>");
     }
     page << QStringLiteral("</ul>") << QStringLiteral("</nav>");
 }

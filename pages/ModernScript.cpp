@@ -1,5 +1,8 @@
 #include "pages/ModernScript.h"
 
+#include "model/Submenus.h"
+#include "pages/ModernSubmenuScript.h"
+
 namespace {
 // A button shows its over picture while it is hovered or keyboard-focused, and the highlight
 // shows the button entered or focused last; leaving one of the two hands the highlight back to
@@ -11,7 +14,8 @@ namespace {
 // srcset with the src, so that a screen gets its own density of each state and only that.
 // With frames, the link whose page main shows is the current one (aria-current="page"): it
 // keeps its over picture, and the highlight comes back to it. A click makes its link current at
-// once; each page main loads then names its own link, where main's address can be read. On a
+// once; each page main loads then names its own link, where main's address can be read; a
+// submenu's parent shows its over picture while its submenu holds the current link. On a
 // narrow screen a menu taller than the screen folds behind the menu button, which shows it again.
 constexpr char16_t Script[] = uR"js((function () {
   "use strict";
@@ -50,22 +54,25 @@ constexpr char16_t Script[] = uR"js((function () {
     size(highlight, "height", button.light.height);
     show(highlight, button.light);
   }
+  // The current link lights its submenu's parent too.
+  function holdsCurrent(button) {
+    var item = button.link.parentNode;
+    return !!current && current !== button && item.classList.contains("parent") && item.contains(current.link);
+  }
   function refresh(button) {
-    var active = button.over && (button === hovered || button === focused || button === current);
+    var active = button.over && (button === hovered || button === focused || button === current || holdsCurrent(button));
     show(button.picture, active ? button.over : button.normal);
     showHighlight(latest);
   }
   function makeCurrent(button) {
     if (button === current) return;
-    var was = current;
     current = button;
     buttons.forEach(function (other) {
       if (other === button) other.link.setAttribute("aria-current", "page");
       else other.link.removeAttribute("aria-current");
     });
     if (button && !hovered && !focused) latest = button;
-    if (was) refresh(was);
-    if (button) refresh(button);
+    buttons.forEach(refresh);
   }
   // The link of the page main shows, by its address without the fragment; null for another page
   // of the site, undefined where the address cannot be read (another site's page).
@@ -79,7 +86,7 @@ constexpr char16_t Script[] = uR"js((function () {
     return found;
   }
 
-  Array.prototype.forEach.call(document.querySelectorAll(".menu li > *"), function (link) {
+  Array.prototype.forEach.call(document.querySelectorAll(".menu li > :not(ul, .more)"), function (link) {
     var picture = link.querySelector("img");
     var button = {
       link: link,
@@ -120,7 +127,7 @@ constexpr char16_t Script[] = uR"js((function () {
     });
     if (link.getAttribute("aria-current") === "page") current = latest = button;
   });
-  if (current) refresh(current);
+  if (current) buttons.forEach(refresh);
 
   // On a narrow screen a menu longer than the screen is high folds behind its button.
   var nav = document.querySelector(".menu");
@@ -150,9 +157,11 @@ constexpr char16_t Script[] = uR"js((function () {
 })();)js";
 } // namespace
 
-PageText modernScript()
+PageText modernScript(const MenuDescription &menu)
 {
     PageText script;
     script.lines(Script);
+    if (hasSubmenus(menu.table, menu.buttonCount()))
+        appendModernSubmenuScript(script);
     return script;
 }

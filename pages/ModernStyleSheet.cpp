@@ -1,8 +1,12 @@
 #include "pages/ModernStyleSheet.h"
 
 #include "model/ColorValue.h"
+#include "model/Submenus.h"
 #include "pages/ModernEscaping.h"
 #include "pages/ModernMarkup.h"
+#include "pages/ModernSubmenuStyle.h"
+
+#include <algorithm>
 
 namespace {
 // The background as CSS: the colour when it is a colour CSS reads (hex or a name; anything else
@@ -23,8 +27,9 @@ QString background(const MenuDescription &menu, const QString &fallback = QStrin
     return QStringLiteral("; background: ") + layers.join(QLatin1Char(' '));
 }
 
-// The menu column: the widest of the buttons' and highlight pictures and 25 pixels more (the
-// region's padding and the focus ring's room), or as wide as the menu when none has a width.
+// The menu column: the widest of the buttons' and highlight pictures, a submenu's parent with its
+// toggle beside it, and 25 pixels more (the region's padding and the focus ring's room), or as
+// wide as the menu when none has a width.
 QString menuColumn(const MenuDescription &menu, const PictureFolder &pictures)
 {
     std::optional<int> widest;
@@ -35,7 +40,8 @@ QString menuColumn(const MenuDescription &menu, const PictureFolder &pictures)
     for (int k = 0; k < menu.buttonCount(); ++k) {
         if (!ButtonTable::hasSlot(k))
             continue;
-        take(shownSize(menu.table.entry(k), pictures).width);
+        const std::optional<int> width = shownSize(menu.table.entry(k), pictures).width;
+        take(width && hasSubButtons(menu.table, menu.buttonCount(), k) ? *width + SubmenuToggleWidth : width);
         if (!menu.noHighlight)
             take(highlightSize(menu.table.entry(k), pictures).width);
     }
@@ -51,7 +57,8 @@ QString stackedGrid(const MenuDescription &menu, bool narrow)
     const QString main = narrow ? QStringLiteral("minmax(50vh, 1fr)") : QStringLiteral("1fr");
     const QString rows = (banner ? QStringLiteral("64px ") : QString()) + QStringLiteral("auto ") + main +
                          (bottom ? QStringLiteral(" 64px") : QString());
-    const QString areas = (banner ? QStringLiteral("\"banner\" ") : QString()) + QStringLiteral("\"menu\" \"main\"") +
+    const QString areas = (banner ? QStringLiteral("\"banner\" ") : QString()) +
+                          QStringLiteral("\"menu\" \"main\"") +
                           (bottom ? QStringLiteral(" \"bottom\"") : QString());
     return QStringLiteral("grid-template-columns: minmax(0, 1fr); grid-template-rows: ") + rows +
            QStringLiteral("; grid-template-areas: ") + areas;
@@ -71,16 +78,18 @@ QString sideBySideGrid(const MenuDescription &menu, const PictureFolder &picture
         areas += QStringLiteral(" \"bottom bottom\"");
     }
     return QStringLiteral("grid-template-columns: ") + menuColumn(menu, pictures) +
-           QStringLiteral(" minmax(0, 1fr); grid-template-rows: ") + rows + QStringLiteral("; grid-template-areas: ") +
-           areas;
+           QStringLiteral(" minmax(0, 1fr); grid-template-rows: ") + rows +
+           QStringLiteral("; grid-template-areas: ") + areas;
 }
 
 // A vertical menu is the column beside main, a horizontal one the row above it.
 void appendGrid(PageText &sheet, const MenuDescription &menu, const PictureFolder &pictures)
 {
     // Grey lines part the regions, as a frameset's borders did; the regions are white as frames were.
-    sheet << QStringLiteral(".menu-page { margin: 0; height: 100vh; display: grid; gap: 2px; background: #C0C0C0; ") +
-                 (menu.vertical ? sideBySideGrid(menu, pictures) : stackedGrid(menu, false)) + QStringLiteral(" }")
+    sheet << QStringLiteral(
+                 ".menu-page { margin: 0; height: 100vh; display: grid; gap: 2px; background: #C0C0C0; ") +
+                 (menu.vertical ? sideBySideGrid(menu, pictures) : stackedGrid(menu, false)) +
+                 QStringLiteral(" }")
           << QStringLiteral(".menu { grid-area: menu; overflow: auto; padding: 8px; color: #000000") +
                  background(menu, QStringLiteral("#FFFFFF")) + QStringLiteral(" }")
           << QStringLiteral(
@@ -121,5 +130,7 @@ PageText modernStyleSheet(const MenuDescription &menu, const PictureFolder &pict
     sheet.lines(MenuStyle);
     if (const std::optional<int> tallest = tallestHighlight(menu, pictures); tallest && !menu.noHighlight)
         sheet << QStringLiteral(".menu .lights { height: %1px }").arg(*tallest);
+    if (hasSubmenus(menu.table, menu.buttonCount()))
+        appendModernSubmenuStyle(sheet, menu);
     return sheet;
 }

@@ -202,10 +202,11 @@ export const baseName = (url) => decodeURIComponent(new URL(url).pathname.split(
 const tomlText = (value) => JSON.stringify(String(value));
 
 // A classic menu document of the scheme's menu, in which the buttons numbered in subs (1 for the
-// first) are [[button.sub]] tables under the top button before them.
-export function writeSubmenuDocument(path, { colour = '#FFFFFF', vertical = true, buttons }, subs) {
+// first) are [[button.sub]] tables under the top button before them; more page lines go into its
+// [page].
+export function writeSubmenuDocument(path, { colour = '#FFFFFF', vertical = true, buttons }, subs, morePage = []) {
   const lines = ['format = 1', '', '[page]', 'style = "classic"',
-    `placement = "${vertical ? 'vertical' : 'horizontal'}"`, `background-colour = ${tomlText(colour)}`];
+    `placement = "${vertical ? 'vertical' : 'horizontal'}"`, `background-colour = ${tomlText(colour)}`, ...morePage];
   buttons.forEach((b, index) => {
     lines.push('', subs.includes(index + 1) ? '[[button.sub]]' : '[[button]]');
     for (const [key, value] of [['name', b.name], ['normal', b.normal], ['over', b.over], ['click', b.click],
