@@ -59,8 +59,12 @@ void FieldEditingController::showButtonValues()
     if (!ButtonTable::hasSlot(selected))
         return;
     const std::array<FieldEdit *, 8> fields = m_panel.buttonFields();
-    for (ButtonField field : AllButtonFields)
-        fields[std::size_t(field)]->setText(m_model.value(selected, field));
+    // A field that already shows its value keeps its cursor and selection.
+    for (ButtonField field : AllButtonFields) {
+        FieldEdit *edit = fields[std::size_t(field)];
+        if (const QString value = m_model.value(selected, field); edit->text() != value)
+            edit->setText(value);
+    }
 }
 
 FieldEditingController::View FieldEditingController::view() const
@@ -104,7 +108,13 @@ void FieldEditingController::showView(const View &seen)
 void FieldEditingController::showSelectedButton()
 {
     showButtonValues();
-    if (m_panel.normalField->window()->isVisible())
+    if (!m_panel.normalField->window()->isVisible())
+        return;
+    // A focus that is there already does not arrive again: the newly selected button is
+    // previewed as its arrival would.
+    if (m_panel.normalField->hasFocus())
+        fieldFocused(FieldRow{m_panel.normalField, ButtonField::Normal_Button, true});
+    else
         m_panel.normalField->setFocus(Qt::OtherFocusReason);
 }
 

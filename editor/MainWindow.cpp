@@ -79,8 +79,15 @@ struct MainWindow::Parts {
                   return checkFindings(menu, {QString(), style == PageStyle::Modern}, rememberedCheck,
                                        drawnPictureWarnings(menu));
               },
-              // The pages go into the current folder, their pictures into its buttons/.
-              [this] { return drawWindowPicturesFirst(model, pageOptions, QDir::currentPath()); }, services,
+              // The pages go into the current folder, their pictures into its buttons/; the
+              // selected button's fields show the drawn pictures' names and size.
+              [this] {
+                  const std::optional<QString> failure =
+                      drawWindowPicturesFirst(model, pageOptions, QDir::currentPath());
+                  fieldEditing->showButtonValues();
+                  return failure;
+              },
+              services,
               &window)),
           scheme(*new SchemeController(schemePanel, model, pageOptions, fileDialog, services, &window)),
           folderFacts(folderWatch),
@@ -88,19 +95,19 @@ struct MainWindow::Parts {
     {
         // Ahead of the field editing: the list shows a selection before the fields do.
         new ButtonListView(model, editorPanel.buttonList);
-        auto *fieldEditing = new FieldEditingController(editorPanel, model, images, &window);
+        fieldEditing = new FieldEditingController(editorPanel, model, images, &window);
         new ListOperationsController(editorPanel, model, images, services, &window);
         new PongController(editorPanel.previewCaption, &window);
         const std::array<FieldEdit *, 8> buttonFields = editorPanel.buttonFields();
         QList<FieldEdit *> fields(buttonFields.begin(), buttonFields.end());
         fields << editorPanel.backgroundField;
         history = new DescriptionHistory(
-            model, pageOptions, fields, [fieldEditing] { fieldEditing->showButtonValues(); }, &window);
+            model, pageOptions, fields, [this] { fieldEditing->showButtonValues(); }, &window);
         // The save selects each button in turn; the user's view comes back after it.
         QObject::connect(&scheme, &SchemeController::eachButtonToBeShown, &window,
-                         [this, fieldEditing] { viewBeforeSave = fieldEditing->view(); });
+                         [this] { viewBeforeSave = fieldEditing->view(); });
         QObject::connect(&scheme, &SchemeController::eachButtonShown, &window,
-                         [this, fieldEditing] { fieldEditing->showView(viewBeforeSave); });
+                         [this] { fieldEditing->showView(viewBeforeSave); });
         look = new LookController(model, pageOptions, history->stack(), services, &window);
         QObject::connect(lookPanel.lookWindowButton, &QPushButton::clicked, look, &LookController::openLookWindow);
         // Last: its hover rows name controls of every panel.
@@ -181,6 +188,7 @@ struct MainWindow::Parts {
     // The findings the user last chose to write anyway: the same findings are not asked about again.
     QList<FindingGroup> findingsWrittenAnyway;
     LookAhead lookAhead;
+    FieldEditingController *fieldEditing = nullptr;
     DescriptionHistory *history = nullptr;
     LookController *look = nullptr;
     PageWindow *pageWindow = nullptr;

@@ -1,5 +1,6 @@
 #include "pages/ClassicSubmenus.h"
 
+#include "pages/MenuColumnWidth.h"
 #include "pages/SubmenuSwitch.h"
 
 namespace {
@@ -93,7 +94,7 @@ QList<MenuBranch> classicSubmenus(const MenuDescription &menu)
 
 void appendSubmenuStyle(PageText &page, const MenuDescription &menu)
 {
-    const QString hidden = menu.framed() ? QStringLiteral("display: none; margin-left: 12px")
+    const QString hidden = menu.framed() ? QStringLiteral("display: none; margin-left: %1px").arg(InFrameSubmenuIndent)
                                          : QStringLiteral("position: absolute; z-index: 1; visibility: hidden");
     const QString shown = menu.framed() ? QStringLiteral("display: block") : QStringLiteral("visibility: visible");
     page << QStringLiteral("<style type=") + Q + QStringLiteral("text/css") + Q + QStringLiteral(">");

@@ -40,7 +40,7 @@ QString framesetLine(const QString &indent, const QString &division, const QStri
 
 void appendFrames(PageText &page, const MenuDescription &menu, const PageNames &names)
 {
-    const QString columns = menuColumnWidth(menu.table) + QStringLiteral(",*");
+    const QString columns = menuColumnWidth(menu.table, menu.vertical) + QStringLiteral(",*");
     const QString cols = QStringLiteral("cols");
     if (menu.layout == FrameLayout::TwoFrames) {
         page << framesetLine(QString(), cols, columns) << contentsLine(names.contents)

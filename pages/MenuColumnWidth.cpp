@@ -60,12 +60,33 @@ std::optional<double> numberInText(const QString &text)
     return value;
 }
 
-QString menuColumnWidth(const ButtonTable &table)
+namespace {
+double widthOf(const ButtonTable &table, int slot)
+{
+    return numberInText(table.value(slot, ButtonField::Img_Width)).value_or(0);
+}
+
+// A vertical menu frame opens its submenus in place, each sub-button indented: the column must
+// hold the widest of them all, not only the first button.
+std::optional<double> widestWithSubmenus(const ButtonTable &table)
+{
+    bool submenus = false;
+    double widest = widthOf(table, 0);
+    for (int slot = 1; slot < ButtonTable::SlotCount; ++slot) {
+        const bool sub = table.entry(slot).sub;
+        submenus = submenus || sub;
+        widest = std::max(widest, widthOf(table, slot) + (sub ? InFrameSubmenuIndent : 0));
+    }
+    return submenus ? std::optional<double>(widest) : std::nullopt;
+}
+} // namespace
+
+QString menuColumnWidth(const ButtonTable &table, bool vertical)
 {
     // Browsers lay frames out in 32-bit pixel counts; past them digits would only lengthen the
     // line (1e308 has 309).
     const double width =
-        std::clamp(numberInText(table.value(0, ButtonField::Img_Width)).value_or(0) + 25,
+        std::clamp((vertical ? widestWithSubmenus(table) : std::nullopt).value_or(widthOf(table, 0)) + 25,
                    double(std::numeric_limits<qint32>::min()), double(std::numeric_limits<qint32>::max()));
     if (std::trunc(width) == width)
         return QString::number(width, 'f', 0);

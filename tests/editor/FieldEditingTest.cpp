@@ -278,3 +278,41 @@ TEST_F(FieldEditing, FocusSelectsTheWholeText)
     QTest::keyClicks(control<FieldEdit>("Status_Bar_Text"), "Welcome");
     EXPECT_EQ(model().value(0, ButtonField::Status_Bar_Text), "Welcome");
 }
+
+// A list key that selects another button while Normal_Button already has the focus previews the
+// newly selected button's picture, as a click on its row does, and selects its whole text.
+TEST_F(FieldEditing, ListKeysFromNormalButtonPreviewTheSelectedButton)
+{
+    placePicture("home.gif");
+    placePicture("over.gif");
+    const struct {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int previewedFirst; // the button whose picture the focus previewed
+        QString normal;     // the selected button's picture after the key
+        QSize preview;
+    } rows[] = {
+        {"Alt+Delete", Qt::Key_Delete, Qt::AltModifier, 0, "over.gif", OverSize},
+        {"Ctrl+D", Qt::Key_D, Qt::ControlModifier, 1, "home.gif", HomeSize},
+        {"Alt+Down", Qt::Key_Down, Qt::AltModifier, 1, "home.gif", HomeSize},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        setButtons({"Home", "News"}, row.previewedFirst);
+        model().setValue(0, ButtonField::Normal_Button, "home.gif");
+        model().setValue(1, ButtonField::Normal_Button, "over.gif");
+        showActive();
+        auto *normal = control<FieldEdit>("Normal_Button");
+        control<FieldEdit>("Link_To")->setFocus(Qt::MouseFocusReason);
+        model().select(row.previewedFirst);
+        normal->setFocus(Qt::MouseFocusReason);
+        model().select(0);
+        ASSERT_EQ(QApplication::focusWidget(), normal);
+
+        QTest::keyClick(normal, row.key, row.modifiers);
+        EXPECT_EQ(normal->text(), row.normal);
+        EXPECT_EQ(normal->selectedText(), row.normal);
+        EXPECT_EQ(previewPicture(), row.preview);
+    }
+}

@@ -7,6 +7,7 @@
 #include "look/LookPresets.h"
 #include "look/LookToml.h"
 #include "look/MenuLooks.h"
+#include "tests/support/ButtonList.h"
 #include "tests/support/PrintQString.h"
 #include "tests/support/WindowInFolderFixture.h"
 
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -234,8 +236,9 @@ TEST_F(LookWindowTest, ColourToolsGiveTheirColourWithTheFieldsAlpha)
     EXPECT_TRUE(window.description().look.contains("shadow-colour = \"#3366CC60\"")) << window.description().look.toStdString();
 }
 
-// Write code draws the missing pictures first, fills the fields, and the pages name them; a label
-// typed in the Look window is drawn anew under its name at the next write.
+// Write code draws the missing pictures first, fills the fields (the selected button's shown ones
+// too), and the pages name them; a label typed in the Look window is drawn anew under its name at
+// the next write.
 TEST_F(LookWindowTest, WriteCodeDrawsThePicturesFirst)
 {
     loadLooked();
@@ -246,6 +249,9 @@ TEST_F(LookWindowTest, WriteCodeDrawsThePicturesFirst)
     EXPECT_EQ(model().value(1, ButtonField::Normal_Button), "buttons/contact-us.png");
     EXPECT_EQ(model().value(1, ButtonField::Img_Width), QString::number(QImage(path("buttons/contact-us.png")).width()));
     EXPECT_TRUE(readFile("index.htm").contains("buttons/contact-us-hi.png"));
+    const int shown = currentRow(control<QListView>("List_buttons"));
+    EXPECT_EQ(control<QLineEdit>("Normal_Button")->text(), model().value(shown, ButtonField::Normal_Button));
+    EXPECT_EQ(control<QLineEdit>("Img_Width")->text(), model().value(shown, ButtonField::Img_Width));
 
     model().select(1);
     openLook();
@@ -260,6 +266,7 @@ TEST_F(LookWindowTest, WriteCodeDrawsThePicturesFirst)
     settle();
     EXPECT_TRUE(QFile::exists(path("buttons/write-to-us-click.png")));
     EXPECT_TRUE(readFile("index.htm").contains("buttons/write-to-us.png"));
+    EXPECT_EQ(control<QLineEdit>("Mouse_Over")->text(), "buttons/write-to-us-over.png");
 }
 
 // Ctrl+L opens the window from anywhere in the main window, and Escape closes it.

@@ -1,4 +1,5 @@
 #include "pages/MenuColumnWidth.h"
+#include "tests/support/PrintQString.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST(MenuColumnWidthTest, FromTheFirstButtonsWidth)
     for (const auto &row : cases) {
         ButtonTable table;
         table.setValue(0, ButtonField::Img_Width, row.width);
-        EXPECT_EQ(menuColumnWidth(table), row.expected) << "[" << row.width.toStdString() << "]";
+        EXPECT_EQ(menuColumnWidth(table, true), row.expected) << "[" << row.width.toStdString() << "]";
     }
 }
 
@@ -53,7 +54,39 @@ TEST(MenuColumnWidthTest, OnlyTheFirstSlot)
 {
     ButtonTable table;
     table.setValue(1, ButtonField::Img_Width, "300");
-    EXPECT_EQ(menuColumnWidth(table), "25");
+    EXPECT_EQ(menuColumnWidth(table, true), "25");
     table.setValue(0, ButtonField::Img_Width, "75");
-    EXPECT_EQ(menuColumnWidth(table), "100");
+    EXPECT_EQ(menuColumnWidth(table, true), "100");
+}
+
+// A vertical menu with submenus opens them in the menu frame, a sub-button 12 px in from its
+// parent: the column holds the widest button, a sub-button with its indent; a width without a
+// number counts as 0 there too. A horizontal menu keeps the first button's width.
+TEST(MenuColumnWidthTest, WithSubmenusTheWidestButton)
+{
+    const struct {
+        const char *name;
+        QStringList widths;
+        QList<int> subs;
+        bool vertical;
+        QString expected;
+    } cases[] = {
+        {"a wider sub-button", {"110", "120", "146", "133"}, {2, 3}, true, "183"},
+        {"a wider top button after them", {"110", "90", "200"}, {1}, true, "225"},
+        {"the first the widest", {"150", "100"}, {1}, true, "175"},
+        {"no number", {"", "abc", "40"}, {1, 2}, true, "77"},
+        {"horizontal", {"110", "120", "146"}, {2}, false, "135"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        ButtonTable table;
+        for (int k = 0; k < row.widths.size(); ++k)
+            table.setValue(k, ButtonField::Img_Width, row.widths[k]);
+        for (int k : row.subs) {
+            ButtonEntry entry = table.entry(k);
+            entry.sub = true;
+            table.setEntry(k, entry);
+        }
+        EXPECT_EQ(menuColumnWidth(table, row.vertical), row.expected);
+    }
 }
