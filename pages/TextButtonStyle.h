@@ -18,8 +18,10 @@ struct TextButtonLooks {
 
     const Look &of(int position) const
     {
-        const std::optional<Look> &look = own.value(position);
-        return look ? *look : menu;
+        // value() would give a copy, which dies before the reference does.
+        if (position < 0 || position >= own.size() || !own[position])
+            return menu;
+        return *own[position];
     }
 };
 TextButtonLooks textButtonLooks(const MenuDescription &menu);
